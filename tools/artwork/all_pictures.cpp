@@ -1,0 +1,10 @@
+#include "artwork/picture.h"
+
+namespace tinsel::art {
+
+Pictures AllPictures() {
+  Pictures pictures;
+  return pictures;
+}
+
+}  // namespace tinsel::art
