@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/bytes.h"
+#include "platform/storage/file_batch.h"
+
+namespace tinsel {
+
+class Disk;
+
+/// The app's private folder for this run, with its one background writer. Paths are relative to it, and one that
+/// leads out of it is an error. Whatever looks at a file first waits for the writes to that file that were handed over
+/// earlier. Errors are raised unless said otherwise. Main thread only.
+class DataFolder {
+ public:
+  /// Makes the folder (mode 0700) if need be, claims it until the end of the run, and removes what an interrupted
+  /// write left behind. Raises an error of one line when it can't be written or another copy of the app has it.
+  static void Open(const std::filesystem::path& folder);
+  static bool IsOpen();
+  static const std::filesystem::path& Path();
+  /// Puts another disk under the open folder, such as one that fails.
+  static void UseDisk(std::shared_ptr<Disk> disk);
+
+  /// The full path of a file or folder, once nothing is being written there.
+  static std::filesystem::path Resolve(std::string_view path);
+  static bool Exists(std::string_view file);
+  static Bytes Read(std::string_view file);
+  /// The names of the files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
+  static std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*");
+  /// Replaces `to`.
+  static void Rename(std::string_view from, std::string_view to);
+
+  /// Makes the changes at once, on this thread. Answers a failure instead of raising it.
+  [[nodiscard]] static std::optional<WriteFailure> Apply(FileBatch batch);
+  /// Hands the changes to the background writer. `done` is called in a later frame, or by `WaitForWrites`.
+  static void Submit(FileBatch batch, WriteCallback done = {});
+  /// Whether looking at that file or folder would have to wait for the writer.
+  static bool IsPending(std::string_view path);
+  /// Returns once everything handed over has ended and its callback has run.
+  static void WaitForWrites();
+};
+
+}  // namespace tinsel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage/bytes.h"
+
+namespace tinsel {
+
+/// Owns an open file or folder, and closes it.
+class OpenFile {
+ public:
+  /// Takes the flags of `open`. Raises `std::system_error`.
+  OpenFile(const std::filesystem::path& path, int flags);
+  OpenFile(OpenFile&& other) noexcept;
+  ~OpenFile();
+
+  int Descriptor() const { return descriptor; }
+
+ private:
+  int descriptor;
+};
+
+/// The single steps of file access, each of which raises `std::system_error` when it fails. A test derives from it to
+/// fail the step of its choice. Both the main thread and the background writer call it.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+
+  virtual Bytes Read(const std::filesystem::path& file);
+  virtual OpenFile Create(const std::filesystem::path& file);
+  virtual void Write(const OpenFile& file, ByteView bytes);
+  /// Returns once a file's content, or a folder's names, would survive a power cut.
+  virtual void Flush(const OpenFile& file);
+  /// Replaces `to` in one step.
+  virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  /// A missing file is no error.
+  virtual void Remove(const std::filesystem::path& file);
+};
+
+}  // namespace tinsel

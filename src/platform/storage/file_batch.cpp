@@ -1,0 +1,119 @@
+#include "platform/storage/file_batch.h"
+
+#include <atomic>
+#include <set>
+#include <utility>
+
+#include <fcntl.h>
+
+#include "platform/storage/disk.h"
+#include "platform/storage/relative_path.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FileBelow(const fs::path& root, const std::string& path) {
+  const auto safe = SafeRelativePath(path);
+  if (!safe || safe->empty()) throw std::invalid_argument("the path names no file inside the data folder");
+  return root / *safe;
+}
+
+/// New content that waits beside its file, and is removed again unless it is put in place.
+class StagedFile {
+ public:
+  explicit StagedFile(fs::path file) : target(std::move(file)), temporary(target.parent_path() / TemporaryFileName()) {}
+  StagedFile(StagedFile&& other) noexcept
+      : target(std::move(other.target)), temporary(std::exchange(other.temporary, {})) {}
+  ~StagedFile() {
+    std::error_code ignored;  // What stays behind is removed at the next start.
+    if (!temporary.empty()) fs::remove(temporary, ignored);
+  }
+
+  void Fill(Disk& disk, ByteView content, bool isAppended) {
+    const OpenFile file = disk.Create(temporary);
+    if (isAppended && fs::exists(target)) disk.Write(file, disk.Read(target));
+    disk.Write(file, content);
+    disk.Flush(file);
+  }
+
+  void PutInPlace(Disk& disk) {
+    disk.Rename(temporary, target);
+    temporary.clear();
+  }
+
+  fs::path Folder() const { return target.parent_path(); }
+
+ private:
+  fs::path target;
+  fs::path temporary;
+};
+
+}  // namespace
+
+FileBatch& FileBatch::Write(std::string_view path, Bytes content) {
+  return Write(path, [content = std::move(content)]() mutable { return std::move(content); });
+}
+
+FileBatch& FileBatch::Write(std::string_view path, std::function<Bytes()> produce) {
+  newFiles.push_back({std::string(path), std::move(produce)});
+  return *this;
+}
+
+FileBatch& FileBatch::Append(std::string_view path, std::function<Bytes()> produce) {
+  newFiles.push_back({std::string(path), std::move(produce), /*isAppended=*/true});
+  return *this;
+}
+
+FileBatch& FileBatch::Delete(std::string_view path) {
+  deletions.emplace_back(path);
+  return *this;
+}
+
+std::vector<std::string> FileBatch::Paths() const {
+  std::vector<std::string> paths;
+  const auto add = [&](const std::string& path) {
+    if (auto safe = SafeRelativePath(path)) paths.push_back(*std::move(safe));
+  };
+  for (const NewFile& file : newFiles) add(file.path);
+  for (const std::string& path : deletions) add(path);
+  return paths;
+}
+
+std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) && {
+  std::string current;
+  try {
+    std::vector<StagedFile> staged;
+    for (NewFile& file : newFiles) {
+      current = file.path;
+      staged.emplace_back(FileBelow(root, file.path)).Fill(disk, std::exchange(file.produce, {})(), file.isAppended);
+    }
+
+    std::set<fs::path> folders;
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      current = newFiles[i].path;
+      staged[i].PutInPlace(disk);
+      folders.insert(staged[i].Folder());
+    }
+    // The new names must be on the disk before the files that they supersede go.
+    for (const fs::path& folder : folders) disk.Flush(OpenFile(folder, O_RDONLY | O_DIRECTORY));
+
+    for (const std::string& path : deletions) {
+      current = path;
+      disk.Remove(FileBelow(root, path));
+    }
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return WriteFailure{current, error.what()};
+  }
+}
+
+std::string TemporaryFileName() {
+  static std::atomic<unsigned> serial;  // Shared by all threads and runs: it only has to differ.
+  return ".tinsel-" + std::to_string(++serial) + ".tmp";
+}
+
+bool IsTemporaryFileName(const std::string& name) { return name.starts_with(".tinsel-") && name.ends_with(".tmp"); }
+
+}  // namespace tinsel

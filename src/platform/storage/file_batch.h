@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/bytes.h"
+
+namespace tinsel {
+
+class Disk;
+
+/// Why a batch stopped, and at which of its files.
+struct WriteFailure {
+  std::string path;
+  std::string message;
+};
+
+/// Hears on the main thread how a batch ended: with nothing when all of it is in place.
+using WriteCallback = std::function<void(const std::optional<WriteFailure>&)>;
+
+/// Changes to files that belong together. Every new file is first written beside its old one and flushed; only when
+/// all of them are whole are they renamed into place, in order; only after that is anything deleted. So a full disk
+/// changes nothing, and at every moment each file is wholly old or wholly new.
+class FileBatch {
+ public:
+  FileBatch& Write(std::string_view path, Bytes content);
+  /// `produce` runs on the writer's thread, so it owns what it uses. It fails the batch by throwing.
+  FileBatch& Write(std::string_view path, std::function<Bytes()> produce);
+  /// Like `Write`, with the file's present content in front.
+  FileBatch& Append(std::string_view path, std::function<Bytes()> produce);
+  FileBatch& Delete(std::string_view path);
+
+  /// The safe relative paths of the files that it changes.
+  std::vector<std::string> Paths() const;
+
+  /// Makes the changes below `root` on the calling thread. A path that leads out of `root` fails the batch.
+  std::optional<WriteFailure> Apply(Disk& disk, const std::filesystem::path& root) &&;
+
+ private:
+  struct NewFile {
+    std::string path;
+    std::function<Bytes()> produce;
+    bool isAppended = false;
+  };
+
+  std::vector<NewFile> newFiles;
+  std::vector<std::string> deletions;
+};
+
+/// A fresh name for a file that is still being written. It looks like none of the app's own files.
+std::string TemporaryFileName();
+bool IsTemporaryFileName(const std::string& name);
+
+}  // namespace tinsel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tinsel {
+
+/// Small settings and counters by key, kept in the data folder (in memory only while none is open). A key holds one
+/// value; asking for it as another type gives the fallback. A damaged file is set aside. Main thread only.
+class Preferences {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Hands the values to the background writer if any changed, or the last write failed. It costs nothing otherwise:
+  /// the host calls it every second, and before `DataFolder::WaitForWrites` at pause and quit.
+  static void Save();
+};
+
+}  // namespace tinsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/bitmap.h"
+#include "platform/storage/bytes.h"
+
+namespace tinsel {
+
+/// The read-only files that ship with the app. A path has "/" between its folders and may leave out the extension of
+/// a picture, a font, or a .json, .bytes or .txt file. A path that would leave the resource folder names nothing.
+/// Main thread only.
+class Resources {
+ public:
+  /// Sets this run's resource folder, and a folder whose files replace the shipped ones of the same name.
+  static void SetFolders(std::filesystem::path shipped, std::filesystem::path replacements = {});
+  /// Where the build puts the resources: beside the folder of the running program. Used until `SetFolders`.
+  static std::filesystem::path DefaultFolder();
+
+  static bool Exists(std::string_view path);
+  /// The file behind a path, for libraries that open files themselves.
+  static std::optional<std::filesystem::path> Locate(std::string_view path);
+
+  /// Nothing for a missing resource; nothing and a warning for one that can't be read or decoded.
+  static std::optional<Bytes> LoadBytes(std::string_view path);
+  static std::optional<std::string> LoadText(std::string_view path);
+  static std::optional<Bitmap> LoadBitmap(std::string_view path);
+
+  enum class Depth { FolderOnly, WithSubfolders };
+  /// The paths ("folder/name", without extension) of the resources in a folder, in name order.
+  static std::vector<std::string> List(std::string_view folder, Depth depth = Depth::FolderOnly);
+};
+
+}  // namespace tinsel
