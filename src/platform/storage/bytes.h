@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
+
+#include "platform/core/bitmap.h"
 
 namespace tinsel {
-
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
 
 /// The bytes are not what their format allows. A file that merely can't be reached raises `std::system_error`.
 class FormatError : public std::runtime_error {

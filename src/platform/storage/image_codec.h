@@ -5,12 +5,10 @@
 
 namespace tinsel {
 
-/// No picture that is read from a file may be wider or higher than this.
-inline constexpr int kMaxImageSide = 8192;
-
 // These may run on any thread. They raise `FormatError` when they fail.
 
 /// Decodes a PNG or a JPEG, whichever the bytes are: as RGBA32 when the file has transparency, else as RGB24.
+/// One that claims a side above `kMaxPictureSide` is refused.
 Bitmap DecodeImage(ByteView bytes);
 
 /// Keeps the alpha of a picture that has one.

@@ -100,7 +100,7 @@ class Parser {
   NrbfValue ReadValue(NrbfRecordType type, int depth) {
     switch (type) {
       case NrbfRecordType::Null:
-        return {};
+        return std::monostate{};
       case NrbfRecordType::Reference:
         return NrbfReference{Read<std::int32_t>()};
       case NrbfRecordType::TypedPrimitive:

@@ -1,0 +1,144 @@
+#include "platform/storage/data_folder.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+
+#include "platform/core/errors.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/per_run.h"
+#include "platform/storage/background_writer.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/relative_path.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The app's files lie in the folder itself and one level down; this leaves room to spare.
+constexpr int kSweptLevels = 3;
+
+void ReportFinishedWrites();
+
+struct OpenFolder {
+  OpenFolder(fs::path path, OpenFile claim) : path(std::move(path)), claim(std::move(claim)) {}
+
+  const fs::path path;
+  const OpenFile claim;
+  std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+  // Last, so that it has finished before the rest goes.
+  BackgroundWriter writer{[this](FileBatch batch) { return std::move(batch).Apply(*disk, path); },
+                          [] { MainThread::Post(ReportFinishedWrites); }};
+};
+PerRun<std::optional<OpenFolder>> openFolder;
+
+OpenFolder& Folder() {
+  if (!*openFolder) throw std::logic_error("no data folder is open");
+  return **openFolder;
+}
+
+void ReportFinishedWrites() {
+  if (DataFolder::IsOpen()) Folder().writer.Report();
+}
+
+std::string Checked(std::string_view path) {
+  auto safe = SafeRelativePath(path);
+  if (!safe) throw std::invalid_argument(fmt::format("the path {} leads out of the data folder", path));
+  return *std::move(safe);
+}
+
+/// The lock is on the folder itself: it leaves no file, and ends with the process however that ends.
+OpenFile Claim(const fs::path& folder) {
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  OpenFile claim(folder, O_RDONLY | O_DIRECTORY);
+  if (flock(claim.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error(fmt::format("another copy is already using the data folder {}", folder.string()));
+  }
+  const fs::path probe = folder / TemporaryFileName();
+  Disk().Create(probe);
+  fs::remove(probe);
+  return claim;
+}
+
+void RemoveLeftovers(const fs::path& folder, int levels) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (IsTemporaryFileName(entry.path().filename())) {
+      fs::remove(entry, ignored);
+    } else if (levels > 1 && !entry.is_symlink(ignored) && entry.is_directory(ignored)) {
+      RemoveLeftovers(entry, levels - 1);
+    }
+  }
+}
+
+}  // namespace
+
+void DataFolder::Open(const fs::path& folder) {
+  openFolder->reset();
+  try {
+    const fs::path path = fs::weakly_canonical(fs::absolute(folder));
+    OpenFile claim = Claim(path);
+    RemoveLeftovers(path, kSweptLevels);
+    openFolder->emplace(path, std::move(claim));
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(
+        fmt::format("cannot write to the data folder {}: {}", folder.string(), error.code().message()));
+  }
+}
+
+bool DataFolder::IsOpen() { return openFolder->has_value(); }
+
+const fs::path& DataFolder::Path() { return Folder().path; }
+
+void DataFolder::UseDisk(std::shared_ptr<Disk> disk) {
+  Folder().writer.WaitFor("");
+  Folder().disk = std::move(disk);
+}
+
+fs::path DataFolder::Resolve(std::string_view path) {
+  const std::string safe = Checked(path);
+  Folder().writer.WaitFor(safe);
+  return Folder().path / safe;
+}
+
+bool DataFolder::Exists(std::string_view file) { return fs::is_regular_file(Resolve(file)); }
+
+Bytes DataFolder::Read(std::string_view file) { return Folder().disk->Read(Resolve(file)); }
+
+std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Resolve(folder))) {
+    std::string name = entry.path().filename();
+    std::error_code brokenLink;
+    if (MatchesPattern(name, pattern) && entry.is_regular_file(brokenLink)) names.push_back(std::move(name));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+void DataFolder::Rename(std::string_view from, std::string_view to) {
+  Folder().disk->Rename(Resolve(from), Resolve(to));
+}
+
+std::optional<WriteFailure> DataFolder::Apply(FileBatch batch) {
+  for (const std::string& path : batch.Paths()) Folder().writer.WaitFor(path);
+  return std::move(batch).Apply(*Folder().disk, Folder().path);
+}
+
+void DataFolder::Submit(FileBatch batch, WriteCallback done) {
+  Folder().writer.Submit(std::move(batch), [done = std::move(done)](const std::optional<WriteFailure>& failure) {
+    if (done) Errors::Guard([&] { done(failure); });
+  });
+}
+
+bool DataFolder::IsPending(std::string_view path) { return Folder().writer.IsPending(Checked(path)); }
+
+void DataFolder::WaitForWrites() {
+  if (IsOpen()) Folder().writer.Drain();
+}
+
+}  // namespace tinsel

@@ -1,0 +1,123 @@
+#include "platform/storage/image_codec.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+namespace tinsel {
+namespace {
+
+constexpr std::size_t kMaxPngChunkBytes = std::size_t{16} << 20;
+constexpr int kPngLevel = 3;  // Higher levels take several times as long for a few percent.
+
+using Png = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+using Jpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+void CheckPng(int result) {
+  if (result != SPNG_OK) throw FormatError(std::string("PNG: ") + spng_strerror(result));
+}
+
+void CheckJpeg(const Jpeg& codec, int result) {
+  if (result != 0) throw FormatError(std::string("JPEG: ") + tjGetErrorStr2(codec.get()));
+}
+
+Bitmap Blank(int width, int height, TextureFormat format) {
+  const auto size = PictureBytes(width, height, format);
+  if (!size) throw FormatError("the picture claims an impossible size");
+  return {width, height, format, Bytes(*size)};
+}
+
+/// `picture` itself when it has that format, else a conversion that is kept in `spare`.
+const Bitmap& InFormat(const Bitmap& picture, TextureFormat format, Bitmap& spare) {
+  if (!picture.IsWhole() || picture.format == TextureFormat::DXT1) throw FormatError("the picture cannot be encoded");
+  return picture.format == format ? picture : spare = picture.Converted(format);
+}
+
+Bitmap DecodePng(ByteView bytes) {
+  const Png png(spng_ctx_new(0), spng_ctx_free);
+  CheckPng(spng_set_image_limits(png.get(), kMaxPictureSide, kMaxPictureSide));
+  CheckPng(spng_set_chunk_limits(png.get(), kMaxPngChunkBytes, kMaxPngChunkBytes));
+  CheckPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
+  spng_ihdr header{};
+  CheckPng(spng_get_ihdr(png.get(), &header));
+  spng_trns transparency{};
+  const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ||
+                        header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                        spng_get_trns(png.get(), &transparency) == SPNG_OK;
+
+  Bitmap picture = Blank(header.width, header.height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  CheckPng(spng_decode_image(png.get(), picture.pixels.data(), picture.pixels.size(),
+                             hasAlpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8, SPNG_DECODE_TRNS));
+
+  const std::ptrdiff_t row = picture.pixels.size() / picture.height;
+  for (auto low = picture.pixels.begin(), high = picture.pixels.end() - row; low < high; low += row, high -= row) {
+    std::swap_ranges(low, low + row, high);
+  }
+  return picture;
+}
+
+Bitmap DecodeJpeg(ByteView bytes) {
+  const Jpeg jpeg(tjInitDecompress(), tjDestroy);
+  int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+  CheckJpeg(jpeg,
+            tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colorSpace));
+  Bitmap picture = Blank(width, height, TextureFormat::RGB24);
+  CheckJpeg(jpeg, tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), picture.pixels.data(), width, 0, height,
+                                TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+  return picture;
+}
+
+}  // namespace
+
+Bitmap DecodeImage(ByteView bytes) {
+  if (AsText(bytes).starts_with("\x89PNG")) return DecodePng(bytes);
+  if (AsText(bytes).starts_with("\xFF\xD8")) return DecodeJpeg(bytes);
+  throw FormatError("the bytes are neither a PNG nor a JPEG");
+}
+
+Bytes EncodePng(const Bitmap& picture) {
+  const bool hasAlpha = picture.format != TextureFormat::RGB24;
+  Bitmap spare;
+  const Bitmap& source = InFormat(picture, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, spare);
+
+  const Png png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+  spng_ihdr header{static_cast<std::uint32_t>(source.width), static_cast<std::uint32_t>(source.height), 8,
+                   static_cast<std::uint8_t>(hasAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR)};
+  CheckPng(spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1));
+  CheckPng(spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngLevel));
+  CheckPng(spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP));
+  CheckPng(spng_set_ihdr(png.get(), &header));
+  CheckPng(spng_encode_image(png.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+
+  const std::size_t row = source.pixels.size() / source.height;
+  for (int y = source.height - 1; y >= 0; --y) {
+    const int result = spng_encode_row(png.get(), &source.pixels[y * row], row);
+    if (result != SPNG_EOI) CheckPng(result);
+  }
+
+  std::size_t size = 0;
+  int result = SPNG_OK;
+  const std::unique_ptr<std::uint8_t, decltype(&std::free)> encoded(
+      static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &size, &result)), std::free);
+  CheckPng(result);
+  return {encoded.get(), encoded.get() + size};
+}
+
+Bytes EncodeJpeg(const Bitmap& picture, int quality) {
+  Bitmap spare;
+  const Bitmap& source = InFormat(picture, TextureFormat::RGB24, spare);
+
+  // Colour keeps its full resolution: flat areas with sharp edges show any subsampling.
+  const Jpeg jpeg(tjInitCompress(), tjDestroy);
+  unsigned long size = tjBufSize(source.width, source.height, TJSAMP_444);
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::uint8_t* encoded = buffer.get();
+  CheckJpeg(jpeg, tjCompress2(jpeg.get(), source.pixels.data(), source.width, 0, source.height, TJPF_RGB, &encoded,
+                              &size, TJSAMP_444, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC));
+  return {encoded, encoded + size};
+}
+
+}  // namespace tinsel

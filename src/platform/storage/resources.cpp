@@ -1,0 +1,93 @@
+#include "platform/storage/resources.h"
+
+#include <array>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/core/per_run.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/image_codec.h"
+#include "platform/storage/relative_path.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kImpliedExtensions{"", ".png", ".jpg", ".json", ".bytes", ".txt", ".ttf", ".otf"};
+
+struct Folders {
+  std::vector<fs::path> searched{Resources::DefaultFolder()};
+};
+PerRun<Folders> folders;
+
+/// What `convert` makes of a resource's bytes.
+template <class T>
+std::optional<T> Load(std::string_view path, auto convert) {
+  const auto file = Resources::Locate(path);
+  if (!file) return std::nullopt;
+  try {
+    return convert(Disk().Read(*file));
+  } catch (const std::runtime_error& error) {
+    Log::Warning("Resources: cannot load {}: {}", file->string(), error.what());
+    return std::nullopt;
+  }
+}
+
+void Collect(const fs::path& root, const fs::path& folder, Resources::Depth depth, std::set<std::string>& paths) {
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, missing)) {
+    if (entry.is_regular_file(missing)) {
+      paths.insert((folder / entry.path().stem()).string());
+    } else if (depth == Resources::Depth::WithSubfolders) {
+      Collect(root, folder / entry.path().filename(), depth, paths);
+    }
+  }
+}
+
+}  // namespace
+
+void Resources::SetFolders(fs::path shipped, fs::path replacements) {
+  folders->searched.clear();
+  if (!replacements.empty()) folders->searched.push_back(std::move(replacements));
+  folders->searched.push_back(std::move(shipped));
+}
+
+fs::path Resources::DefaultFolder() {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "resources";
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::optional<fs::path> Resources::Locate(std::string_view path) {
+  const auto safe = SafeRelativePath(path);
+  if (!safe) return std::nullopt;
+  for (const fs::path& folder : folders->searched) {
+    for (const char* extension : kImpliedExtensions) {
+      std::error_code missing;
+      if (fs::path file = folder / (*safe + extension); fs::is_regular_file(file, missing)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Bytes> Resources::LoadBytes(std::string_view path) {
+  return Load<Bytes>(path, [](Bytes bytes) { return bytes; });
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  return Load<std::string>(path, [](ByteView bytes) { return std::string(AsText(bytes)); });
+}
+
+std::optional<Bitmap> Resources::LoadBitmap(std::string_view path) { return Load<Bitmap>(path, DecodeImage); }
+
+std::vector<std::string> Resources::List(std::string_view folder, Depth depth) {
+  std::set<std::string> paths;
+  if (const auto safe = SafeRelativePath(folder)) {
+    for (const fs::path& root : folders->searched) Collect(root, *safe, depth, paths);
+  }
+  return {paths.begin(), paths.end()};
+}
+
+}  // namespace tinsel
