@@ -72,7 +72,8 @@ void Garland(Painter bar, double length) {
     bar.Stroke(Segment(root, root + Polar(28, 130 * Hash(i, 3) - 65)), 2.6, Tone(greens[i % 4]));
   }
   Along(bar, length, 75, [](Painter at, int i) {
-    Bead(at, {0, i % 2 ? 50.0 : 34.0 + i % 4 * 16}, i % 2 ? 19 : 12, i % 2 ? 0xf2707a : kYellow, i % 2 ? kWine : 0xc8922a);
+    Bead(at, {0, i % 2 ? 50.0 : 34.0 + i % 4 * 16}, i % 2 ? 19 : 12, i % 2 ? 0xf2707a : kYellow,
+         i % 2 ? kWine : 0xc8922a);
   });
 }
 
@@ -91,7 +92,9 @@ void Knitted(Painter bar, double length) {
 void Iced(Painter bar, double length) {
   Moulding(bar, 0, 100, {0x4a86bd, 0x8cc4ea, 0x74b2e0, 0x4a86bd});
   for (const double y : {7, 93}) bar.Fill(Strip(y - 2, y + 2), Grey(1, 0.85));
-  Along(bar, length, 58, [](Painter at, int i) { at.At({0, 50}, i % 2 ? 0.33 : 0.15).Stroke(CrystalLines(), 12, Grey(1)); });
+  Along(bar, length, 58, [](Painter at, int i) {
+    at.At({0, 50}, i % 2 ? 0.33 : 0.15).Stroke(CrystalLines(), 12, Grey(1));
+  });
 }
 
 void FairyLights(Painter bar, double length) {
@@ -127,7 +130,8 @@ void Velvet(Painter bar, double length) {
 void Rosette(Painter corner) {
   corner.Glow({}, 50, {Grey(0, 0.6), Grey(0, 0.5), Grey(0, 0)});
   for (int degrees = 0; degrees < 360; degrees += 45) {
-    corner.At({}, 1, degrees).Blend(LeafShape({}, {degrees % 90 ? 56.0 : 44.0, 0}, 22), {}, {50, 0}, {Tone(0x9a6e1c), Tone(0xffe9a0)});
+    corner.At({}, 1, degrees)
+        .Blend(LeafShape({}, {degrees % 90 ? 56.0 : 44.0, 0}, 22), {}, {50, 0}, {Tone(0x9a6e1c), Tone(0xffe9a0)});
   }
   Bead(corner, {}, 12, 0xfff0b8, 0xc8922a);
 }

@@ -24,7 +24,9 @@ void Droplets(Painter painter, bool isCap) {
   for (int i = 0; i < 330; ++i) {
     const Point point = Strewn(i, 200, 0.06), centred = point - Point{100, 100};
     if (Hash(i, 7) > Ramp(98, 10, isCap ? centred.Length() : std::abs(centred.y))) continue;
-    painter.At({-100, -100}).Wrapped(200, point, 8, [&](Painter at) { at.Fill(Circle(0, 0, 3 + 3 * Hash(i, 9)), kPaint); });
+    painter.At({-100, -100}).Wrapped(200, point, 8, [&](Painter at) {
+      at.Fill(Circle(0, 0, 3 + 3 * Hash(i, 9)), kPaint);
+    });
   }
 }
 
@@ -64,8 +66,9 @@ void AddBrushes(Pictures& pictures) {
       {"circles", "circles", Ring, Ring},
       {"slingers", "slingers", Bunting, Bunting}};
   const auto add = [&](const std::string& path, int width, const Painter::Drawing& draw) {
-    pictures.push_back({path, "Brushes", width, kPixels, Output::Tintable,
-                        [draw](cairo_t* cr) { draw(Painter(cr).At({kPixels / 2, kPixels / 2}, kPixels / 200.0)); }});
+    pictures.push_back({path, "Brushes", width, kPixels, Output::Tintable, [draw](cairo_t* cr) {
+                          draw(Painter(cr).At({kPixels / 2, kPixels / 2}, kPixels / 200.0));
+                        }});
   };
   for (const Brush& brush : brushes) {
     add(std::string("LineTextures/") + brush.line, kPixels, brush.drawLine);

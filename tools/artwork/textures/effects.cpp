@@ -8,7 +8,8 @@ constexpr int kSide = 1024;
 
 Shade CreasedPaper(double u, double v) {
   const Cell facet = CellAt(u, v, 9);
-  const double grey = 0.46 + 0.05 * facet.dx * (facet.chance - 0.5) * 4 + 0.03 * facet.dy + 0.035 * Noise(u, v, 400, 400);
+  const double grey =
+      0.46 + 0.05 * facet.dx * (facet.chance - 0.5) * 4 + 0.03 * facet.dy + 0.035 * Noise(u, v, 400, 400);
   return {grey + 0.012, grey, grey - 0.035};
 }
 
@@ -65,7 +66,8 @@ void Snowfall(Painter painter) {
     painter.Glow(Strewn(i, kSide, 0.05), 3 + 8 * std::pow(Hash(i, 1), 3), {Grey(1, 0.9), Grey(1, 0.6), Grey(1, 0)});
   }
   for (int i = 0; i < 44; ++i) {
-    painter.At(Strewn(i, kSide, 0.06), 0.14 + 0.16 * Hash(i, 2), 60 * Hash(i, 3)).Stroke(CrystalLines(), 11, Grey(0.95));
+    painter.At(Strewn(i, kSide, 0.06), 0.14 + 0.16 * Hash(i, 2), 60 * Hash(i, 3))
+        .Stroke(CrystalLines(), 11, Grey(0.95));
   }
 }
 
@@ -99,13 +101,15 @@ void AddEffects(Pictures& pictures) {
     pictures.push_back({"Effects/" + name, "Effects", kSide, kSide, Output::Colour, std::move(draw)});
   };
   const std::pair<const char*, ColourField> computed[] = {
-      {"paper", CreasedPaper}, {"canvas", Canvas}, {"watercolour", Watercolour}, {"crayon", Crayon},    {"glitter", Glitter},
-      {"frost", Frost}, {"knit", Knit},     {"mosaic", Mosaic},           {"sunbeams", Sunbeams}};
+      {"paper", CreasedPaper}, {"canvas", Canvas},   {"watercolour", Watercolour},
+      {"crayon", Crayon},      {"glitter", Glitter}, {"frost", Frost},
+      {"knit", Knit},          {"mosaic", Mosaic},   {"sunbeams", Sunbeams}};
   const std::pair<const char*, Painter::Drawing> painted[] = {
       {"snowfall", Snowfall}, {"bokeh", Bokeh}, {"starlight", Starlight}};
   for (const auto& [name, field] : computed) add(name, [field = field](cairo_t* cr) { PaintField(cr, field); });
   for (const auto& [name, draw] : painted) add(name, [draw = draw](cairo_t* cr) { draw(Painter(cr)); });
-  pictures.push_back({"Images/vignette", "Effects", 512, 512, Output::Tintable, [](cairo_t* cr) { PaintField(cr, Vignette); }});
+  pictures.push_back(
+      {"Images/vignette", "Effects", 512, 512, Output::Tintable, [](cairo_t* cr) { PaintField(cr, Vignette); }});
 }
 
 }  // namespace tinsel::art

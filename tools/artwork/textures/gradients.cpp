@@ -11,7 +11,9 @@ double Radius(double u, double v) { return 2 * std::hypot(u - 0.5, v - 0.5); }
 
 double Radial(double u, double v) { return Ramp(1.35, -0.1, Radius(u, v)); }
 double Diagonal(double u, double v) { return 1 - (u + v) / 2; }
-double Ripple(double u, double v) { return 0.5 + 0.45 * std::cos(Radius(u, v) * 3.5 * kTurn) * Ramp(2.4, 0, Radius(u, v)); }
+double Ripple(double u, double v) {
+  return 0.5 + 0.45 * std::cos(Radius(u, v) * 3.5 * kTurn) * Ramp(2.4, 0, Radius(u, v));
+}
 
 double Metal(double u, double v) {
   const double across = (u - 0.5) * 0.8 + (v - 0.5) * 0.6;

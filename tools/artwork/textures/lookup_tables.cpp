@@ -25,19 +25,44 @@ Rgb Toned(Rgb c, Rgb dark, Rgb middle, Rgb light) {
 }
 
 const std::pair<const char*, Rgb (*)(Rgb)> kFilters[] = {
-    {"warm", [](Rgb c) { return Between(glm::pow(c, Rgb(0.8, 0.97, 1.25)), {0.05, 0.01, 0}, {1, 0.96, 0.85}); }},
-    {"cool", [](Rgb c) { return Between(glm::pow(c, Rgb(1.25, 1, 0.72)), {0, 0.02, 0.08}, {0.87, 0.95, 1}); }},
+    {"warm",
+     [](Rgb c) {
+       return Between(glm::pow(c, Rgb(0.8, 0.97, 1.25)), {0.05, 0.01, 0}, {1, 0.96, 0.85});
+     }},
+    {"cool",
+     [](Rgb c) {
+       return Between(glm::pow(c, Rgb(1.25, 1, 0.72)), {0, 0.02, 0.08}, {0.87, 0.95, 1});
+     }},
     {"vivid", [](Rgb c) { return Contrast(Saturate(c, 1.6), 0.45); }},
-    {"pastel", [](Rgb c) { return Between(glm::pow(Saturate(c, 0.8), Rgb(0.55)), {0.25, 0.22, 0.3}, Rgb(1)); }},
-    {"sepia", [](Rgb c) { return Toned(c, {0.13, 0.07, 0.03}, {0.64, 0.47, 0.3}, {1, 0.96, 0.85}); }},
+    {"pastel",
+     [](Rgb c) {
+       return Between(glm::pow(Saturate(c, 0.8), Rgb(0.55)), {0.25, 0.22, 0.3}, Rgb(1));
+     }},
+    {"sepia",
+     [](Rgb c) {
+       return Toned(c, {0.13, 0.07, 0.03}, {0.64, 0.47, 0.3}, {1, 0.96, 0.85});
+     }},
     {"mono", [](Rgb c) { return Contrast(Saturate(c, 0), 0.35); }},
-    {"vintage", [](Rgb c) { return Between(Contrast(Saturate(c, 0.55), 0.4), {0.14, 0.13, 0.2}, {0.97, 0.91, 0.74}); }},
+    {"vintage",
+     [](Rgb c) {
+       return Between(Contrast(Saturate(c, 0.55), 0.4), {0.14, 0.13, 0.2}, {0.97, 0.91, 0.74});
+     }},
     {"candlelight",
-     [](Rgb c) { return glm::mix(c, Toned(c, {0.14, 0.01, 0}, {0.88, 0.36, 0.06}, {1, 0.9, 0.55}), 0.62); }},
+     [](Rgb c) {
+       return glm::mix(c, Toned(c, {0.14, 0.01, 0}, {0.88, 0.36, 0.06}, {1, 0.9, 0.55}), 0.62);
+     }},
     {"moonlight",
-     [](Rgb c) { return glm::mix(c, Toned(c, {0, 0.01, 0.1}, {0.14, 0.27, 0.6}, {0.7, 0.82, 1}), 0.75); }},
-    {"candy", [](Rgb c) { return glm::mix(c, Toned(c, {0.22, 0.02, 0.3}, {1, 0.33, 0.66}, {1, 0.94, 0.97}), 0.55); }},
-    {"evergreen", [](Rgb c) { return Toned(c, {0.02, 0.12, 0.1}, {0.2, 0.58, 0.4}, {1, 0.97, 0.8}); }},
+     [](Rgb c) {
+       return glm::mix(c, Toned(c, {0, 0.01, 0.1}, {0.14, 0.27, 0.6}, {0.7, 0.82, 1}), 0.75);
+     }},
+    {"candy",
+     [](Rgb c) {
+       return glm::mix(c, Toned(c, {0.22, 0.02, 0.3}, {1, 0.33, 0.66}, {1, 0.94, 0.97}), 0.55);
+     }},
+    {"evergreen",
+     [](Rgb c) {
+       return Toned(c, {0.02, 0.12, 0.1}, {0.2, 0.58, 0.4}, {1, 0.97, 0.8});
+     }},
     {"poster", [](Rgb c) { return glm::round(Saturate(c, 1.3) * 2.0) / 2.0; }},
 };
 

@@ -25,7 +25,8 @@ double Bricks(double u, double v) {
   const int row = static_cast<int>(v * 6);
   const double along = u * 3 + row % 2 * 0.5, x = Fraction(along), y = Fraction(v * 6);
   const double inset = std::min(2 * std::min(x, 1 - x), std::min(y, 1 - y)) + 0.015 * Noise(u, v, 60, 60);
-  const double brick = 0.34 + 0.22 * Hash(static_cast<int>(along) % 3, row) + 0.14 * Clouds(u, v, 32, 32) - 0.14 * (y - 0.5);
+  const double brick =
+      0.34 + 0.22 * Hash(static_cast<int>(along) % 3, row) + 0.14 * Clouds(u, v, 32, 32) - 0.14 * (y - 0.5);
   return std::lerp(0.92, brick, Ramp(0.04, 0.08, inset));
 }
 
@@ -71,10 +72,10 @@ double Wood(double u, double v) {
 }
 
 double Leopard(double u, double v) {
-  const Cell spot = CellAt(u + 0.022 * Noise(u, v, 16, 16, 1), v + 0.022 * Noise(u, v, 16, 16, 2), 4, 3, 0.55);
-  const double heart = Ramp(0.27, 0.24, spot.distance);
+  const Cell spot = CellAt(u + 0.022 * Noise(u, v, 16, 16, 1), v + 0.022 * Noise(u, v, 16, 16, 2), 4, 3, 0.3);
+  const double heart = Ramp(0.3, 0.27, spot.distance);
   const double gaps = 0.5 + 0.5 * std::cos(3 * std::atan2(spot.dy, spot.dx) + spot.chance * 40);
-  const double rosette = Ramp(0.015, -0.015, std::abs(spot.distance - 0.27) - 0.1 + 0.13 * std::pow(gaps, 4));
+  const double rosette = Ramp(0.015, -0.015, std::abs(spot.distance - 0.3) - 0.09 + 0.12 * std::pow(gaps, 4));
   return std::lerp(0.72 - 0.28 * heart, 0.02, rosette) + 0.07 * Noise(u, v, 170, 50);
 }
 
@@ -116,10 +117,17 @@ void AddMaterialPatterns(Pictures& pictures) {
                           CentreOnMidGrey(cr);
                         }});
   };
-  const std::pair<const char*, GreyField> computed[] = {
-      {"bark", Bark},         {"dirt", Dirt},       {"bricks", Bricks},     {"metal_brushed", BrushedMetal},
-      {"concrete", Concrete}, {"linnen", Linen},    {"paper1", RoughPaper}, {"paper2", LaidPaper},
-      {"wood", Wood},         {"Leopard", Leopard}, {"paper_crumble", CrumpledPaper}};
+  const std::pair<const char*, GreyField> computed[] = {{"bark", Bark},
+                                                        {"dirt", Dirt},
+                                                        {"bricks", Bricks},
+                                                        {"metal_brushed", BrushedMetal},
+                                                        {"concrete", Concrete},
+                                                        {"linnen", Linen},
+                                                        {"paper1", RoughPaper},
+                                                        {"paper2", LaidPaper},
+                                                        {"wood", Wood},
+                                                        {"Leopard", Leopard},
+                                                        {"paper_crumble", CrumpledPaper}};
   const std::pair<const char*, Painter::Drawing> painted[] = {
       {"spray", Spray},
       {"grass", Strands{.count = 900, .length = 120, .width = 11, .degrees = -90, .tousle = 45, .wave = 8}},

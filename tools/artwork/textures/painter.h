@@ -16,7 +16,7 @@ class Painter {
  public:
   using Drawing = std::function<void(Painter)>;
 
-  explicit Painter(cairo_t* cr) : cr(cr) { cairo_get_matrix(cr, &matrix); }
+  explicit Painter(cairo_t* cr) : cr(cr) {}
 
   /// A painter whose origin is at `point` of this one.
   [[nodiscard]] Painter At(Point point, double scale = 1, double degrees = 0) const;
@@ -40,7 +40,7 @@ class Painter {
   void FillWith(cairo_pattern_t* gradient, const std::vector<Shade>& shades) const;
 
   cairo_t* cr;
-  cairo_matrix_t matrix;
+  cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
 };
 
 /// A glint of light with four long points.

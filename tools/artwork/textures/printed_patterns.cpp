@@ -38,7 +38,8 @@ void FoldedLeaf(Painter painter, double length, double width, double level) {
 }
 
 void Wallpaper(Painter painter) {
-  const Path lily = Twin("0,-150! 34,-84 12,-14! 52,-58 96,-30 78,22! 56,-6 22,24! 44,26! 44,44! 20,46! 52,92! 16,78! 0,130!");
+  const Path lily =
+      Twin("0,-150! 34,-84 12,-14! 52,-58 96,-30 78,22! 56,-6 22,24! 44,26! 44,44! 20,46! 52,92! 16,78! 0,130!");
   Staggered(painter, 2, 2, [&](Painter at) {
     at.Fill(lily.At(0, 0, 0.9), kLight);
     for (const double side : {-1, 1}) {
@@ -112,13 +113,18 @@ void GreekKey(Painter painter) {
 
 void Jungle(Painter painter) {
   painter.Flood(Grey(0.12));
-  Tossed(painter, 21, [](Painter at, double chance) {
-    for (int degrees = -75; degrees <= 75; degrees += 25) FoldedLeaf(at.At({-70, 0}, 1, degrees), 190, 40, 0.6 + 0.4 * chance);
+  Tossed(painter, 12, [](Painter at, double chance) {
+    const Path stem = Curve("-150,30 0,-10 150,30");
+    for (const auto& [point, heading] : stem.Stations(7)) {
+      for (const double side : {-42, 42})
+        FoldedLeaf(at.At(point, 1, heading + side), 120 - point.x / 5, 40, 0.6 + 0.4 * chance);
+    }
   });
 }
 
 void SplitLeaves(Painter painter) {
-  const Path leaf = Twin("0,-140! 52,-104! 22,-50! 72,-84! 102,-36! 34,0! 112,-10! 112,44! 40,44! 104,68! 60,118 0,84!");
+  const Path leaf =
+      Twin("0,-140! 52,-104! 22,-50! 72,-84! 102,-36! 34,0! 112,-10! 112,44! 40,44! 104,68! 60,118 0,84!");
   Tossed(painter, 16, [&](Painter at, double chance) {
     at.Stroke(leaf, 12, kDark);
     at.Fill(leaf, Grey(0.55 + 0.45 * chance));
@@ -145,7 +151,8 @@ void Herringbone(Painter painter) {
   const Path plank = Polygon("0,0 150,150 150,225 0,75");
   for (int column = 0; column < 4; ++column) {
     for (int row = -3; row <= 8; ++row) {
-      const Painter at = painter.At({(column + column % 2) * 150.0, row * 75 + column % 2 * 37.5}).Stretched(column % 2 ? -1 : 1, 1);
+      const Painter at =
+          painter.At({(column + column % 2) * 150.0, row * 75 + column % 2 * 37.5}).Stretched(column % 2 ? -1 : 1, 1);
       at.Fill(plank, Grey(0.42 + 0.2 * (column % 2) + 0.25 * Hash(column, row & 7)));
       at.Stroke(plank, 8, kDark);
     }
@@ -202,28 +209,37 @@ void RaisedStars(Painter painter) {
   });
 }
 
-const std::pair<const char*, void (*)(Painter)> kPatterns[] = {
-    {"behang", Wallpaper},           {"sparkle", Sparkle},
-    {"sprinkle", Sprinkles},         {"hearts", Hearts},
-    {"curvetile", CurvedTiles},      {"dots", Dots},
-    {"floral", Floral},              {"flowers", Daisies},
-    {"greek_floor_1", GreekKey},     {"jungle", Jungle},
-    {"leaf_jungle_1", SplitLeaves},  {"leaf_jungle_2", Ferns},
-    {"leaf_sharp", SharpLeaves},     {"fishgrain", Herringbone},
-    {"DDD_Abstract", RaisedRibbons}, {"DDD_Cubes", Cubes},
-    {"DDD_Flowers1", RaisedDahlias}, {"DDD_Flowers2", RaisedBlossoms},
-    {"DDD_Stars", RaisedStars}};
+const std::pair<const char*, void (*)(Painter)> kPatterns[] = {{"behang", Wallpaper},
+                                                               {"sparkle", Sparkle},
+                                                               {"sprinkle", Sprinkles},
+                                                               {"hearts", Hearts},
+                                                               {"curvetile", CurvedTiles},
+                                                               {"dots", Dots},
+                                                               {"floral", Floral},
+                                                               {"flowers", Daisies},
+                                                               {"greek_floor_1", GreekKey},
+                                                               {"jungle", Jungle},
+                                                               {"leaf_jungle_1", SplitLeaves},
+                                                               {"leaf_jungle_2", Ferns},
+                                                               {"leaf_sharp", SharpLeaves},
+                                                               {"fishgrain", Herringbone},
+                                                               {"DDD_Abstract", RaisedRibbons},
+                                                               {"DDD_Cubes", Cubes},
+                                                               {"DDD_Flowers1", RaisedDahlias},
+                                                               {"DDD_Flowers2", RaisedBlossoms},
+                                                               {"DDD_Stars", RaisedStars}};
 
 }  // namespace
 
 void AddPrintedPatterns(Pictures& pictures) {
   for (const auto& [name, draw] : kPatterns) {
-    pictures.push_back({std::string("Patterns/") + name, "Patterns", kPixels, kPixels, Output::Grey, [draw = draw](cairo_t* cr) {
-                          const Painter painter = Painter(cr).At({}, kPixels / kTile);
-                          painter.Flood(Grey(0.42));
-                          draw(painter);
-                          CentreOnMidGrey(cr);
-                        }});
+    pictures.push_back(
+        {std::string("Patterns/") + name, "Patterns", kPixels, kPixels, Output::Grey, [draw = draw](cairo_t* cr) {
+           const Painter painter = Painter(cr).At({}, kPixels / kTile);
+           painter.Flood(Grey(0.42));
+           draw(painter);
+           CentreOnMidGrey(cr);
+         }});
   }
 }
 
