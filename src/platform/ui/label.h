@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text/font.h"
+#include "platform/text/text_style.h"
+#include "platform/ui/graphic.h"
+
+namespace tinsel {
+
+/// A text or an icon in the rectangle of its object, in the graphic's colour. It starts centred and wrapping.
+/// The text may hold the tags of `ParseRichText`. Every measure is up to date at once, in the rectangle's own units.
+class Label : public Graphic {
+ public:
+  Label();
+  ~Label() override;
+
+  /// The text with its tags. Setting it ends the binding to a term.
+  const std::string& Text() const { return text; }
+  void SetText(std::string_view value);
+  /// The text without its tags.
+  std::string ParsedText() const;
+
+  /// Shows the translation of a term, and follows every change of language.
+  void SetTerm(std::string_view value);
+  const std::string& Term() const { return term; }
+
+  /// Shows one character of the icon font.
+  void SetIcon(char32_t icon);
+
+  Font GetFont() const { return font; }
+  void SetFont(Font value);
+
+  TextStyle Style() const { return style; }
+  void SetStyle(TextStyle value);
+
+  /// The size at which the text is shown.
+  float FontSize() const;
+  void SetFontSize(float size) { SetAutoSize(size, size); }
+  /// Lets the text take the largest size between the two at which it fits the rectangle.
+  void SetAutoSize(float minSize, float maxSize);
+
+  void SetAlignment(TextAlign align, TextVerticalAlign verticalAlign = TextVerticalAlign::Middle);
+  void SetWrapping(bool wrap);
+  const TextFormat& Format() const { return format; }
+  void SetFormat(const TextFormat& value);
+
+  const TextMaterial& GetTextMaterial() const { return textMaterial; }
+  void SetTextMaterial(const TextMaterial& value);
+  void SetOutlineWidth(float width) { SetTextMaterial({width, textMaterial.outlineColor}); }
+
+  /// The width and height of the lines as they are shown. A rectangle of this size shows them unchanged.
+  Vec2 RenderedValues() const;
+  /// The room that the text needs at its largest size: unbroken, or with its lines broken at `width`.
+  Vec2 PreferredValues() const;
+  Vec2 PreferredValues(float width) const;
+
+  /// Whether the text reaches beyond the rectangle, or had to be broken within a word, even at its smallest size.
+  bool Overflows() const;
+
+  /// The id of the link at a point of the world, if there is one.
+  std::optional<std::string> LinkAt(Vec2 worldPoint) const;
+
+ private:
+  struct Cache;
+
+  std::string text;
+  std::string term;
+  Font font;
+  TextStyle style = TextStyle::Normal;
+  TextFormat format;
+  TextMaterial textMaterial;
+  std::unique_ptr<Cache> cache;
+};
+
+}  // namespace tinsel
