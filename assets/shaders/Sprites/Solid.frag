@@ -1,0 +1,3 @@
+// The colour of the vertices alone.
+
+void main() { fragColor = vColor; }

@@ -1,0 +1,3 @@
+// The texture as it is.
+
+void main() { fragColor = texture(_MainTex, vUv); }

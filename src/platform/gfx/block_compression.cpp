@@ -1,0 +1,71 @@
+#include "platform/gfx/block_compression.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include <stb_dxt.h>
+
+namespace tinsel {
+namespace {
+
+constexpr int kBlockSide = 4;
+constexpr int kBlockBytes = 8;
+
+Color32 FromRgb565(int packed) {
+  const int r = packed >> 11, g = packed >> 5 & 63, b = packed & 31;
+  return {std::uint8_t(r << 3 | r >> 2), std::uint8_t(g << 2 | g >> 4), std::uint8_t(b << 3 | b >> 2), 255};
+}
+
+Color32 Mix(Color32 a, int partsOfA, Color32 b) {
+  const auto mix = [&](int x, int y) { return std::uint8_t((x * partsOfA + y) / (partsOfA + 1)); };
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255};
+}
+
+std::array<Color32, 4> PaletteOf(const std::uint8_t* block) {
+  const int first = block[0] | block[1] << 8, second = block[2] | block[3] << 8;
+  const Color32 a = FromRgb565(first), b = FromRgb565(second);
+  if (first > second) return {a, b, Mix(a, 2, b), Mix(b, 2, a)};
+  return {a, b, Mix(a, 1, b), Color32{0, 0, 0, 255}};
+}
+
+std::size_t OffsetOf(const Bitmap& picture, int x, int y) { return (std::size_t(y) * picture.width + x) * 4; }
+
+}  // namespace
+
+Bitmap CompressBlocks(const Bitmap& picture) {
+  Bitmap blocks{picture.width, picture.height, TextureFormat::DXT1};
+  blocks.pixels.resize(PictureBytes(blocks.width, blocks.height, blocks.format).value());
+  std::uint8_t* block = blocks.pixels.data();
+  for (int bottom = 0; bottom < picture.height; bottom += kBlockSide) {
+    for (int left = 0; left < picture.width; left += kBlockSide, block += kBlockBytes) {
+      std::uint8_t texels[kBlockSide * kBlockSide][4];
+      for (int i = 0; i < kBlockSide * kBlockSide; ++i) {
+        const int x = std::min(left + i % kBlockSide, picture.width - 1);
+        const int y = std::min(bottom + i / kBlockSide, picture.height - 1);
+        std::memcpy(texels[i], &picture.pixels[OffsetOf(picture, x, y)], 4);
+      }
+      stb_compress_dxt_block(block, texels[0], 0, STB_DXT_NORMAL);
+    }
+  }
+  return blocks;
+}
+
+Bitmap DecompressBlocks(const Bitmap& blocks) {
+  Bitmap picture{blocks.width, blocks.height, TextureFormat::RGBA32, Bytes(OffsetOf(blocks, 0, blocks.height))};
+  const std::uint8_t* block = blocks.pixels.data();
+  for (int bottom = 0; bottom < picture.height; bottom += kBlockSide) {
+    for (int left = 0; left < picture.width; left += kBlockSide, block += kBlockBytes) {
+      const auto palette = PaletteOf(block);
+      const int rows = std::min(kBlockSide, picture.height - bottom);
+      const int columns = std::min(kBlockSide, picture.width - left);
+      for (int y = 0; y < rows; ++y) {
+        std::uint8_t* row = &picture.pixels[OffsetOf(picture, left, bottom + y)];
+        for (int x = 0; x < columns; ++x) std::memcpy(row + 4 * x, &palette[block[4 + y] >> 2 * x & 3], 4);
+      }
+    }
+  }
+  return picture;
+}
+
+}  // namespace tinsel

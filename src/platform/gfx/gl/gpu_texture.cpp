@@ -1,0 +1,141 @@
+#include "platform/gfx/gl/gpu_texture.h"
+
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+#include "platform/gfx/gl/texels.h"
+
+namespace tinsel {
+namespace {
+
+/// Textures are made and changed on a unit that no shader reads, so that doing so never disturbs a draw in the making.
+void BindForChange(GLuint texture) {
+  constexpr int kSpareUnit = 15;
+  glActiveTexture(GL_TEXTURE0 + kSpareUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); }
+
+void ClearFramebuffer(Color color) {
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(true, true, true, true);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(Vec2i size, TextureFormat format) : size(size) {
+  Allocate(format, nullptr);
+  Clear(kClear);
+}
+
+GpuTexture::GpuTexture(const Bitmap& bitmap) : size(bitmap.width, bitmap.height) {
+  Allocate(bitmap.format, ToTexels(bitmap).data());
+}
+
+GpuTexture::~GpuTexture() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &texture);
+}
+
+void GpuTexture::Allocate(TextureFormat format, const void* texels) {
+  glGenTextures(1, &texture);
+  BindForChange(texture);
+  Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  // Channels that the format lacks read the same whatever is drawn into them.
+  if (format == TextureFormat::Alpha8) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+      Set(channel, GL_ALPHA);
+  } else if (format == TextureFormat::RGB24 || format == TextureFormat::DXT1) {
+    Set(GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  }
+}
+
+unsigned GpuTexture::Framebuffer() {
+  if (!framebuffer) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+  return framebuffer;
+}
+
+void GpuTexture::Write(int x, int y, const Bitmap& part) {
+  BindForChange(texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, ToTexels(part).data());
+  reducedLevels = 0;
+}
+
+Bitmap GpuTexture::Read(TextureFormat format) {
+  Texels texels(std::size_t(size.x) * size.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  return FromTexels(texels, size.x, size.y, format);
+}
+
+void GpuTexture::Clear(Color color) {
+  BindAsTarget();
+  ClearFramebuffer(color);
+}
+
+void GpuTexture::BindForSampling(int unit, const Sampling& sampling, int level) {
+  const int smallest = int(std::bit_width(unsigned(std::max(size.x, size.y)))) - 1;
+  const bool perPixel = sampling.mipmaps == Mipmaps::Always;
+  const int lastLevel = perPixel ? smallest : std::min(level, smallest);
+
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  if (lastLevel > reducedLevels) {
+    reducedLevels = lastLevel;
+    Set(GL_TEXTURE_MAX_LEVEL, lastLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+  const GLint filter = sampling.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  const GLint wrap = sampling.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  Set(GL_TEXTURE_MAG_FILTER, filter);
+  Set(GL_TEXTURE_MIN_FILTER, lastLevel == 0 ? filter : perPixel ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  Set(GL_TEXTURE_MIN_LOD, perPixel ? 0 : lastLevel);
+  Set(GL_TEXTURE_MAX_LOD, lastLevel);
+  Set(GL_TEXTURE_WRAP_S, wrap);
+  Set(GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GpuTexture::BindAsTarget() {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Framebuffer());
+  glViewport(0, 0, size.x, size.y);
+  reducedLevels = 0;
+}
+
+void GpuTexture::AttachStencil() {
+  if (!stencil) {
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+  }
+  BindAsTarget();
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(255);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GpuTexture::DetachStencil() {
+  BindAsTarget();
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+}
+
+void GpuTexture::CopyToWindow(Vec2i position, Color surround) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  ClearFramebuffer(surround);
+  const Vec2i end = position + size;
+  glBlitFramebuffer(0, 0, size.x, size.y, position.x, position.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace tinsel
