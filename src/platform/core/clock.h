@@ -61,6 +61,8 @@ class Time {
   /// The local date and time.
   static DateTime Now();
   static DateTime UtcNow();
+  /// How far local time is ahead of UTC at present.
+  static std::chrono::minutes UtcOffset() { return std::chrono::round<std::chrono::minutes>(Now() - UtcNow()); }
 
   /// For the engine: `clock` must outlive the run.
   static void Start(const Clock& clock);

@@ -120,6 +120,11 @@ std::vector<std::string> DataFolder::List(std::string_view folder, std::string_v
   return names;
 }
 
+DateTime DataFolder::LastWriteTime(std::string_view file) {
+  const auto utc = std::chrono::file_clock::to_sys(fs::last_write_time(Resolve(file))).time_since_epoch();
+  return DateTime{std::chrono::floor<std::chrono::milliseconds>(utc)} + Time::UtcOffset();
+}
+
 void DataFolder::Rename(std::string_view from, std::string_view to) {
   Folder().disk->Rename(Resolve(from), Resolve(to));
 }

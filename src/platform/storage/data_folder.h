@@ -33,6 +33,8 @@ class DataFolder {
   static Bytes Read(std::string_view file);
   /// The names of the files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
   static std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*");
+  /// When a file was last written, in local time.
+  static DateTime LastWriteTime(std::string_view file);
   /// Replaces `to`.
   static void Rename(std::string_view from, std::string_view to);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/storage/disk.h"
 #include "platform/storage/relative_path.h"
@@ -20,6 +21,12 @@ fs::path FileBelow(const fs::path& root, const std::string& path) {
   return root / *safe;
 }
 
+void SetWriteTime(const OpenFile& file, DateTime utc) {
+  const auto milliseconds = utc.time_since_epoch().count();
+  const timespec times[]{{0, UTIME_OMIT}, {milliseconds / 1000, milliseconds % 1000 * 1'000'000}};
+  futimens(file.Descriptor(), times);  // If this fails, the system's own date will do.
+}
+
 /// New content that waits beside its file, and is removed again unless it is put in place.
 class StagedFile {
  public:
@@ -31,10 +38,11 @@ class StagedFile {
     if (!temporary.empty()) fs::remove(temporary, ignored);
   }
 
-  void Fill(Disk& disk, ByteView content, bool isAppended) {
+  void Fill(Disk& disk, ByteView content, bool isAppended, DateTime utc) {
     const OpenFile file = disk.Create(temporary);
     if (isAppended && fs::exists(target)) disk.Write(file, disk.Read(target));
     disk.Write(file, content);
+    SetWriteTime(file, utc);
     disk.Flush(file);
   }
 
@@ -87,7 +95,8 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
     std::vector<StagedFile> staged;
     for (NewFile& file : newFiles) {
       current = file.path;
-      staged.emplace_back(FileBelow(root, file.path)).Fill(disk, std::exchange(file.produce, {})(), file.isAppended);
+      staged.emplace_back(FileBelow(root, file.path));
+      staged.back().Fill(disk, std::exchange(file.produce, {})(), file.isAppended, madeAtUtc);
     }
 
     std::set<fs::path> folders;

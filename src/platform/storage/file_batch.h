@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/storage/bytes.h"
 
 namespace tinsel {
@@ -25,6 +26,7 @@ using WriteCallback = std::function<void(const std::optional<WriteFailure>&)>;
 /// Changes to files that belong together. Every new file is first written beside its old one and flushed; only when
 /// all of them are whole are they renamed into place, in order; only after that is anything deleted. So a full disk
 /// changes nothing, and at every moment each file is wholly old or wholly new.
+/// A batch is put together on the main thread.
 class FileBatch {
  public:
   FileBatch& Write(std::string_view path, Bytes content);
@@ -49,6 +51,7 @@ class FileBatch {
 
   std::vector<NewFile> newFiles;
   std::vector<std::string> deletions;
+  DateTime madeAtUtc = Time::UtcNow();  // Files are dated by the run's clock, with which their dates are compared.
 };
 
 /// A fresh name for a file that is still being written. It looks like none of the app's own files.
