@@ -30,6 +30,12 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
 }
 
+Rect Affine::Bounds(const Rect& rect) const {
+  Corners corners = rect.GetCorners();
+  for (Vec2& corner : corners) corner = *this * corner;
+  return Rect::Around(corners);
+}
+
 Affine Affine::Inverse() const {
   const float determinant = Determinant();
   if (determinant == 0) return {{0, 0}, {0, 0}, {0, 0}};

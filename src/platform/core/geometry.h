@@ -85,6 +85,8 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {Direction(inner.xAxis), Direction(inner.yAxis), *this * inner.origin};
   }
+  /// The upright box around where `rect` goes.
+  Rect Bounds(const Rect& rect) const;
   float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
   /// A map that flattens the plane has no inverse; it gives the map of everything onto (0, 0).
