@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+
+namespace tinsel {
+
+/// The dimmed container in which the colouring and effects screens show a question or the colour picker. It gives way
+/// to `PopupManager`'s popups, and does not count as one of them.
+class PopupView : public Component {
+ public:
+  static inline StaticEvent<> OnOpenPopup;
+
+  Ref<SceneObject> PopupMainContainer;
+
+  /// True until a closing popup has gone.
+  bool IsPopupShown() const { return static_cast<bool>(currentlyOpenPopup); }
+  /// No popup of any kind is in the way.
+  bool CanOpenPopup() const;
+
+  bool tryOpenPopup(SceneObject& popupScreen);
+  void tryCloseCurrentlyOpenPopup();
+  void tryCloseCurrentlyOpenPopupInstantly();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Ref<SceneObject> currentlyOpenPopup;
+};
+
+}  // namespace tinsel
