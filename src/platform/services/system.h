@@ -20,10 +20,6 @@ class System {
   virtual void OpenUrl(std::string_view url) = 0;
   virtual void SetClipboardText(std::string_view text) = 0;
 
-  /// Whether the screen is kept from sleeping; if not, the system's own setting holds.
-  virtual bool KeepsScreenAwake() const = 0;
-  virtual void SetKeepsScreenAwake(bool awake) = 0;
-
   virtual bool IsInternetReachable() const = 0;
   virtual int MemoryMegabytes() const = 0;
   /// The user's language, with its region if it has one: "nl", "pt-BR". Empty when unknown.
