@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/bitmap.h"
+
+namespace tinsel {
+
+/// What tells this edition of the app from its siblings: the content of edition.json.
+struct Edition {
+  /// The advert unit of each role; an empty one is not used.
+  struct AdUnits {
+    std::string banner, bannerMediation, bannerBackfill;
+    std::string interstitial, interstitialMediation, interstitialBackfill;
+    std::string appOpen, rewarded;
+  };
+
+  /// An app that the promotion popups recommend. Its icon is the resource "OtherAppIcons/iconsheet/<packageName>".
+  struct OtherApp {
+    std::string packageName;
+    std::string textTerm;
+  };
+
+  std::string packageName;
+  std::string mandalaPackageName;  ///< The sibling edition that always has the Design button.
+  std::string puzzlePackageName;
+  std::string privacyPolicyPage;
+  std::string termsPage;
+  std::string storeLink;
+  std::string supportEmail;
+  AdUnits adUnits;
+  std::vector<OtherApp> otherApps;
+  std::vector<std::string> ourApps;  ///< The package ids of all the maker's apps, among which sharing seeks a puzzle.
+
+  /// This run's edition, read at first use. Raises an error of one line when the file is missing or malformed.
+  static const Edition& Current();
+  /// Raises `FormatError`, of one line.
+  static Edition Parse(ByteView file);
+};
+
+}  // namespace tinsel
