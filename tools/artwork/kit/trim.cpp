@@ -64,7 +64,9 @@ void Braid(Pen pen, const Path& spine, double width, Trim trim, Colour ground, C
   const int steps = repeats * kStepsPerRepeat;
   const std::vector<Station> stations = spine.Stations(steps + !closed);
   const auto station = [&](int i) { return stations[closed ? (i + steps) % steps : std::clamp(i, 0, steps)].at; };
-  const auto offset = [&](int i, double by) { return station(i) + Polar(by, (station(i + 1) - station(i - 1)).Angle() + 90); };
+  const auto offset = [&](int i, double by) {
+    return station(i) + Polar(by, (station(i + 1) - station(i - 1)).Angle() + 90);
+  };
 
   std::vector<Point> upper, lower;
   for (int i = 0; i < static_cast<int>(stations.size()); ++i) {
@@ -113,15 +115,19 @@ void Around(Pen pen, int count, double radius, const Motif& motif, double phase)
 }
 
 void PetalRing(Pen pen, int count, double inner, double outer, Petal petal, double phase) {
-  const double length = outer - inner, width = 2 * (inner + length * (petal == Petal::Spike ? 0 : 0.3)) * std::tan(Radians(180.0 / count));
+  const double length = outer - inner,
+               width = 2 * (inner + length * (petal == Petal::Spike ? 0 : 0.3)) * std::tan(Radians(180.0 / count));
   const Path shape = PetalShape(petal).Stretched(width / 100, length / 100);
   const int colour = (count + static_cast<int>(outer)) % 4;
   const double room = std::min(width, length) * pen.Scale();
-  Around(pen, count, inner, [&](Pen at) {
-    at.Shape(shape, kGrounds[colour]);
-    if (room > 42) at.Fine().Shape(shape.At(0, 0, 0.62), kFigures[colour]);
-    if (room > 85) at.Fine().Shape(shape.At(0, 0, 0.3), kGrounds[colour]);
-  }, phase);
+  Around(
+      pen, count, inner,
+      [&](Pen at) {
+        at.Shape(shape, kGrounds[colour]);
+        if (room > 42) at.Fine().Shape(shape.At(0, 0, 0.62), kFigures[colour]);
+        if (room > 85) at.Fine().Shape(shape.At(0, 0, 0.3), kGrounds[colour]);
+      },
+      phase);
   pen.Shape(Circle(0, 0, inner), kIce);
 }
 

@@ -22,7 +22,8 @@ void RoundBauble(Pen pen, const Ornament& ornament) {
 }
 
 void DropBauble(Pen pen, const Ornament& ornament) {
-  pen.Shape(Twin("0,-76 22,-68 54,-8 26,56 0,102!"), kTeal, Or(ornament, Banded({Trim::Plain, Trim::Plain, Trim::Diamonds, Trim::Plain, Trim::Plain, Trim::Plain})));
+  pen.Shape(Twin("0,-76 22,-68 54,-8 26,56 0,102!"), kTeal,
+            Or(ornament, Banded({Trim::Plain, Trim::Plain, Trim::Diamonds, Trim::Plain, Trim::Plain, Trim::Plain})));
   Cap(pen);
 }
 
@@ -67,7 +68,8 @@ void FancyBell(Pen pen, const Ornament& ornament) {
   pen.Shape(Circle(0, -84, 16) + Circle(0, -84, 7), kGold);
   pen.Shape(Oval(0, 62, 76, 20), kOrange);
   pen.Shape(Circle(0, 76, 17), kGold);
-  pen.Shape(Twin("0,-78 38,-60 52,0 76,58! 0,48"), kGold, Or(ornament, Banded({Trim::Beads, Trim::Plain, Trim::Teeth}, -0.06)));
+  pen.Shape(Twin("0,-78 38,-60 52,0 76,58! 0,48"), kGold,
+            Or(ornament, Banded({Trim::Beads, Trim::Plain, Trim::Teeth}, -0.06)));
   pen.Shape(Tube(Curve("-75,58 0,48 75,58"), 13), kRed);
 }
 
@@ -87,21 +89,24 @@ void Cracker(Pen pen, const Ornament& ornament) {
 }
 
 void Crystal(Pen pen, int kind) {
-  const Path arms[] = {
-      Twin("0,-100! 9,-88! 5,-76! 20,-86! 24,-77! 5,-64! 5,-54! 25,-66! 29,-57! 5,-41! 5,0! 0,0!"),
-      Twin("0,-100! 15,-80! 6,-66! 27,-70! 22,-50! 8,-44! 8,0! 0,0!"),
-      Twin("0,-100 11,-90 5,-76! 24,-76 22,-58 6,-54! 14,-36 0,0!"),
-      Twin("0,-100! 7,-84! 22,-88! 17,-70! 31,-64! 14,-48! 0,0!")};
+  const Path arms[] = {Twin("0,-100! 9,-88! 5,-76! 20,-86! 24,-77! 5,-64! 5,-54! 25,-66! 29,-57! 5,-41! 5,0! 0,0!"),
+                       Twin("0,-100! 15,-80! 6,-66! 27,-70! 22,-50! 8,-44! 8,0! 0,0!"),
+                       Twin("0,-100 11,-90 5,-76! 24,-76 22,-58 6,-54! 14,-36 0,0!"),
+                       Twin("0,-100! 7,-84! 22,-88! 17,-70! 31,-64! 14,-48! 0,0!")};
   const bool isLarge = pen.Scale() > 1.3;
-  Around(pen, 6, 0, [&](Pen arm) {
-    arm.Shape(kind % 2 ? LeafShape({}, {0, -66}, 20) : Twin("0,-60! 9,-46! 0,0!"), kSky);
-  }, 0.5);
+  Around(
+      pen, 6, 0,
+      [&](Pen arm) {
+        arm.Shape(kind % 2 ? LeafShape({}, {0, -66}, 20) : Twin("0,-60! 9,-46! 0,0!"), kSky);
+      },
+      0.5);
   Around(pen, 6, 0, [&](Pen arm) {
     arm.Shape(arms[kind % 4], kWhite);
-    if (isLarge && kind % 4) arm.Fine().Shape(Twin("0,-74! 6,-60! 0,-42!").At(0, kind % 4 == 1 ? -18 : kind % 4 == 2 ? 14 : -4, 1), kSky);
+    if (isLarge && kind % 4)
+      arm.Fine().Shape(Twin("0,-74! 6,-60! 0,-42!").At(0, kind % 4 == 1 ? -18 : kind % 4 == 2 ? 14 : -4, 1), kSky);
   });
   pen.Shape(StarShape(0, 0, 30, 6, kind % 2 ? 0.87 : 0.62), kIce);
-  if (isLarge) Rosette(pen.At(0, 0, kind % 2 ? 0.22 : 0.16), 6, Petal::Round);
+  if (isLarge) pen.Shape(StarShape(0, 0, kind % 2 ? 20 : 15, 6, kind % 2 ? 0.55 : 0.87), kSky);
 }
 
 void Pillar(Pen pen, double width, double height, const Ornament& ornament) {
@@ -110,7 +115,8 @@ void Pillar(Pen pen, double width, double height, const Ornament& ornament) {
   if (pen.Scale() > 0.8) top.Fine().Shape(Blob("1,-40! 7,-22 0,-12 -7,-22"), kOrange);
   top.Line(Polyline("0,0 0,-14"));
   pen.Shape(Rect(-width / 2, -height, width, height, 4), kRed, ornament);
-  top.Stretched(width / 100, 1).Shape(Blob("-50,-1! 50,-1! 55,12 42,20 30,12 18,32 4,14 -14,20 -28,12 -44,27 -55,14"), kCream);
+  top.Stretched(width / 100, 1)
+      .Shape(Blob("-50,-1! 50,-1! 55,12 42,20 30,12 18,32 4,14 -14,20 -28,12 -44,27 -55,14"), kCream);
 }
 
 void Candle(Pen pen) {
@@ -147,7 +153,8 @@ void Stocking(Pen pen, const Ornament& ornament) {
 }
 
 void Mitten(Pen pen, const Ornament& ornament) {
-  pen.Shape(Blob("-36,-56! 40,-56! 50,10 40,74 4,94 -32,72 -42,28! -66,36 -74,10"), kRed, Or(ornament, Badge(Snowflake, 0.56)));
+  pen.Shape(Blob("-36,-56! 40,-56! 50,10 40,74 4,94 -32,72 -42,28! -66,36 -74,10"), kRed,
+            Or(ornament, Badge(Snowflake, 0.56)));
   pen.Shape(Rect(-42, -92, 88, 40, 10), kCream, Ruled(14, 90));
 }
 
@@ -162,7 +169,8 @@ void Jumper(Pen pen, const Ornament& ornament) {
   for (Pen side : pen.BothSides()) {
     side.Shape(Band(Polyline("83,36 85,56"), 24), kCream, Ruled(7, 84));
     side.Shape(Blob("30,-70! 66,-56 88,-10 98,38! 68,42! 50,-20!"), kGreen,
-               isLarge ? Banded({Trim::Chevrons, Trim::Plain, Trim::Beads, Trim::Plain, Trim::Diamonds}, 0) : Stripes(kCream, 18, -12));
+               isLarge ? Banded({Trim::Chevrons, Trim::Plain, Trim::Beads, Trim::Plain, Trim::Diamonds}, 0)
+                       : Stripes(kCream, 18, -12));
   }
   pen.Shape(Rect(-52, 58, 104, 20, 4), kCream, Ruled(8, 90));
   pen.Shape(Twin("0,-72! 22,-74! 52,-64! 54,0 56,62! 0,62!"), kRed, Or(ornament, Badge(Snowflake, 0.7)));

@@ -20,9 +20,12 @@ void VeinedLeaf(Pen pen, const Path& outline, Colour colour) {
 
 void Poinsettia(Pen pen) {
   const Path bract = Twin("0,-100! 12,-82 25,-54 0,0!");
-  Around(pen, 6, 0, [&](Pen at) { VeinedLeaf(at, bract, kGreen); }, 0.5);
+  Around(
+      pen, 6, 0, [&](Pen at) { VeinedLeaf(at, bract, kGreen); }, 0.5);
   Around(pen, 6, 0, [&](Pen at) { VeinedLeaf(at, bract.At(0, 0, 0.92), kRed); });
-  if (pen.Scale() > 0.7) Around(pen, 6, 0, [&](Pen at) { VeinedLeaf(at, bract.At(0, 0, 0.56), kWine); }, 0.5);
+  if (pen.Scale() > 0.7)
+    Around(
+        pen, 6, 0, [&](Pen at) { VeinedLeaf(at, bract.At(0, 0, 0.56), kWine); }, 0.5);
   if (pen.Scale() > 0.9) Around(pen, 6, 11, [](Pen at) { at.Shape(Circle(0, 0, 6.5), kGold); });
   pen.Shape(Circle(0, 0, pen.Scale() > 0.9 ? 7 : 16), kYellow);
 }
@@ -74,7 +77,8 @@ void BerrySprig(Pen pen) {
 }
 
 void HollyLeaf(Pen pen) {
-  VeinedLeaf(pen.At(0, 96), Twin("0,-196! 14,-166 38,-158! 32,-128 54,-108! 38,-82 50,-54! 26,-40 24,-16! 0,0!"), kGreen);
+  VeinedLeaf(pen.At(0, 96), Twin("0,-196! 14,-166 38,-158! 32,-128 54,-108! 38,-82 50,-54! 26,-40 24,-16! 0,0!"),
+             kGreen);
 }
 
 void FirRope(Pen pen, const Path& spine, double width) {

@@ -8,14 +8,15 @@ namespace tinsel::art {
 
 void Firework(Pen pen, int kind) {
   const int rays = pen.Scale() > 2.4 ? 16 : pen.Scale() > 0.9 ? 12 : 8;
-  const Path drop = Twin("0,-100 8,-91 0,-30!").Stretched(12.0 / rays, 1);
+  const Path drop = Twin("0,-100 8,-93 7,-85! 0,-28!").Stretched(12.0 / rays, 1);
   const auto ring = [&](const Path& spark, Colour colour, double phase = 0) {
-    Around(pen.Fine(), rays, 0, [&](Pen at) { at.Shape(spark, colour); }, phase);
+    Around(
+        pen.Fine(), rays, 0, [&](Pen at) { at.Shape(spark, colour); }, phase);
   };
   switch (kind % 4) {
     case 0:
       ring(drop, kRed);
-      ring(Circle(0, -76, 60.0 / rays), kGold, 0.5);
+      ring(Circle(0, -70, 66.0 / rays), kGold, 0.5);
       break;
     case 1:
       ring(Polygon("0,-24 6,-72 -6,-72").Stretched(12.0 / rays, 1), kTeal);
@@ -44,11 +45,13 @@ void ClockFace(Pen pen) {
   const bool hasNumbers = pen.Scale() > 1.7;
   pen.Shape(Circle(0, 0, 100), kGold);
   pen.Shape(Circle(0, 0, 89), kCream);
-  if (hasNumbers) Rosette(pen.At(0, 0, 0.46), 12);
+  if (hasNumbers) pen.Fine().Shape(Circle(0, 0, 51), kYellow);
   for (int hour = 1; hour <= 12; ++hour) {
     const Pen mark = pen.At(Polar(70, hour * 30 - 90));
-    if (hasNumbers) Lettering(mark, std::to_string(hour), 27, 19, {.colour = kNavy});
-    else mark.Shape(Circle(0, 0, hour % 3 ? 6.5 : 10), kRed);
+    if (hasNumbers)
+      Lettering(mark, std::to_string(hour), 27, 19, {.colour = kNavy});
+    else
+      mark.Shape(Circle(0, 0, hour % 3 ? 6.5 : 10), kRed);
   }
   pen.Turned(-30).Shape(Twin("0,-60! 7,-42! 4,10! 0,10!"), kNavy);
   pen.Shape(Twin("0,-48! 10,-30! 4,-26! 4,8! 0,8!"), kNavy);
@@ -60,7 +63,8 @@ void AlarmClock(Pen pen) {
   for (Pen side : pen.At(0, 14).BothSides()) {
     side.Shape(Tube(Polyline("36,50 52,70"), 12), kGold);
     side.Turned(33).Shape(Rect(-5, -106, 10, 44, 4), kSilver);
-    side.Turned(33).Shape(Twin("0,-100 20,-92 29,-74! 0,-74!"), kRed, pen.Scale() > 2 ? Rays(kGold, {0, -108}, 12) : nullptr);
+    side.Turned(33).Shape(Twin("0,-100 20,-92 29,-74! 0,-74!"), kRed,
+                          pen.Scale() > 2 ? Rays(kGold, {0, -108}, 12) : nullptr);
   }
   pen.Shape(Circle(0, 14, 70), kRed);
   ClockFace(pen.At(0, 14, 0.62));
@@ -69,18 +73,21 @@ void AlarmClock(Pen pen) {
 void Hourglass(Pen pen) {
   const bool isLarge = pen.Scale() > 2;
   pen.Shape(Twin("0,-78! 34,-78! 36,-42 6,-4 36,36 34,72! 0,72!"), kIce, [&](Pen inside, Box) {
-    inside.Shape(Twin("0,-34 50,-42! 50,-8! 2.5,-4! 2.5,30! 50,56! 50,80! 0,80!"), kGold, isLarge ? Stars(kYellow, 15) : nullptr);
+    inside.Shape(Twin("0,-34 50,-42! 50,-8! 2.5,-4! 2.5,30! 50,56! 50,80! 0,80!"), kGold,
+                 isLarge ? Stars(kYellow, 15) : nullptr);
   });
   for (Pen side : pen.BothSides()) side.Shape(Rect(45, -78, 11, 152), kTan, Stripes(kCream, 10, 35));
-  for (double y : {-86, 81}) Braid(pen, Segment({-63, y}, {63, y}), 18, isLarge ? Trim::Diamonds : Trim::Plain, kBrown, kGold);
+  for (double y : {-86, 81})
+    Braid(pen, Segment({-63, y}, {63, y}), 18, isLarge ? Trim::Diamonds : Trim::Plain, kBrown, kGold);
 }
 
 void Flute(Pen pen) {
-  pen.Shape(Twin("0,10! 6,10! 4,70 30,86! 30,90! 0,90!"), kIce);
+  pen.Shape(Twin("0,10! 5,10! 5,68! 12,79 30,84! 30,90! 0,90!"), kIce);
   pen.Shape(Twin("0,-94! 24,-94! 26,-30 0,20"), kIce, [](Pen inside, Box) {
     inside.Shape(Blob("-40,-66! -12,-72 12,-64 40,-70! 40,30! -40,30!"), kYellow);
     if (inside.Scale() < 0.8) return;
-    for (Point bubble : {Point{-10, -52}, {10, -42}, {-7, -26}, {8, -12}, {-3, 3}}) inside.Shape(Circle(bubble.x, bubble.y, 4.6));
+    for (Point bubble : {Point{-10, -52}, {10, -42}, {-7, -26}, {8, -12}, {-3, 3}})
+      inside.Shape(Circle(bubble.x, bubble.y, 4.6));
   });
 }
 
@@ -96,7 +103,8 @@ void Bottle(Pen pen) {
 
 void PartyBalloon(Pen pen, const Ornament& ornament) {
   pen.Shape(Polygon("0,68 13,92 -13,92", 4), kRed);
-  pen.Shape(Twin("0,-98 72,-26 38,52 0,76"), kRed, ornament ? ornament : Patch(LeafShape({-52, -22}, {-18, -76}, 18), kWhite));
+  pen.Shape(Twin("0,-98 72,-26 38,52 0,76"), kRed,
+            ornament ? ornament : Patch(LeafShape({-52, -22}, {-18, -76}, 18), kWhite));
 }
 
 void PartyHat(Pen pen, const Ornament& ornament) {
@@ -161,10 +169,13 @@ void Horseshoe(Pen pen) {
 
 void Clover(Pen pen) {
   pen.Shape(Tube(Curve("0,0 2,60 18,94"), 11), kPine);
-  Around(pen.At(0, -8), 4, 42, [](Pen leaf) {
-    leaf.Shape(HeartShape(0, 0, 44), kGreen);
-    if (leaf.Scale() > 0.6) leaf.Fine().Shape(HeartShape(0, 10, 24), kMint);
-  }, 0.5);
+  Around(
+      pen.At(0, -8), 4, 42,
+      [](Pen leaf) {
+        leaf.Shape(HeartShape(0, 0, 44), kGreen);
+        if (leaf.Scale() > 0.6) leaf.Fine().Shape(HeartShape(0, 10, 24), kMint);
+      },
+      0.5);
 }
 
 }  // namespace tinsel::art

@@ -7,9 +7,7 @@ namespace tinsel::art {
 namespace {
 
 /// Icing that runs down from the origin, 200 wide.
-Path Drips() {
-  return Blob("-110,-90! 110,-90! 110,6! 88,24 68,6 46,38 24,10 0,26 -22,8 -46,42 -68,8 -90,22 -110,4!");
-}
+Path Drips() { return Blob("-110,-90! 110,-90! 110,6! 88,24 68,6 46,38 24,10 0,26 -22,8 -46,42 -68,8 -90,22 -110,4!"); }
 
 }  // namespace
 
@@ -24,7 +22,8 @@ void Pudding(Pen pen) {
 
 void Cupcake(Pen pen) {
   pen.Shape(Polygon("-58,16 58,16 42,90 -42,90", 6), kRed, Rays(kCream, {0, 280}, 46));
-  pen.Shape(Blob("-66,10 -48,-16 48,-16 66,10 44,28 0,24 -44,28"), kPink, pen.Scale() > 1.4 ? Dots(kWhite, 18) : nullptr);
+  pen.Shape(Blob("-66,10 -48,-16 48,-16 66,10 44,28 0,24 -44,28"), kPink,
+            pen.Scale() > 1.4 ? Dots(kWhite, 18) : nullptr);
   pen.Shape(Blob("-50,-20 -32,-44 36,-46 50,-24 0,-10"), kCream);
   pen.Shape(Blob("-32,-46 -12,-66 8,-76! 32,-52 0,-38"), kPink);
   pen.Shape(Circle(4, -82, 15), kRed);
@@ -67,7 +66,8 @@ void TreeBiscuit(Pen pen) {
   const Path tree = Twin("0,-84! 36,-34! 20,-34! 52,12! 32,12! 66,56! 12,56! 12,78! 0,78!");
   pen.Swollen(tree, 12, kTan);
   pen.Fine().Shape(tree, kMint);
-  for (Point sweet : {Point{0, -42}, {-14, -4}, {16, 4}, {-28, 38}, {24, 40}}) pen.Shape(Circle(sweet.x, sweet.y, 9), kRed);
+  for (Point sweet : {Point{0, -42}, {-14, -4}, {16, 4}, {-28, 38}, {24, 40}})
+    pen.Shape(Circle(sweet.x, sweet.y, 9), kRed);
 }
 
 void MincePie(Pen pen) {
@@ -86,13 +86,18 @@ void OrangeSlice(Pen pen) {
 
 void TieredCake(Pen pen) {
   pen.Shape(Twin("0,66! 14,66! 16,80 38,90! 0,90!"), kSilver);
-  const struct { double width, top; Trim trim; } tiers[] = {{150, 14, Trim::Stars}, {110, -30, Trim::Hearts}, {70, -70, Trim::Diamonds}};
+  const struct {
+    double width, top;
+    Trim trim;
+  } tiers[] = {{150, 14, Trim::Stars}, {110, -30, Trim::Hearts}, {70, -70, Trim::Diamonds}};
   double bottom = 64;
   for (const auto& [width, top, trim] : tiers) {
-    pen.Shape(Rect(-width / 2, top, width, bottom - top, 4), kPink, [&, width = width, top = top, trim = trim](Pen inside, Box) {
-      if (inside.Scale() > 1.6) Braid(inside, Segment({-width / 2, bottom - 10}, {width / 2, bottom - 10}), 20, trim);
-      inside.At(0, top + 6).Stretched(width / 200, 0.3).Shape(Drips(), kWhite);
-    });
+    pen.Shape(Rect(-width / 2, top, width, bottom - top, 4), kPink,
+              [&, width = width, top = top, trim = trim](Pen inside, Box) {
+                if (inside.Scale() > 1.6)
+                  Braid(inside, Segment({-width / 2, bottom - 10}, {width / 2, bottom - 10}), 20, trim);
+                inside.At(0, top + 6).Stretched(width / 200, 0.3).Shape(Drips(), kWhite);
+              });
     bottom = top;
   }
   pen.Shape(Rect(-86, 63, 172, 8, 4), kSilver);

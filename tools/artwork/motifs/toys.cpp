@@ -28,11 +28,13 @@ void Wheel(Pen pen) {
 }
 
 void RockingHorse(Pen pen) {
-  pen.Shape(Blob("-48,-12! -72,-22 -88,4 -92,36! -72,24 -64,2"), kBrown, IfLarge(pen, Patch(Blob("-50,-10! -76,-6 -92,36! -60,30"), kTan)));
+  pen.Shape(Blob("-48,-12! -72,-22 -88,4 -92,36! -72,24 -64,2"), kBrown,
+            IfLarge(pen, Patch(Blob("-50,-10! -76,-6 -92,36! -60,30"), kTan)));
   for (Pen side : pen.At(-6, 0).BothSides()) side.Shape(Band(Polyline("18,10 30,82"), 18, 12), kSand);
   pen.Shape(Fluffy(Blob("46,-84 20,-76 4,-44 2,-16 34,-30"), 17), kBrown);
   pen.Shape(LeafShape({44, -72}, {42, -100}, 14), kCream);
-  pen.Shape(Blob("-58,2 -38,-20 6,-20! 22,-56 44,-80 66,-68 88,-44 78,-28 52,-42! 46,-6 44,22 60,72! 44,76! 22,30! -6,32 -34,28! -54,76! -70,72! -56,28"),
+  pen.Shape(Blob("-58,2 -38,-20 6,-20! 22,-56 44,-80 66,-68 88,-44 78,-28 52,-42! 46,-6 44,22 60,72! 44,76! 22,30! "
+                 "-6,32 -34,28! -54,76! -70,72! -56,28"),
             kCream, [](Pen inside, Box) {
               inside.Shape(Band(Polyline("80,-66 62,-28"), 7), kRed);
               Braid(inside, Curve("6,-28 28,-12 54,-12"), 12, inside.Scale() > 1.8 ? Trim::Beads : Trim::Plain, kGreen);
@@ -45,9 +47,8 @@ void RockingHorse(Pen pen) {
 }
 
 void Drum(Pen pen) {
-  pen.Shape(Blob("-68,-14! 68,-14! 68,72! 0,88 -68,72!"), kRed, [](Pen inside, Box) {
-    Braid(inside, Curve("-78,32 0,48 78,32"), 50, Trim::Teeth, kRed, kCream);
-  });
+  pen.Shape(Blob("-68,-14! 68,-14! 68,72! 0,88 -68,72!"), kRed,
+            [](Pen inside, Box) { Braid(inside, Curve("-78,32 0,48 78,32"), 50, Trim::Teeth, kRed, kCream); });
   Braid(pen, Curve("-68,66 0,82 68,66"), 16, pen.Scale() > 1.6 ? Trim::Beads : Trim::Plain, kBlue, kGold);
   pen.Shape(Blob("-71,-16! 71,-16! 71,2! 0,22 -71,2!"), kBlue);
   pen.Shape(Oval(0, -16, 71, 21), kCream);
@@ -96,7 +97,8 @@ void ToyBlock(Pen pen, char letter) {
 void SpinningTop(Pen pen) {
   pen.Shape(Rect(-7, -76, 14, 44), kGrey);
   pen.Shape(Oval(0, -80, 18, 14), kRed);
-  pen.Shape(Twin("0,-46 46,-32 84,4! 44,46 0,90!"), kBlue, Banded({Trim::Plain, Trim::Beads, Trim::Plain, Trim::Teeth, Trim::Plain}));
+  pen.Shape(Twin("0,-46 46,-32 84,4! 44,46 0,90!"), kBlue,
+            Banded({Trim::Plain, Trim::Beads, Trim::Plain, Trim::Teeth, Trim::Plain}));
 }
 
 void Robot(Pen pen) {
@@ -154,7 +156,7 @@ void Nutcracker(Pen pen) {
 }
 
 void JackInTheBox(Pen pen) {
-  pen.At(-44, 14, 1, -122).Shape(Rect(0, -9, 76, 9, 3), kGold);
+  pen.At(-40, 18, 1, -122).Shape(Rect(-3, -5, 78, 10, 3), kGold);
   for (double y : {12, 2, -8}) pen.Shape(Oval(-y * 0.2 + 2, y, 17, 7), kSilver);
   const Pen head = pen.At(7, -42, 1, 8);
   head.Shape(Fluffy(Oval(0, 24, 30, 8), 13), kYellow);

@@ -58,7 +58,8 @@ void TieredTree(Pen pen, const std::vector<Ornament>& tiers) {
     const double half = 150 - 125 * i / count, neck = i + 1 == tiers.size() ? 0 : half * 0.42;
     const Pen level = pen.At(0, -62 - rise * i);
     const Path hem = Curve({{half, -8}, {0, 10}, {-half, -8}});
-    for (const Station& scallop : hem.At(0, 0, 0.93).Stations(static_cast<int>(half / 11))) level.Shape(Circle(scallop.at.x, scallop.at.y + 1, 12), kCream);
+    for (const Station& scallop : hem.At(0, 0, 0.93).Stations(static_cast<int>(half / 11)))
+      level.Shape(Circle(scallop.at.x, scallop.at.y + 1, 12), kCream);
     std::vector<Point> outline = hem.contours.front().points;
     outline.insert(outline.end(), {{-neck, -rise * 1.25}, {neck, -rise * 1.25}});
     level.Shape(Polygon(outline), i % 2 ? kGreen : kPine, tiers[i]);
@@ -87,8 +88,11 @@ void RibbonTree(Pen pen) {
   constexpr Trim kTrims[] = {Trim::Hearts, Trim::Stars, Trim::Flowers, Trim::Diamonds, Trim::Beads};
   Trunk(pen, 390);
   const auto reach = [](int turn) { return 146.0 - 27 * turn; };
-  const auto fold = [&](int turn, int side) { return Point{side * (reach(turn) - (side > 0) * 12), -70.0 - 66 * turn - (side > 0) * 26}; };
-  for (int turn = 0; turn < 4; ++turn) pen.Shape(Band(Segment(fold(turn, 1) + Point{-4, 0}, fold(turn + 1, -1) + Point{4, 0}), 36), kWine);
+  const auto fold = [&](int turn, int side) {
+    return Point{side * (reach(turn) - (side > 0) * 12), -70.0 - 66 * turn - (side > 0) * 26};
+  };
+  for (int turn = 0; turn < 4; ++turn)
+    pen.Shape(Band(Segment(fold(turn, 1) + Point{-4, 0}, fold(turn + 1, -1) + Point{4, 0}), 36), kWine);
   for (int turn = 0; turn < 5; ++turn) {
     const Point from = fold(turn, -1), to = fold(turn, 1);
     Braid(pen, Curve({from, Mix(from, to, 0.5) + Point{0, 9.0 - turn}, to}), 40, kTrims[turn]);
@@ -100,11 +104,10 @@ void CurlyTree(Pen pen) {
   Trunk(pen);
   pen.Line(Polyline("116,-384 116,-350"));
   RoundBauble(pen.At(116, -326, 0.3), Stripes(kCream, 50));
-  const Path tiers[] = {
-      Blob("-50,-200! 40,-200! 84,-110 150,-92! 96,-52 0,-46 -100,-56 -150,-104! -90,-116"),
-      Blob("-40,-280! 24,-280! 56,-200 116,-184! 70,-140 -10,-132 -84,-146 -122,-192! -70,-204"),
-      Blob("-24,-346! 16,-340! 34,-286 82,-268! 44,-228 -14,-222 -66,-236 -92,-276! -48,-284"),
-      Blob("118,-382! 80,-410 36,-396 26,-352 52,-332! -6,-304 -62,-338! -32,-366 6,-424 76,-434")};
+  const Path tiers[] = {Blob("-50,-200! 40,-200! 84,-110 150,-92! 96,-52 0,-46 -100,-56 -150,-104! -90,-116"),
+                        Blob("-40,-280! 24,-280! 56,-200 116,-184! 70,-140 -10,-132 -84,-146 -122,-192! -70,-204"),
+                        Blob("-24,-346! 16,-340! 34,-286 82,-268! 44,-228 -14,-222 -66,-236 -92,-276! -48,-284"),
+                        Blob("118,-382! 80,-410 36,-396 26,-352 52,-332! -6,-304 -62,-338! -32,-366 6,-424 76,-434")};
   const Ornament patterns[] = {Swirls(34), Dots(kCream, 28), Stripes(kMint, 14, -20), Stars(kGold, 28)};
   for (int i = 0; i < 4; ++i) pen.Shape(tiers[i], i % 2 ? kGreen : kPine, patterns[i]);
   for (Point tip : {Point{150, -92}, {-150, -104}, {116, -184}, {-122, -192}, {82, -268}, {-92, -276}}) {
@@ -127,7 +130,12 @@ void BranchTree(Pen pen, const std::vector<Motif>& hangings) {
   size_t next = 0;
   for (int level = 0; level < 4; ++level) {
     const double reach = 160 - 33 * level, y = -130 - 72 * level;
-    const Path branch = Curve({{0, y + 14}, {reach * 0.45, y}, {reach * 0.9, y + 2}, {reach + 8, y - 14}, {reach - 6, y - 28}, {reach - 16, y - 17}});
+    const Path branch = Curve({{0, y + 14},
+                               {reach * 0.45, y},
+                               {reach * 0.9, y + 2},
+                               {reach + 8, y - 14},
+                               {reach - 6, y - 28},
+                               {reach - 16, y - 17}});
     for (Pen side : pen.BothSides()) {
       for (double x = reach - 14; x > 30; x -= 52) {
         side.Detail(Segment({x, y}, {x, y + 16}));
@@ -149,7 +157,8 @@ void StackedTree(Pen pen, int rows, const std::vector<Motif>& motifs) {
   size_t next = 0;
   for (int row = 0; row < rows; ++row) {
     for (int i = 0; i <= row; ++i) {
-      motifs[next++ % motifs.size()](pen.At((i - row / 2.0) * step * 0.9, -48 - step * (0.5 + (rows - 1 - row) * 0.87), step / 205));
+      motifs[next++ % motifs.size()](
+          pen.At((i - row / 2.0) * step * 0.9, -48 - step * (0.5 + (rows - 1 - row) * 0.87), step / 205));
     }
   }
   Topper(pen);
@@ -163,7 +172,8 @@ void PatchworkTree(Pen pen, int rows, const std::vector<Ornament>& patterns) {
     for (int i = -row; i <= row; ++i) {
       const double up = (i + row) % 2 ? -height / 2 : height / 2;
       pen.At(i * width / 2, -400 + (row + 0.5) * height)
-          .Shape(Polygon({{0, -up}, {width / 2, up}, {-width / 2, up}}), up > 0 ? kGreen : kMint, patterns[next++ % patterns.size()]);
+          .Shape(Polygon({{0, -up}, {width / 2, up}, {-width / 2, up}}), up > 0 ? kGreen : kMint,
+                 patterns[next++ % patterns.size()]);
     }
   }
   Topper(pen);
@@ -175,7 +185,8 @@ void LittleTree(Pen pen) {
     pen.At(0, 62 - 42 * tier, 1 - 0.23 * tier).Shape(Twin("0,-104! 74,-4! 0,6"), tier % 2 ? kPine : kGreen);
   }
   if (pen.Scale() > 0.6) {
-    for (Point ball : {Point{-34, 47}, {0, 49}, {34, 47}, {-18, 6}, {18, 6}, {0, -36}}) pen.Shape(Circle(ball.x, ball.y, 9), kRed);
+    for (Point ball : {Point{-34, 47}, {0, 49}, {34, 47}, {-18, 6}, {18, 6}, {0, -36}})
+      pen.Shape(Circle(ball.x, ball.y, 9), kRed);
   }
   pen.Shape(StarShape(0, -80, 21), kGold);
 }
