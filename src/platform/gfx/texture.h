@@ -42,7 +42,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Bitmap& Pixels();
   /// A copy of the pixels in any format, which is not kept.
   Bitmap ReadPixels(TextureFormat as = TextureFormat::RGBA32);
-  /// One pixel of `Pixels`; a position outside gives the nearest.
+  /// One pixel of `Pixels`; a position outside gives the nearest. A compressed texture becomes `RGB24` for it.
   Color32 PixelAt(int x, int y);
 
   /// Takes over the pixels with their size and format.

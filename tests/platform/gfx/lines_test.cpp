@@ -117,6 +117,10 @@ TEST_F(LineTest, ATileRepeatsEveryWidthUpToTheDrawEnd) {
   const std::pair<Vec2i, Color> expected[] = {{{5, 75}, kWhite}, {{15, 75}, kRed},   {{25, 75}, kBlue},
                                               {{75, 75}, kRed},  {{75, 85}, kGreen}, {{95, 75}, kWhite}};
   for (const auto& [at, color] : expected) EXPECT_THAT(shot.At(at.x, at.y), IsColor(color)) << at.x << ' ' << at.y;
+
+  (*line.Points())[1].x = 96;
+  line.Rebuild();
+  EXPECT_THAT(Shot().At(94, 75), IsColor(kBlue)) << "no fifth tile is begun";
 }
 
 TEST_F(LineTest, ACrowdKeptFromFrameToFrameFollowsEveryChange) {

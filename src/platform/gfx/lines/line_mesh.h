@@ -43,6 +43,7 @@ class LineMesh {
   const std::vector<Point>& Points() const { return points; }
   std::size_t FirstCapPoint() const { return firstCapPoint; }
   const std::vector<std::uint32_t>& Triangles() const { return triangles; }
+  float Length() const { return path.empty() ? 0 : path.back().along; }
   const Rect& Bounds() const { return bounds; }
 
  private:

@@ -38,6 +38,13 @@ void DrawPadded(Batch& batch, const TexturePtr& picture, float left, float right
   strip(0.5f, 1, 1 - edge, 1 - edge);
 }
 
+/// Stretches or squeezes the last few of `total` tiles so that the line ends on a whole one, not on half a motif.
+float EndOnWholeTile(float tiles, float total) {
+  constexpr float kTilesAffected = 4;
+  const float surplus = std::max(1.f, std::round(total)) - total;
+  return tiles + surplus * Clamp01(1 - (total - tiles) / std::clamp(total, 1e-3f, kTilesAffected));
+}
+
 TexturePtr MakeBrush(const TexturePtr& line, const TexturePtr& cap) {
   const int side = cap->Height();
   TexturePtr brush = Texture::Create(side, side * kBrushTiles, TextureFormat::RGBA32, {.wrap = WrapMode::Repeat});
@@ -110,6 +117,11 @@ void LineRenderer::Draw(Batch& batch) {
   const float reach = 1 + kFringePixels / halfPixels;  // Of the triangles, in half widths.
   const float shrink = picture ? picture->Height() / tilesHigh / (2 * halfPixels) : 1;
 
+  const float tileLength = width * textureScale;
+  const auto tilesAt = [&](float along) {
+    return brush ? along / tileLength : EndOnWholeTile(along / tileLength, mesh->Length() / tileLength);
+  };
+
   const auto& meshPoints = mesh->Points();
   const auto vertices = batch.AddTriangles({picture, shared->material}, meshPoints.size(), mesh->Triangles(), shrink);
   for (std::size_t i = 0; i < meshPoints.size(); ++i) {
@@ -117,11 +129,10 @@ void LineRenderer::Draw(Batch& batch) {
     const bool inCap = i >= mesh->FirstCapPoint();
     const float across = point.side * reach, inwards = inCap ? 1 - point.along * reach : 1;
     const float middle = inCap ? kCapMiddle : brush ? kTileMiddle : 0.5f;
-    vertices[i] = {
-        .position = toWorld * (point.position + point.outward * fringe),
-        .uv = {inCap ? inwards / 2 : point.along / (width * textureScale), (middle + across / 2) / tilesHigh},
-        .color = color,
-        .params = Vec4(1 - across, 1 + across, inwards, 0) * halfPixels};
+    vertices[i] = {.position = toWorld * (point.position + point.outward * fringe),
+                   .uv = {inCap ? inwards / 2 : tilesAt(point.along), (middle + across / 2) / tilesHigh},
+                   .color = color,
+                   .params = Vec4(1 - across, 1 + across, inwards, 0) * halfPixels};
   }
 }
 

@@ -43,7 +43,7 @@ class LineRenderer : public Renderer {
   /// The line takes the registered ends, and their tile in place of its texture. An unknown name takes them off.
   void SetEndCap(std::string_view name);
 
-  /// The tile of a line without ends; it is set to repeat. None is plain colour.
+  /// The tile of a line without ends; it is set to repeat, and the line ends on a whole one. None is plain colour.
   void SetTexture(TexturePtr tile);
   /// The length of one tile, in line widths.
   void SetTextureScale(float scale);
