@@ -25,6 +25,7 @@ class System {
   /// The user's language, with its region if it has one: "nl", "pt-BR". Empty when unknown.
   virtual std::string Language() const = 0;
   virtual PlatformKind Platform() const = 0;
+  virtual std::string Model() const = 0;
   virtual int SdkLevel() const = 0;
   /// Dots per inch across and down, as the display reports them.
   virtual Vec2 Density() const = 0;

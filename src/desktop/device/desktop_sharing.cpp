@@ -1,0 +1,78 @@
+#include "desktop/device/desktop_sharing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "platform/core/log.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A full path starts with "/", so no program takes it for an option.
+std::string FullPath(const fs::path& path) { return (fs::current_path() / path).string(); }
+
+bool IsPlain(unsigned char byte) { return byte < 128 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.'); }
+
+std::string PercentEncoded(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char byte : text) {
+    encoded += IsPlain(byte) || byte == '@' ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  }
+  return encoded;
+}
+
+/// Copies a picture into `folder` under the first name that is free, never over another file.
+std::optional<fs::path> CopyUnderFreeName(const fs::path& picture, const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  for (int number = 1; !error || error == std::errc::file_exists; ++number) {
+    const fs::path copy = folder / fmt::format("Tinsel-{}{}", number, picture.extension().string());
+    if (std::error_code ignored; fs::exists(fs::symlink_status(copy, ignored))) continue;
+    if (fs::copy_file(picture, copy, error)) return copy;
+    if (std::error_code ignored; error != std::errc::file_exists) fs::remove(copy, ignored);  // Half a picture.
+  }
+  Log::Warning("Can't copy {} into {}: {}", picture.string(), folder.string(), error.message());
+  return std::nullopt;
+}
+
+}  // namespace
+
+void DesktopSharing::ShareToEmail(std::string_view recipient, std::string_view subject, std::string_view message,
+                                  std::string_view imagePath, std::string_view) {
+  Launcher::Command command{"xdg-email"};
+  if (!imagePath.empty()) command.insert(command.end(), {"--attach", FullPath(imagePath)});
+  // The texts go in the link, since xdg-email obeys a "--help" even where it is the value of --subject.
+  command.push_back(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(recipient), PercentEncoded(subject),
+                                PercentEncoded(message)));
+  host->Tell("Desktop.OpeningEmail");
+  host->Launch(command);
+}
+
+void DesktopSharing::ShareImage(std::string_view imagePath, std::string_view, std::string_view, std::string_view) {
+  const std::optional<fs::path> copy = CopyUnderFreeName(imagePath, host->picturesFolder);
+  if (!copy) return host->Tell("Desktop.PictureNotSaved", host->picturesFolder.string());
+
+  const std::string shortName = (copy->parent_path().filename() / copy->filename()).string();
+  host->Tell("Desktop.PictureSaved", shortName);
+  host->launcher->Start({"xdg-open", FullPath(*copy)}, [this, shortName](const LaunchResult& result) {
+    if (result.outcome != LaunchResult::Outcome::Succeeded) host->Tell("Desktop.PictureSavedNotOpened", shortName);
+  });
+}
+
+void DesktopSharing::ShareText(std::string_view message, std::string_view, std::string_view) { host->Copy(message); }
+
+void DesktopSharing::PrintImage(std::string_view filePath, std::string_view jobName, std::string_view forcePaperSize) {
+  jobName.remove_prefix(std::min(jobName.find_first_not_of('-'), jobName.size()));
+  Launcher::Command command{"lp", "-t", std::string(jobName), "-o", "fit-to-page"};
+  // Anything more than a plain name could carry further printer options.
+  if (!forcePaperSize.empty() && std::ranges::all_of(forcePaperSize, IsPlain)) {
+    command.insert(command.end(), {"-o", fmt::format("media={}", forcePaperSize)});
+  }
+  command.insert(command.end(), {"--", FullPath(filePath)});
+  host->Launch(command, [this](const LaunchResult&) { host->Tell("Desktop.SentToPrinter"); });
+}
+
+}  // namespace tinsel

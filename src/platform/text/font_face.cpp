@@ -1,0 +1,49 @@
+#include "platform/text/font_face.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <freetype/freetype.h>
+
+#include "platform/core/per_run.h"
+#include "platform/storage/resources.h"
+
+namespace tinsel {
+namespace {
+
+class FaceLibrary {
+ public:
+  FaceLibrary() {
+    if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType does not start");
+  }
+  FaceLibrary(const FaceLibrary&) = delete;
+  ~FaceLibrary() { FT_Done_FreeType(library); }  // Closes the faces too.
+
+  FT_Face Get(Font font) {
+    FT_Face& face = faces[font];
+    if (!face) face = Open(font);
+    return face;
+  }
+
+ private:
+  FT_Face Open(Font font) {
+    const auto file = Resources::Locate(fmt::format("Fonts/{}", font.File()));
+    FT_Face face = nullptr;
+    if (!file || FT_New_Face(library, file->c_str(), 0, &face) || FT_Set_Char_Size(face, 0, kFaceUnitsPerEm, 72, 72)) {
+      throw std::runtime_error(fmt::format("The font {} can't be opened", font.File()));
+    }
+    return face;
+  }
+
+  FT_Library library = nullptr;
+  std::map<Font, FT_Face> faces;
+};
+
+PerRun<FaceLibrary> faceLibrary;
+
+}  // namespace
+
+FT_Face FaceOf(Font font) { return faceLibrary->Get(font); }
+
+}  // namespace tinsel
