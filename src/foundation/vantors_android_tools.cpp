@@ -59,7 +59,8 @@ void VantorsAndroidTools::Printing::PrintImage(std::string_view fullPathFilename
   if (!IsPrintFunctionAvailable()) {
     Log::Warning("VantorsPrintingPlugin: Device not capable of printing. Can not print below SDK 23");
   }
-  Initialized<PrintingPlugin>().PrintImage(fullPathFilename, jobName.empty() ? kDefaultJobName : jobName, forcePaperSize);
+  Initialized<PrintingPlugin>().PrintImage(fullPathFilename, jobName.empty() ? kDefaultJobName : jobName,
+                                           forcePaperSize);
   Log::Info("555: End...");
 }
 

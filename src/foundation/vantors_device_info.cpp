@@ -62,7 +62,8 @@ void VantorsDeviceInfo::SetScreenSize() { SetDeviceScreenSize(SizeClass(DPI()));
 int VantorsDeviceInfo::DeviceSDK() { return Service<System>::Get().SdkLevel(); }
 
 bool VantorsDeviceInfo::IsBadDevice() {
-  if (!*isBadDevice) isBadDevice = Screen::Width() < kGoodScreenWidth || (DeviceSDK() > 0 && DeviceSDK() <= kLastBadSdk);
+  if (!*isBadDevice)
+    isBadDevice = Screen::Width() < kGoodScreenWidth || (DeviceSDK() > 0 && DeviceSDK() <= kLastBadSdk);
   return *isBadDevice;
 }
 

@@ -11,7 +11,9 @@ namespace {
 /// The name of the action that a click on the notification itself stands for.
 constexpr std::string_view kClickAction = "default";
 
-std::int64_t SecondsNow() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count(); }
+std::int64_t SecondsNow() {
+  return std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count();
+}
 
 /// notify-send reads escapes in a body, and the desktop reads markup there.
 std::string LiteralBody(std::string_view text) {
@@ -52,11 +54,12 @@ void DesktopNotifications::ShowThoseDue() {
 
 void DesktopNotifications::Show(const ScheduledNotification& notification) {
   // notify-send waits until the notification is gone, and names the action if one was taken.
-  const Launcher::Id launch = host->Launch(CommandToShow(notification), [this, notification](const LaunchResult& result) {
-    if (!result.output.starts_with(kClickAction)) return;
-    activated = notification;
-    host->bringToFront();
-  });
+  const Launcher::Id launch =
+      host->Launch(CommandToShow(notification), [this, notification](const LaunchResult& result) {
+        if (!result.output.starts_with(kClickAction)) return;
+        activated = notification;
+        host->bringToFront();
+      });
   shown.emplace(launch, notification.tag);
 }
 
@@ -86,7 +89,8 @@ void DesktopNotifications::RemoveThose(const std::function<bool(const std::strin
     if (matches(tag)) host->launcher->Stop(launch);
   }
   std::erase_if(shown, [&](const auto& entry) { return matches(entry.second); });
-  if (std::erase_if(schedule, [&](const auto& entry) { return matches(entry.tag); })) SaveNotificationSchedule(schedule);
+  if (std::erase_if(schedule, [&](const auto& entry) { return matches(entry.tag); }))
+    SaveNotificationSchedule(schedule);
 }
 
 }  // namespace tinsel

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 /// A full path starts with "/", so no program takes it for an option.
 std::string FullPath(const fs::path& path) { return (fs::current_path() / path).string(); }
 
-bool IsPlain(unsigned char byte) { return byte < 128 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.'); }
+bool IsPlain(unsigned char byte) {
+  return byte < 128 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.');
+}
 
 std::string PercentEncoded(std::string_view text) {
   std::string encoded;

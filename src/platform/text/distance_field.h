@@ -6,7 +6,7 @@
 
 namespace tinsel {
 
-/// A field goes from 0 at this many texels outside its shape to 255 at as many inside. The text shader knows it too.
+/// A field goes from 0 at this many texels outside its shape to 255 at as many inside.
 inline constexpr float kFieldReach = 3;
 
 /// A shape as the distance from each texel to its edge, from which a clean edge can be drawn at many sizes.

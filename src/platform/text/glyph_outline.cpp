@@ -1,5 +1,7 @@
 #include "platform/text/glyph_outline.h"
 
+#include <utility>
+
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 

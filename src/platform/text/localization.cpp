@@ -17,9 +17,9 @@ using Language = Localization::Language;
 using Terms = std::map<std::string, std::string, std::less<>>;
 
 constexpr Language kLanguages[] = {
-    {"en", "English"}, {"nl", "Dutch"},      {"de", "German"},
-    {"fr", "French"},  {"es", "Spanish"},    {"it", "Italian"},
-    {"pt", "Portuguese"}, {"pt-BR", "Portuguese (Brazil)"}, {"tr", "Turkish"},
+    {"en", "English"}, {"nl", "Dutch"},   {"de", "German"},     {"fr", "French"},
+    {"es", "Spanish"}, {"it", "Italian"}, {"pt", "Portuguese"}, {"pt-BR", "Portuguese (Brazil)"},
+    {"tr", "Turkish"},
 };
 constexpr const Language* kEnglish = &kLanguages[0];
 

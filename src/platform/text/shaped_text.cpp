@@ -47,7 +47,10 @@ Paragraph ShapeParagraph(const RichText& text, int begin, int end, Font font) {
   const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
   for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
     if (IsLeftOut(glyph, characters[glyph.cluster])) continue;
-    ShapedGlyph shaped{fonts[glyph.cluster], glyph.index, begin + static_cast<int>(glyph.cluster), Ems(glyph.x_advance),
+    ShapedGlyph shaped{fonts[glyph.cluster],
+                       glyph.index,
+                       begin + static_cast<int>(glyph.cluster),
+                       Ems(glyph.x_advance),
                        {Ems(glyph.x_offset), Ems(glyph.y_offset)}};
     if (shaped.advance > 0 && HasStyle(text.looks[shaped.character].style, TextStyle::Bold)) {
       shaped.advance += 2 * kBoldGrowth;
@@ -68,7 +71,8 @@ void MarkAllowedBreaks(ShapedText& text) {
   for (const char32_t character : text.source.characters) units.append(static_cast<UChar32>(character));
   breaker->setText(units);
   int character = 0;
-  for (int from = 0, to = breaker->next(); to != breaker->DONE && to < units.length(); from = to, to = breaker->next()) {
+  for (int from = 0, to = breaker->next(); to != breaker->DONE && to < units.length();
+       from = to, to = breaker->next()) {
     character += units.countChar32(from, to - from);
     text.breaks[character] = ShapedText::Break::Allowed;
   }

@@ -94,15 +94,18 @@ float LeadingShare(TextVerticalAlign align) {
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, const Rect& box) {
   const float fontSize = LargestFittingSize(text, format, box.Size());
   const Block block = BreakLines(text, format, box.width, fontSize);
+  const Vec2 size = block.size * fontSize;
+  const Vec2 share{LeadingShare(format.align), 1 - LeadingShare(format.verticalAlign)};
+  const Vec2 corner = box.Min() + (box.Size() - size) * share;
   TextLayout layout{.fontSize = fontSize,
-                    .size = block.size * fontSize,
+                    .bounds = {corner.x, corner.y, size.x, size.y},
                     .lineCount = static_cast<int>(block.lines.size()),
                     .overflows = text.isCut || (!block.lines.empty() && !block.Fits(box.Size(), fontSize))};
 
   const float lineHeight = text.lineHeight * fontSize;
-  float top = box.Max().y - (box.height - layout.size.y) * LeadingShare(format.verticalAlign);
+  float top = layout.bounds.Max().y;
   for (const Line& line : block.lines) {
-    float x = box.x + (box.width - line.width * fontSize) * LeadingShare(format.align);
+    float x = box.x + (box.width - line.width * fontSize) * share.x;
     // Any stretch of a paragraph keeps the order from left to right that it has in the whole.
     for (const ShapedGlyph& glyph : line.paragraph->glyphs) {
       if (glyph.character < line.begin || glyph.character >= line.end) continue;

@@ -19,8 +19,8 @@ struct PlacedGlyph {
 /// A text set in a box, in the box's units.
 struct TextLayout {
   float fontSize = 0;
-  /// The width of the longest line and the height of all of them.
-  Vec2 size;
+  /// As wide as the longest line and as high as all of them.
+  Rect bounds;
   int lineCount = 0;
   /// Whether it reaches beyond the box, is broken within a word, or is cut short.
   bool overflows = false;

@@ -25,7 +25,8 @@ icu::Locale LocaleOf(std::string_view languageCode) { return icu::Locale(std::st
 std::u32string DecodeUtf8(std::string_view text) {
   const icu::UnicodeString units = FromUtf8(text);
   std::u32string characters;
-  for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) characters += static_cast<char32_t>(units.char32At(i));
+  for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1))
+    characters += static_cast<char32_t>(units.char32At(i));
   return characters;
 }
 

@@ -11,6 +11,9 @@
 
 namespace tinsel {
 
+struct ShapedText;
+struct TextLayout;
+
 /// A text or an icon in the rectangle of its object, in the graphic's colour. It starts centred and wrapping.
 /// The text may hold the tags of `ParseRichText`. Every measure is up to date at once, in the rectangle's own units.
 class Label : public Graphic {
@@ -64,8 +67,18 @@ class Label : public Graphic {
   /// The id of the link at a point of the world, if there is one.
   std::optional<std::string> LinkAt(Vec2 worldPoint) const;
 
+  void Draw(Batch& batch, const DrawState& state) override;
+  std::optional<float> PreferredWidth() override { return PreferredValues().x; }
+  std::optional<float> PreferredHeight(float width) override { return PreferredValues(width).y; }
+
  private:
   struct Cache;
+
+  void Show(std::string_view value);
+  void ShowTerm();
+  void Reshape();
+  const ShapedText& Shaped() const;
+  const TextLayout& LaidOut() const;
 
   std::string text;
   std::string term;

@@ -1,0 +1,73 @@
+#include "platform/text/glyph_atlas.h"
+
+#include <map>
+
+#include "platform/core/per_run.h"
+#include "platform/gfx/texture.h"
+#include "platform/text/distance_field.h"
+
+namespace tinsel {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kGap = 1;
+/// With more pages than this, the atlas starts afresh. Texts on show keep the pages that they use.
+constexpr int kMaxPages = 24;
+constexpr float kDotRadius = 0.03f;
+
+/// The page that is being filled, row by row.
+struct Shelves {
+  TexturePtr page;
+  Vec2i next;
+  int rowHeight = 0;
+
+  /// Moves `next` to a free place of this size; false when the page is full.
+  bool MakeRoom(Vec2i size) {
+    if (next.x + size.x > kPageSide) next = {0, next.y + std::exchange(rowHeight, 0) + kGap};
+    return page && next.y + size.y <= kPageSide;
+  }
+};
+
+class GlyphAtlas {
+ public:
+  AtlasGlyph Find(const GlyphKey& key) {
+    if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+    if (pageCount > kMaxPages) *this = {};
+    return glyphs[key] = Add(key);
+  }
+
+ private:
+  AtlasGlyph Add(const GlyphKey& key) {
+    const float em = key.resolution;
+    const DistanceField field = MakeDistanceField(
+        key.id == GlyphKey::kDot ? OutlineOfDot(kDotRadius * em) : OutlineOfGlyph(key.font, key.id, em),
+        key.growth * em / 1000);
+    const Vec2i size{field.bitmap.width, field.bitmap.height};
+    if (size.x == 0 || size.x > kPageSide || size.y > kPageSide) return {};
+
+    Shelves& shelves = shelvesByResolution[key.resolution];
+    if (!shelves.MakeRoom(size)) {
+      shelves = {Texture::Create(kPageSide, kPageSide, TextureFormat::Alpha8, {.mipmaps = Mipmaps::Never})};
+      ++pageCount;
+    }
+    const Vec2i at = shelves.next;
+    shelves.page->SetPixels(at.x, at.y, field.bitmap);
+    shelves.next.x += size.x + kGap;
+    shelves.rowHeight = std::max(shelves.rowHeight, size.y);
+    return {shelves.page, Rect::Between(Vec2(at) / float{kPageSide}, Vec2(at + size) / float{kPageSide}),
+            Rect::Between(field.corner / em, (field.corner + Vec2(size)) / em)};
+  }
+
+  std::map<GlyphKey, AtlasGlyph> glyphs;
+  /// Each resolution has pages of its own, so that the small labels of a screen share one.
+  std::map<int, Shelves> shelvesByResolution;
+  int pageCount = 0;
+};
+
+PerRun<GlyphAtlas> atlas;
+
+}  // namespace
+
+AtlasGlyph FindGlyph(const GlyphKey& key) { return atlas->Find(key); }
+
+}  // namespace tinsel
