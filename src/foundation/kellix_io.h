@@ -9,10 +9,14 @@
 
 #include "foundation/raw_texture.h"
 #include "platform/core/date_time.h"
+#include "platform/gfx/fwd.h"
+#include "platform/gfx/sampling.h"
 #include "platform/storage/file_batch.h"
 #include "platform/storage/nrbf/serializer.h"
 
 namespace tinsel {
+
+class Image;
 
 /// The app's gateway to its files. Paths are relative to the data folder and can't lead out of it. A file is always
 /// replaced whole, and whatever looks at one first waits for earlier background writes of it. Unless it says that it
@@ -91,6 +95,13 @@ class KellixIO {
   /// A ".raw" file that was read and found damaged is always deleted, any other only on request.
   static std::optional<Bitmap> ImportImage(std::string_view filePath, ImageEncoding imageEncoding,
                                            bool deleteCorrupted = false);
+  /// `ImportImage` as a texture, which has the format of the file.
+  static TexturePtr ImportImageToTexture(std::string_view filePath, ImageEncoding imageEncoding,
+                                         FilterMode filterMode = FilterMode::Bilinear, bool deleteCorrupted = false);
+  /// Shows a ".raw" file in `imageHolder` and exports it.
+  static void ConvertRawToImageFormat(std::string_view filePathRaw, std::string_view filePathExport,
+                                      ImageEncoding imageEncoding, Image& imageHolder);
+  static SpritePtr GetImageFromResources(std::string_view imagePath);
   /// Writes a PNG, or a JPG for `JPG` and `Any`; false for the other encodings.
   static bool ExportTextureToImageFormat(Bitmap picture, std::string_view filePath, ImageEncoding imageEncoding,
                                          int quality = 100);

@@ -19,10 +19,4 @@ std::string DecodeText(ByteView bytes) {
   return icu::UnicodeString(first + markSize, size - markSize, encoding).toUTF8String(text);
 }
 
-std::string CharacterText(char32_t code) {
-  if (code > 0x10FFFF || U_IS_SURROGATE(code)) throw std::out_of_range("not the code of a character");
-  std::string text;
-  return icu::UnicodeString(static_cast<UChar32>(code)).toUTF8String(text);
-}
-
 }  // namespace tinsel

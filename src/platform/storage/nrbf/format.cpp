@@ -1,27 +1,32 @@
 #include <algorithm>
 #include <queue>
-#include <set>
 
 #include "platform/storage/nrbf/graph.h"
 
 namespace tinsel {
 namespace {
 
-/// Writes objects breadth first; texts and values go inside the record that first mentions them.
+/// Writes objects breadth first; texts and values go inside the record that first mentions them. Objects are
+/// numbered anew as they are met, so that the root is 1, as readers are used to.
 class Formatter {
  public:
   explicit Formatter(const NrbfGraph& graph) : graph(graph) {}
 
   Bytes Format() && {
-    Put(NrbfRecordType::Header, graph.root.id, /*headers*/ -1, /*version*/ 1, 0);
+    Put(NrbfRecordType::Header, Number(graph.root.id), /*headers*/ -1, /*version*/ 1, 0);
     PutLibraries();
-    mentioned.insert(graph.root.id);
     for (waiting.push(graph.root.id); !waiting.empty(); waiting.pop()) PutObject(waiting.front());
     Put(NrbfRecordType::End);
     return std::move(bytes);
   }
 
  private:
+  std::int32_t Number(std::int32_t id) {
+    const auto [entry, isNew] = numbers.try_emplace(id);
+    if (isNew) entry->second = id < 0 ? -++lastNumber : ++lastNumber;
+    return entry->second;
+  }
+
   void PutBytes(ByteView more) {
     const std::size_t end = bytes.size();
     bytes.resize(end + more.size());
@@ -41,13 +46,13 @@ class Formatter {
   }
 
   void PutLibraries() {
-    std::int32_t lastId = graph.objects.rbegin()->first;
     const auto declare = [&](const NrbfType& type) {
       if (type.kind != NrbfKind::Class || libraries.contains(type.library)) return;
-      Put(NrbfRecordType::Library, libraries[type.library] = ++lastId);
+      Put(NrbfRecordType::Library, libraries[type.library] = ++lastNumber);
       PutString(type.library);
     };
-    for (const auto& [id, object] : graph.objects) {
+    for (auto entry = graph.objects.rbegin(); entry != graph.objects.rend(); ++entry) {
+      const NrbfObject& object = entry->second;
       if (const auto* array = std::get_if<NrbfArray>(&object)) declare(array->itemType);
       if (const auto* instance = std::get_if<NrbfInstance>(&object)) {
         declare(instance->layout->type);
@@ -79,15 +84,15 @@ class Formatter {
   }
 
   void PutReference(std::int32_t id) {
-    if (mentioned.insert(id).second) {
+    if (!numbers.contains(id)) {
       if (id < 0 || std::holds_alternative<std::string>(graph.objects.at(id))) return PutObject(id);
       waiting.push(id);
     }
-    Put(NrbfRecordType::Reference, id);
+    Put(NrbfRecordType::Reference, Number(id));
   }
 
   void PutObject(std::int32_t id) {
-    std::visit([&](const auto& object) { PutObject(id, object); }, graph.objects.at(id));
+    std::visit([&](const auto& object) { PutObject(Number(id), object); }, graph.objects.at(id));
   }
 
   void PutObject(std::int32_t id, const std::string& text) {
@@ -134,7 +139,8 @@ class Formatter {
   Bytes bytes;
   std::map<std::string, std::int32_t> libraries;
   std::map<const NrbfClass*, std::int32_t> firstOfLayout;
-  std::set<std::int32_t> mentioned;
+  std::map<std::int32_t, std::int32_t> numbers;  // By id in the graph.
+  std::int32_t lastNumber = 0;
   std::queue<std::int32_t> waiting;
 };
 

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/compression.h"
+#include "platform/storage/image_codec.h"
+#include "platform/storage/zip_archive.h"
+#include "support/damage.h"
+#include "support/temporary_folder.h"
+
+namespace tinsel {
+namespace {
+
+Bitmap Decoded(const std::string& name) { return DecodeImage(FileBytes("fixtures/images/" + name)); }
+
+/// The fixtures show red and green above blue and white.
+void ExpectQuarters(const Bitmap& picture) {
+  const int right = picture.width - 1, top = picture.height - 1;
+  const std::pair<Color32, Color32> corners[]{
+      {picture.At(0, top), {255, 0, 0}}, {picture.At(right, top), {0, 255, 0}}, {picture.At(0, 0), {0, 0, 255}}};
+  for (const auto& [got, wanted] : corners) {
+    EXPECT_LE(std::abs(got.r - wanted.r) + std::abs(got.g - wanted.g) + std::abs(got.b - wanted.b), 6);
+  }
+}
+
+TEST(ImageCodecTest, DecodesBottomRowFirstWithAlphaOnlyWhereTheFileHasIt) {
+  for (const std::string name : {"interlaced.png", "palette.png", "quarters.jpg"}) {
+    SCOPED_TRACE(name);
+    ExpectQuarters(Decoded(name));
+    EXPECT_EQ(Decoded(name).format, name == "palette.png" ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  }
+  EXPECT_EQ(Decoded("palette.png").At(1, 0).a, 0);
+  EXPECT_EQ(Decoded("grey.png").At(0, 0), (Color32{128, 128, 128, 255}));
+}
+
+TEST(ImageCodecTest, EncodesEveryPlainFormat) {
+  for (const auto format :
+       {TextureFormat::Alpha8, TextureFormat::RGB24, TextureFormat::RGBA32, TextureFormat::ARGB32}) {
+    Bitmap picture = Bitmap::Filled(3, 5, format, {10, 20, 30, 40});
+    picture.Set(2, 0, {200, 100, 50, 255});
+    EXPECT_EQ(DecodeImage(EncodePng(picture)).Converted(format), picture);
+  }
+  ExpectQuarters(DecodeImage(EncodeJpeg(Decoded("quarters.jpg").Converted(TextureFormat::ARGB32), 100)));
+  EXPECT_THROW(EncodePng({3, 5, TextureFormat::RGB24, Bytes(44)}), FormatError);
+}
+
+TEST(ImageCodecTest, HugeOrDamagedPicturesAreErrors) {
+  EXPECT_THROW(Decoded("too_wide.png"), FormatError);
+  EXPECT_THROW(Decoded("too_wide.jpg"), FormatError);
+  EXPECT_EQ(ReadDamagedCopies(FileBytes("fixtures/images/quarters.jpg"), DecodeImage), 0);
+  // Only the closing chunk, which holds nothing, may be missing.
+  EXPECT_LE(ReadDamagedCopies(FileBytes("fixtures/images/palette.png"), DecodeImage), 16);
+}
+
+TEST(CompressionTest, ReadsZlibStreamsUpToTheSizeAllowed) {
+  const Bytes foreign{0x78, 0x9C, 0x4B, 0x4C, 0x4A, 0x06, 0x00, 0x02, 0x4D, 0x01, 0x27};
+  EXPECT_EQ(AsText(Decompress(foreign, 3)), "abc");
+  EXPECT_EQ(ReadDamagedCopies(foreign, [](ByteView stream) { Decompress(stream, 100); }), 0);
+
+  const Bytes flat(4'000'000, 255);
+  EXPECT_TRUE(Decompress(Compress(flat, 9), flat.size()) == flat);
+  EXPECT_THROW(Decompress(Compress(flat, 1), flat.size() - 1), FormatError);
+}
+
+TEST(ZipArchiveTest, DamageGivesEntriesOrAnError) {
+  EXPECT_EQ(ReadDamagedCopies(FileBytes("fixtures/archives/works.zip"), ReadZipArchive), 0);
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -1,0 +1,109 @@
+#include "support/data_folder_test.h"
+
+#include <future>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include "support/failing_disk.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+FileBatch Writing(std::string_view path, std::string_view content) {
+  return std::move(FileBatch().Write(path, ToBytes(content)));
+}
+
+TEST_F(DataFolderTest, EveryFailingStepLeavesWholeFilesAndDeletesNothingTooSoon) {
+  int step = 0;
+  for (;; ++step) {
+    SCOPED_TRACE(step);
+    for (const char* file : {"a", "sub/b", "superseded"}) folder.Put(file, "old");
+    const auto disk = FailingDisk::Install(step);
+    FileBatch batch;
+    batch.Delete("superseded").Write("a", ToBytes("all new")).Write("sub/b", [] { return ToBytes("all new"); });
+    std::optional<bool> failed;
+    DataFolder::Submit(std::move(batch), [&](const auto& failure) { failed = failure.has_value(); });
+    DataFolder::WaitForWrites();
+
+    ASSERT_EQ(failed, disk->HasFailed());
+    if (!*failed) break;
+    EXPECT_THAT(folder.Files(), ElementsAre("a", "sub/b", "superseded"));
+    EXPECT_THAT(folder.Content("a"), AnyOf("old", "all new"));
+    EXPECT_THAT(folder.Content("sub/b"), AnyOf("old", "all new"));
+    const bool isStillStaging = step < 6;
+    EXPECT_TRUE(!isStillStaging || folder.Content("a") == "old");
+  }
+  EXPECT_EQ(step, 11);  // Create, write, flush and rename each file, flush both folders, delete.
+  EXPECT_THAT(folder.Files(), ElementsAre("a", "sub/b"));
+  EXPECT_EQ(folder.Content("a") + folder.Content("sub/b"), "all newall new");
+}
+
+TEST_F(DataFolderTest, OnlyTheFilesBeingWrittenMakeAReaderWait) {
+  folder.Put("sub/other", "other");
+  std::promise<void> gate;
+  FileBatch slow;
+  slow.Write("sub/a", [opened = gate.get_future().share()] {
+    opened.wait();
+    return ToBytes("first");
+  });
+  DataFolder::Submit(std::move(slow));
+  DataFolder::Submit(Writing("/sub//a", "second"));
+
+  EXPECT_TRUE(DataFolder::IsPending("sub/a") && DataFolder::IsPending("sub/") && DataFolder::IsPending(""));
+  EXPECT_FALSE(DataFolder::IsPending("su"));
+  EXPECT_EQ(AsText(DataFolder::Read("sub/other")), "other");
+
+  gate.set_value();
+  EXPECT_EQ(AsText(DataFolder::Read("sub/a")), "second");
+}
+
+TEST_F(DataFolderTest, CallbacksComeInOrderOnTheMainThreadAndMayWriteMore) {
+  std::vector<std::string> heard;
+  DataFolder::Submit(Writing("missing/a", ""), [&](const auto& failure) { heard.push_back(failure.value().path); });
+  DataFolder::Submit(Writing("b", ""), [&](const auto&) {
+    heard.push_back("b");
+    DataFolder::Submit(Writing("c", ""), [&](const auto&) { heard.push_back("c"); });
+  });
+  ASSERT_TRUE(DataFolder::Exists("b"));
+  EXPECT_THAT(heard, ElementsAre());
+
+  MainThread::RunPosted();
+  EXPECT_GE(heard.size(), 2u);
+  DataFolder::WaitForWrites();
+  EXPECT_THAT(heard, ElementsAre("missing/a", "b", "c"));
+}
+
+TEST_F(DataFolderTest, TheEndOfARunFinishesWritesAndTheNextRemovesLeftovers) {
+  folder.Put("cache/" + TemporaryFileName(), "half");
+  folder.Put("notes.tmp", "not ours");
+  DataFolder::Submit(Writing("a", "last words"));
+  Restart();
+  EXPECT_THAT(folder.Files(), ElementsAre("a", "notes.tmp"));
+}
+
+TEST_F(DataFolderTest, OpeningMakesAPrivateFolderAndRefusesOneThatIsTakenOrUnwritable) {
+  const std::string leftover = TemporaryFileName();
+  folder.Put(leftover, "being written");
+  folder.Put("file", "");
+  EXPECT_THAT([&] { DataFolder::Open(folder.Path() / "file/data"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to the data folder")));
+
+  DataFolder::Open(folder.Path() / "new/data/");
+  EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms::owner_all);
+
+  const OpenFile otherCopy(folder.Path(), O_RDONLY);
+  ASSERT_EQ(flock(otherCopy.Descriptor(), LOCK_EX | LOCK_NB), 0);
+  EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+  EXPECT_THAT(folder.Files(), ElementsAre(leftover, "file"));
+}
+
+}  // namespace
+}  // namespace tinsel
