@@ -16,7 +16,7 @@ class Canvas : public Renderer {
   /// Makes its object, a root, cover the screen with a space that is `height` units high.
   void CoverScreen(float height);
 
-  void Render(Batch& batch) override;
+  void Draw(Batch& batch) override;
 
  protected:
   void Awake() override;
