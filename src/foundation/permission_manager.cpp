@@ -3,7 +3,6 @@
 #include "platform/core/log.h"
 #include "platform/core/service.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/scenes.h"
 #include "platform/services/device_plugin.h"
 
 namespace tinsel {

@@ -31,6 +31,7 @@ std::optional<Font> FontThatDraws(std::u32string_view run, Font wanted) {
     });
   };
   if (draws(wanted)) return wanted;
+  if (draws(Font())) return Font();  // Its accented letters look more at home among playful ones.
   const auto found = std::ranges::find_if(Font::Fallbacks(), draws);
   return found == Font::Fallbacks().end() ? std::nullopt : std::optional(*found);
 }

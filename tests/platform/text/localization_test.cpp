@@ -1,0 +1,68 @@
+#include "platform/text/localization.h"
+
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/resources.h"
+#include "support/device_test.h"
+
+namespace tinsel {
+namespace {
+
+using LocalizationTest = DeviceTest;
+using Terms = std::map<std::string, std::string>;
+
+Terms TermsOf(std::string_view code) {
+  return nlohmann::json::parse(Resources::LoadText(fmt::format("translations/{}", code)).value());
+}
+
+/// The slots and tags of a text, which a translation must keep.
+std::multiset<std::string> MarkupOf(const std::string& text) {
+  static const std::regex markup(R"(\{\d*\}|</?[a-z]+)");
+  return {std::sregex_token_iterator(text.begin(), text.end(), markup), {}};
+}
+
+TEST_F(LocalizationTest, EveryLanguageHasTheEnglishTermsWithTheirSlotsAndTags) {
+  const Terms english = TermsOf("en");
+  ASSERT_EQ(Resources::List("translations").size(), Localization::Languages().size());
+  for (const auto& language : Localization::Languages()) {
+    Terms terms = TermsOf(language.code);
+    EXPECT_EQ(terms.size(), english.size()) << language.code;
+    for (const auto& [term, text] : english) {
+      EXPECT_NE(terms[term], "") << language.code << ": " << term;
+      EXPECT_EQ(MarkupOf(terms[term]), MarkupOf(text)) << language.code << ": " << term;
+    }
+  }
+}
+
+TEST_F(LocalizationTest, EnglishStandsInForMissingTermsDamagedFilesAndOtherLanguages) {
+  folder.Put("translations/en.json", R"({"Yes": "Yes!", "No": "No!"})");
+  folder.Put("translations/nl.json", R"({"Yes": "Ja!"})");
+  folder.Put("translations/de.json", R"({"Yes": 1)");
+  Resources::SetFolders(folder.Path());
+
+  Localization::SetCurrentLanguage("nl");
+  EXPECT_EQ(Localization::CurrentLanguage().name, "Dutch");
+  EXPECT_EQ(Localization::Translation("Yes"), "Ja!");
+  EXPECT_EQ(Localization::Translation("No"), "No!");
+  EXPECT_EQ(Localization::Translation("Maybe"), std::nullopt);
+  EXPECT_EQ(Localization::Translate("Maybe"), "Maybe");
+  for (const char* code : {"de", "ru", "../nl", ""}) {
+    Localization::SetCurrentLanguage(code);
+    EXPECT_EQ(Localization::Translation("Yes"), "Yes!") << code;
+  }
+}
+
+TEST_F(LocalizationTest, TheDeviceLanguageKeepsItsRegionOnlyWhereThatIsTranslated) {
+  const Terms codes{{"pt_BR.UTF-8", "pt-BR"}, {"pt_PT", "pt"}, {"de_AT@euro", "de"}, {"ru_RU", "ru"}, {"C.UTF-8", ""}};
+  for (const auto& [locale, code] : codes) {
+    StartDevice({.language = LanguageOfLocale(locale)});
+    EXPECT_EQ(Localization::DeviceLanguageCode(), code);
+  }
+}
+
+}  // namespace
+}  // namespace tinsel
