@@ -9,11 +9,17 @@ namespace tinsel {
 
 /// What tells this edition of the app from its siblings: the content of edition.json.
 struct Edition {
-  /// The advert unit of each role; an empty one is not used.
+  /// The advert unit of each role; an empty one is not used. Without a mediated unit, the direct one serves as such.
   struct AdUnits {
     std::string banner, bannerMediation, bannerBackfill;
     std::string interstitial, interstitialMediation, interstitialBackfill;
     std::string appOpen, rewarded;
+  };
+
+  /// Mediation partners that must be told of the user's consent; an empty one is not.
+  struct AdPartners {
+    std::string consentBeforeStart;
+    std::string consentWhenReady;  ///< A part of its adapter's name, in lower case.
   };
 
   /// An app that the promotion popups recommend. Its icon is the resource "OtherAppIcons/iconsheet/<packageName>".
@@ -30,6 +36,7 @@ struct Edition {
   std::string storeLink;
   std::string supportEmail;
   AdUnits adUnits;
+  AdPartners adPartners;
   std::vector<OtherApp> otherApps;
   std::vector<std::string> ourApps;  ///< The package ids of all the maker's apps, among which sharing seeks a puzzle.
 
