@@ -76,6 +76,8 @@ SceneObject& Instantiate(const Template& build, Transform* parent) {
   return root;
 }
 
+const std::vector<Transform*>& RootTransforms() { return World::Get().Roots(); }
+
 void VisitObjects(bool includeInactive, const std::function<void(SceneObject&)>& visit) {
   for (Transform* root : World::Get().Roots()) root->Object().Visit(includeInactive, visit);
 }

@@ -123,6 +123,9 @@ using Template = std::function<void(SceneObject& root)>;
 /// Makes an object from a template. Its components wake, in the order of their making, when all of it stands.
 SceneObject& Instantiate(const Template& build, Transform* parent = nullptr);
 
+/// The objects without a parent, in drawing order.
+const std::vector<Transform*>& RootTransforms();
+
 /// Calls `visit` for every object of every scene, in drawing order; it must not change the tree.
 void VisitObjects(bool includeInactive, const std::function<void(SceneObject&)>& visit);
 

@@ -17,9 +17,11 @@ class Canvas : public Renderer {
   void CoverScreen(float height);
 
   void Draw(Batch& batch) override;
+  bool IsSeenBy(LayerMask cullingMask) const override;
 
  protected:
   void Awake() override;
+  void Start() override;
 };
 
 }  // namespace tinsel

@@ -20,6 +20,9 @@ struct DrawState {
 
   /// How many pixels of the target one unit of the object's space covers.
   float PixelsPerUnit() const { return std::sqrt(std::abs(toWorld.Determinant())) * pixelsPerWorldUnit; }
+
+  /// The upright box around the rectangle, in world space.
+  Rect WorldBounds() const;
 };
 
 /// A component that has a say in how its object, and everything below it, is laid out, drawn or touched.

@@ -47,6 +47,12 @@ class DragListener {
   ~DragListener() = default;
 };
 
+/// The component as a listener of that kind, if it is one and is active and enabled.
+template <class Listener>
+Listener* LiveAs(Component& component) {
+  return component.IsActiveAndEnabled() ? dynamic_cast<Listener*>(&component) : nullptr;
+}
+
 /// Turns the touches of its object into events, for builders to bind.
 class PointerEvents : public Component, public PointerListener {
  public:

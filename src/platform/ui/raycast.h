@@ -16,6 +16,9 @@ std::vector<Ref<SceneObject>> RaycastAll(Vec2 screenPoint);
 /// The first of `RaycastAll`, if any.
 SceneObject* RaycastTop(Vec2 screenPoint);
 
+/// `object` or the nearest above it that has a live `PointerListener`, if any.
+SceneObject* PointerListenerAbove(SceneObject* object);
+
 /// The object that a press at this point would go to, if any.
 SceneObject* ControlAt(Vec2 screenPoint);
 

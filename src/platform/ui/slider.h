@@ -12,7 +12,7 @@ class Slider : public Control, public DragListener {
   bool wholeNumbers = false;
   /// Stretched from the start of its parent to the value.
   Ref<Transform> fill;
-  /// Anchored at the value within its parent, which is the stretch that the finger works in.
+  /// Placed at the value within its parent, which is the stretch that the finger works in.
   Ref<Transform> handle;
 
   Event<float> OnValueChanged;

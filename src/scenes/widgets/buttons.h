@@ -31,6 +31,9 @@ Node CardButton(Node parent, std::string_view name, Icon icon, std::string_view 
 /// A white card with a shadow and an empty `Image` "Picture" that keeps its proportions.
 Node TileButton(Node parent, std::string_view name);
 
+/// Makes such a tile of an existing object, such as the root of a template.
+Node DressAsTile(Node tile);
+
 /// A tile with a "Label" under its picture; the term may be left for later.
 Node CaptionedTileButton(Node parent, std::string_view name, std::string_view term = {});
 

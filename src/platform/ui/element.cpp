@@ -1,0 +1,17 @@
+#include "platform/ui/element.h"
+
+#include "platform/ui/layout.h"
+
+namespace tinsel {
+
+Rect DrawState::WorldBounds() const {
+  Corners corners = rect.GetCorners();
+  for (Vec2& corner : corners) corner = toWorld * corner;
+  return Rect::Around(corners);
+}
+
+void UiElement::OnEnable() { Layout::Invalidate(); }
+
+void UiElement::OnDisable() { Layout::Invalidate(); }
+
+}  // namespace tinsel
