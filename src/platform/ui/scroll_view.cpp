@@ -79,6 +79,11 @@ void ScrollView::ScrollIntoView(const Transform& item) {
   SetOffset(Clamp(Offset() + by, 0.f, Range()));
 }
 
+void ScrollView::ScrollBy(float pixels) {
+  StopMovement();
+  SetOffset(Clamp(Offset() + pixels / GetTransform().LossyScale().y, 0.f, Range()));
+}
+
 void ScrollView::OnDragPossible(const PointerEvent&) {
   caught = std::abs(velocity) > kFlyingSpeed;
   StopMovement();

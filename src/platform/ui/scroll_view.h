@@ -25,6 +25,8 @@ class ScrollView : public UiElement, public DragListener {
 
   /// Scrolls at once, and no further than needed, until something in the content is in view.
   void ScrollIntoView(const Transform& item);
+  /// Scrolls at once by so many screen pixels towards the end, as far as it goes.
+  void ScrollBy(float pixels);
 
   /// Whether the content is longer than the view.
   bool CanScroll() const { return Range() > 0; }

@@ -1,0 +1,64 @@
+// tinsel-bench --summary [NAME...] prints the figures of all benchmarks, or the named ones, as one JSON object.
+// Without --summary it takes the benchmark library's options and shows the figures as counters.
+
+#include <iostream>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "bench_app.h"
+#include "desktop/gl_context.h"
+#include "measurement.h"
+#include "platform/core/log.h"
+
+namespace tinsel {
+namespace {
+
+const Measurement kQ("q", [](Figures& figures) {
+  const BenchApp app([] {});
+  figures["q_ms"] = SecondsOfQ() * 1000;
+});
+
+void PrintSummary(const std::vector<std::string>& only) {
+  Figures figures;
+  for (const Measurement* measurement : Measurement::All()) {
+    if (only.empty() || std::ranges::count(only, measurement->name) > 0) measurement->run(figures);
+  }
+  std::vector<std::string> members;
+  for (const auto& [name, value] : figures) members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
+  fmt::print("{{{}}}\n", fmt::join(members, ", "));
+}
+
+void RunInLibrary(benchmark::State& state, const Measurement* measurement) {
+  Figures figures;
+  while (state.KeepRunning()) measurement->run(figures);
+  for (const auto& [name, value] : figures) state.counters[name] = value;
+}
+
+}  // namespace
+}  // namespace tinsel
+
+int main(int argc, char** argv) try {
+  using namespace tinsel;
+  GlContext::EnsureHeadless();
+  Log::SetSink([](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) std::cerr << line << '\n';
+  });
+  if (argc > 1 && std::string_view(argv[1]) == "--summary") {
+    PrintSummary({argv + 2, argv + argc});
+    return 0;
+  }
+
+  for (const Measurement* measurement : Measurement::All()) {
+    benchmark::RegisterBenchmark(measurement->name.c_str(), RunInLibrary, measurement)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "tinsel-bench: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,50 @@
+#include "measurement.h"
+
+#include "platform/core/clock.h"
+#include "platform/gfx/batch.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/texture.h"
+
+namespace tinsel {
+
+Measurement::Measurement(std::string name, std::function<void(Figures&)> run)
+    : name(std::move(name)), run(std::move(run)) {
+  All().push_back(this);
+}
+
+std::vector<const Measurement*>& Measurement::All() {
+  static std::vector<const Measurement*> all;
+  return all;
+}
+
+double SecondsOf(const std::function<void()>& work) {
+  const SystemClock clock;
+  Graphics::WaitForGpu();
+  const double start = clock.Seconds();
+  work();
+  Graphics::WaitForGpu();
+  return clock.Seconds() - start;
+}
+
+double MedianSeconds(int repeats, const std::function<void()>& work, const std::function<void()>& prepare) {
+  std::vector<double> times;
+  for (int i = 0; i < repeats; ++i) {
+    if (prepare) prepare();
+    times.push_back(SecondsOf(work));
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+double SecondsOfQ() {
+  const Rect screen{0, 0, 1080, 1920};
+  const TexturePtr target = Texture::Create(1080, 1920);
+  const Paint paint{Texture::Create(Bitmap::Filled(1024, 1024, TextureFormat::RGBA32, {200, 60, 70, 128}))};
+  return MedianSeconds(31, [&] {
+    Batch batch(target, screen);
+    batch.Clear(kWhite);
+    batch.DrawRect(paint, {}, screen);
+  });
+}
+
+}  // namespace tinsel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tinsel {
+
+/// Figure name to value.
+using Figures = std::map<std::string, double>;
+
+/// A benchmark, which lists itself: `const Measurement kTap("tap", [](Figures& figures) { ... });`
+struct Measurement {
+  Measurement(std::string name, std::function<void(Figures&)> run);
+
+  static std::vector<const Measurement*>& All();
+
+  std::string name;
+  std::function<void(Figures&)> run;
+};
+
+/// The time that `work` takes, with the wait for the GPU.
+double SecondsOf(const std::function<void()>& work);
+
+/// The median of several such times; `prepare` runs untimed before each.
+double MedianSeconds(int repeats, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// Q, measured now: clearing a 1080 x 1920 target and drawing one blended, textured quad over all of it. It needs a
+/// running app.
+double SecondsOfQ();
+
+/// `MedianSeconds` in Q.
+inline double MedianQ(int repeats, const std::function<void()>& work, const std::function<void()>& prepare = {}) {
+  return MedianSeconds(repeats, work, prepare) / SecondsOfQ();
+}
+
+}  // namespace tinsel

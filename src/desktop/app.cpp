@@ -1,0 +1,72 @@
+#include "desktop/app.h"
+
+#include "desktop/desktop_services.h"
+#include "desktop/keyboard_strip.h"
+#include "platform/scene/application.h"
+#include "platform/scene/input.h"
+#include "platform/scene/keyboard.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+
+namespace tinsel {
+namespace {
+
+constexpr float kSecondsBetweenPreferenceSaves = 1;
+
+void UseResources(const std::filesystem::path& config) {
+  std::error_code ignored;
+  if (!config.empty() && !std::filesystem::is_directory(config, ignored)) {
+    throw std::runtime_error("the configuration folder " + config.string() + " does not exist");
+  }
+  Resources::SetFolders(Resources::DefaultFolder(), config);
+}
+
+void LoadScenes() {}
+
+void PutEverythingOnDisk() {
+  // What follows a finished write may change the preferences.
+  DataFolder::WaitForWrites();
+  Preferences::Save();
+  DataFolder::WaitForWrites();
+}
+
+}  // namespace
+
+App::App(const Clock& clock, const AppOptions& options) : engine(clock, options.engine) {
+  UseResources(options.config);
+  StartServices(options);
+  options.buildScene ? options.buildScene() : LoadScenes();
+  ShowKeyboardWhenOpen();
+}
+
+App::~App() { Quit(); }
+
+void App::Step() {
+  if (hasQuit) return;
+  PollServices();
+  if (Application::IsPaused()) return;
+  engine.Step();
+  if (Time::RealtimeSinceStartup() >= nextPreferenceSave) {
+    nextPreferenceSave = Time::RealtimeSinceStartup() + kSecondsBetweenPreferenceSaves;
+    Preferences::Save();
+  }
+  if (engine.QuitRequested()) Quit();
+}
+
+void App::SetPaused(bool paused) {
+  if (hasQuit) return;
+  engine.SetPaused(paused);
+  if (paused) PutEverythingOnDisk();
+}
+
+void App::PressBack() { Keyboard::IsVisible() ? Keyboard::Close(Keyboard::Status::Canceled) : Input::PressBack(); }
+
+void App::Quit() {
+  SetPaused(true);
+  if (std::exchange(hasQuit, true)) return;
+  engine.Quit();
+  PutEverythingOnDisk();
+}
+
+}  // namespace tinsel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "desktop/device/desktop_host.h"
+#include "platform/gfx/graphics.h"
+#include "platform/scene/engine.h"
+
+namespace tinsel {
+
+struct AppOptions {
+  std::filesystem::path data;
+  /// A folder whose files replace the shipped ones, if any.
+  std::filesystem::path config;
+  EngineOptions engine;
+  /// The window's side of the services. Without one nothing leaves the data folder: programs are noted there instead of
+  /// being started.
+  std::optional<DesktopHost> host;
+  /// The device's language, in place of the system's.
+  std::optional<std::string> language;
+  /// Builds something else in place of the app's own scenes.
+  std::function<void()> buildScene;
+};
+
+/// One run of Tinsel on the desktop: the engine, the services and the scenes, without window or clock of its own.
+/// The graphics context must be current and outlive it.
+class App {
+ public:
+  /// Throws an error of one line, before any data is touched, when a folder or a configuration file is unusable.
+  App(const Clock& clock, const AppOptions& options);
+  /// Quits first, if it still runs.
+  ~App();
+
+  /// One frame, undrawn. While paused only the services go on.
+  void Step();
+
+  void SetFocus(bool hasFocus) { engine.SetFocus(hasFocus); }
+  /// Returns from pausing once everything is on disk.
+  void SetPaused(bool paused);
+  /// The back key, which an open keyboard takes for itself.
+  void PressBack();
+
+  /// Pauses, quits and waits until everything is on disk.
+  void Quit();
+  bool HasQuit() const { return hasQuit; }
+
+  Graphics& GetGraphics() { return graphics; }
+
+ private:
+  Engine engine;
+  Graphics graphics;
+  float nextPreferenceSave = 0;
+  bool hasQuit = false;
+};
+
+}  // namespace tinsel

@@ -1,0 +1,22 @@
+#include <cstdio>
+#include <random>
+
+#include "desktop/command_line.h"
+#include "desktop/gl_context.h"
+#include "desktop/window.h"
+
+int main(int argc, char** argv) try {
+  using namespace tinsel;
+  AppOptions options{.data = DefaultDataFolder(), .engine = {.seed = std::random_device()()}};
+  if (!ReadCommandLine(argc, argv, "Tinsel, a Christmas colouring book", options)) return 0;
+
+  const GlContext context(options.engine.screen);
+  options.host = Window::HostOf(context.Window());
+  const SystemClock clock;
+  App app(clock, options);
+  Window(context.Window(), app).Run();
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "tinsel: %s\n", error.what());
+  return 1;
+}
