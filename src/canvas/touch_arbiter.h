@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/core/geometry.h"
+
+namespace tinsel {
+
+class DrawerMain;
+
+/// Decides every frame what the fingers on the canvas mean: a pinch, a pan, a stroke of the active tool, or the drag
+/// of a stamp or text.
+class TouchArbiter {
+ public:
+  explicit TouchArbiter(DrawerMain& drawer) : drawer(drawer) {}
+
+  void Start();
+  void Update();
+
+  bool BoolDrawing() const { return touch.boolDrawing; }
+  float MinimumDragDistance() const { return minimumDragDistance; }
+
+  bool stampMotherTouched = false;
+  bool textMotherTouched = false;
+
+ private:
+  enum class Gesture { None, Drawing, Pan, Pinch };
+
+  /// The first finger in this frame.
+  struct Finger {
+    Vec2 position;
+    bool down, held, up;
+  };
+
+  /// How far the finger has come with the active tool.
+  struct ToolTouch {
+    bool boolBeginFired = false;  ///< It went down on the canvas, so it may become a stroke.
+    bool boolDrawing = false;     ///< It has moved far enough to be one.
+    bool boolBeginDrawn = false;  ///< The tool has been told.
+    bool boolDragging = false;    ///< It holds the selected stamp or text.
+  };
+
+  bool TakesTouches() const;
+  bool LeftViewportWhilePanning(bool touched);
+  bool IsPan(bool touched) const;
+  void Pan(Vec2 finger);
+  void Pinch();
+  void EndTouch();
+
+  void UseTool(const Finger& finger);
+  bool PickColor(const Finger& finger);
+  void Stroke(const Finger& finger);
+  void BeginStroke();
+  void FinishStroke();
+  void CancelStroke();
+  void PlaceStampOrText(const Finger& finger);
+
+  DrawerMain& drawer;
+  Gesture gesture = Gesture::None;
+  ToolTouch touch;
+  bool fingerIsSwipingOnBottomGUI = false;
+  Vec2 touchBeginPosition{0, 0};
+  float distance = 0;
+  float minimumDragDistance = 0;
+  float timeStartTouch = 0;
+  float timeEndTouch = 0;
+  float momentFirstTouch = 0;
+};
+
+}  // namespace tinsel
