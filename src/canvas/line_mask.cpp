@@ -3,7 +3,8 @@
 namespace tinsel {
 
 LineMask MakeLineMask(const Bitmap& picture, Vec2i canvasSize) {
-  if (picture.format != TextureFormat::RGBA32) return MakeLineMask(picture.Converted(TextureFormat::RGBA32), canvasSize);
+  if (picture.format != TextureFormat::RGBA32)
+    return MakeLineMask(picture.Converted(TextureFormat::RGBA32), canvasSize);
 
   LineMask mask(std::size_t(canvasSize.x) * canvasSize.y);
   const Vec2i size{picture.width, picture.height};
