@@ -119,4 +119,13 @@ void Pen::Sprinkle(const std::vector<Motif>& motifs, double smallest, double lar
   }
 }
 
+bool Pen::Nestle(const Motif& motif, double radius, double degrees, Point towards) const {
+  std::vector<Paper::Gap> gaps = paper->Gaps();
+  std::erase_if(gaps, [&](const Paper::Gap& gap) { return gap.radius < radius + kSprinkleMargin; });
+  if (gaps.empty()) return false;
+  const auto remoteness = [&](const Paper::Gap& gap) { return (gap.centre - towards).Length(); };
+  motif(Pen(*paper).At(std::ranges::min(gaps, {}, remoteness).centre, radius / 100, degrees));
+  return true;
+}
+
 }  // namespace tinsel::art

@@ -57,6 +57,8 @@ class Pen {
   /// Fills the widest gaps left in the vacated areas with up to `most` motifs, taken in turn, so that they touch
   /// nothing. The motifs must fit a circle of radius 100; they are drawn with radii between the two given (page units).
   void Sprinkle(const std::vector<Motif>& motifs, double smallest, double largest, int most = 40) const;
+  /// Draws such a motif in the vacant place nearest to `towards` that has room for `radius`; false if there is none.
+  bool Nestle(const Motif& motif, double radius, double degrees, Point towards) const;
 
  private:
   Path OnPage(const Path& path) const;

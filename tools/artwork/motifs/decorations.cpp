@@ -126,7 +126,7 @@ void Candle(Pen pen) {
   pen.Shape(Twin("0,70! 60,70! 34,90! 0,90!"), kGold);
 }
 
-void Lantern(Pen pen) {
+void CandleLantern(Pen pen) {
   pen.Shape(Circle(0, -85, 15) + Circle(0, -85, 9), kGold);
   pen.Shape(Rect(-12, -78, 24, 14, 4), kGold);
   pen.Shape(Polygon("-48,-38 48,-38 40,76 -40,76"), kRed);

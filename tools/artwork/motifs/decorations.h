@@ -26,7 +26,7 @@ void Crystal(Pen pen, int kind = 0);
 void Pillar(Pen pen, double width, double height, const Ornament& ornament = {});
 /// A candle in a holder.
 void Candle(Pen pen);
-void Lantern(Pen pen);
+void CandleLantern(Pen pen);
 
 void Stocking(Pen pen, const Ornament& ornament = {});
 void Mitten(Pen pen, const Ornament& ornament = {});
