@@ -12,7 +12,6 @@ namespace tinsel {
 
 class Animator;
 class Image;
-class LineDrawer;
 
 /// Knows which screen is showing, makes and announces every change of it, and answers the back key.
 class WindowManager : public Component {
@@ -43,12 +42,11 @@ class WindowManager : public Component {
   Ref<SceneObject> BlockAllUserInputPanel;
   Template postProcessingTemplate;
   Ref<Transform> postProcessingParent;
-  Ref<SceneObject> shareButton, designButton, blankButton, mysteryButton, galleryButton;
+  Ref<SceneObject> shareButton, designButton, blankButton, mysteryButton;
   Ref<SceneObject> reviewButton, shareThisAppButton;
   /// What is seen of the popups that lead to a store page; it goes at once when a link opens.
   std::vector<Ref<SceneObject>> storePopups;
   std::vector<Ref<Image>> GuiLineTextures;
-  Ref<LineDrawer> lineDrawer;
   Ref<SceneObject> MandalaCreationHelperLines;
 
   ScreenType ActiveScreen() const { return activeScreen; }

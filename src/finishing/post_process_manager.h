@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/singleton.h"
+
+namespace tinsel {
+
+/// The effect settings of the finished drawing, and its final picture.
+class PostProcessManager : public Singleton<PostProcessManager> {
+ public:
+  void InitializeData() {}
+  void InitializePostProcess() {}
+  void Deactivate() {}
+};
+
+}  // namespace tinsel

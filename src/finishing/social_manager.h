@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/singleton.h"
+
+namespace tinsel {
+
+/// Shares and prints pictures.
+class SocialManager : public Singleton<SocialManager> {
+ public:
+  void GoToPuzzleAppStorePage() {}
+};
+
+}  // namespace tinsel

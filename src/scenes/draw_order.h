@@ -1,0 +1,27 @@
+#pragma once
+
+/// What is drawn over what.
+namespace tinsel::order {
+
+/// The cameras' depths: the drawing, the effects preview over it, and the interface over both.
+enum CameraDepth { kDrawingCamera, kLutCamera, kInterfaceCamera };
+
+/// From the back to the front. Fills and lines lie on "Background", under the line art on "ColoringPage".
+inline constexpr const char* kSortingLayers[] = {"Default", "Background", "ColoringPage", "Stamps", "Text",
+                                                 "Frame",   "UI"};
+
+// Sorting orders within "UI". The numbers up to the next one are free for a part's own canvases.
+inline constexpr int kColouring = 100;
+inline constexpr int kEffects = 200;
+inline constexpr int kLibrary = 300;
+inline constexpr int kIndex = 400;
+inline constexpr int kBanner = 500;
+inline constexpr int kQuestions = 600;
+inline constexpr int kPopups = 700;
+inline constexpr int kWaitPanel = 800;
+inline constexpr int kInputBlocker = 900;
+inline constexpr int kSplash = 1000;
+/// What the host lays over the whole app: full-screen adverts and the rating sheet.
+inline constexpr int kHostOverlay = 1100;
+
+}  // namespace tinsel::order

@@ -1,0 +1,97 @@
+#include "scenes/index_screen.h"
+
+#include "canvas/coloring.h"
+#include "scenes/main_scene.h"
+#include "scenes/widgets.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+#include "startup/settings_theme.h"
+
+namespace tinsel {
+namespace {
+
+constexpr float kMenuWidth = 490;
+constexpr float kMenuMargin = 28;
+constexpr Vec2 kFanSize{520, 270};
+
+struct FanPicture {
+  const char* name;
+  float side;
+  Vec2 place;
+  float tilt;
+};
+
+/// From the back to the front.
+constexpr FanPicture kFan[] = {
+    {"snowman", 204, {-140, -14}, 9},
+    {"baubles", 204, {140, -14}, -9},
+    {"santa", 240, {0, 8}, 0},
+};
+
+void BuildFan(Node column) {
+  const float scale = std::min(1.f, (theme::ScreenWidth() - theme::kGap) / kFanSize.x);
+  Node fan = column.Child("Fan").Height(kFanSize.y * scale).Scale(scale);
+  for (const FanPicture& picture : kFan) {
+    Node card = fan.Child(picture.name).Size(picture.side).Pin(at::kCenter, picture.place).Rotate(picture.tilt);
+    card.Paint(kWhite, 22).Shadow(theme::kDeepShadow);
+    card.Child("Picture").Fill(9).Picture(fmt::format("Images/Index/{}", picture.name)).Rounded(12);
+  }
+}
+
+void BuildMenu(Node column, WindowManager& windows, PopupManager& popups) {
+  Node menu = column.Child("Menu").Width(std::min(kMenuWidth, theme::ScreenWidth() - 2 * kMenuMargin));
+  menu.Column(theme::kMargin);
+  BigPillButton(menu, "NewColoring", Icon::Palette, "Index_start_coloring")
+      .OnClick(windows, &WindowManager::BtnColoringPagesOverview);
+
+  // A card whose neighbour is switched off takes the whole row.
+  Node upper = menu.Child("UpperCards").Row(theme::kMargin);
+  windows.designButton = CardButton(upper, "Design", Icon::Flower, "Index_design", theme::kBerry).Flex().OnClick([] {
+    Coloring::Instance()->ShowCreatorCanvas();
+  });
+  windows.blankButton = CardButton(upper, "Blank", Icon::Brush, "Index_blank", theme::kPineLight).Flex().OnClick([] {
+    Coloring::Instance()->ShowClearCanvas();
+  });
+
+  Node lower = menu.Child("LowerCards").Row(theme::kMargin);
+  windows.mysteryButton =
+      CardButton(lower, "Mystery", Icon::Help, "Index_mystery", theme::kAmber).Flex().OnClick(popups, [&popups] {
+        popups.ShowMysteryPopup(true);
+      });
+  CardButton(lower, "Gallery", Icon::Gallery, "Index_gallery", theme::kSky)
+      .Flex()
+      .OnClick(windows, &WindowManager::BtnSavedColoringPages);
+}
+
+void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups) {
+  Node bar = index.Child("CornerButtons").DockTop(theme::kTouch, theme::kMargin).Row(theme::kSmallGap);
+  bar.Pad({theme::kMargin, 0});
+  windows.reviewButton =
+      RoundButton(bar, "Review", Icon::Star, theme::kDark).OnClick(popups, &PopupManager::ShowReviewClean);
+  Spacer(bar);
+  Node share = bar.Child("ShareWhenOnline").Row();
+  windows.shareButton = share;
+  windows.shareThisAppButton =
+      RoundButton(share, "ShareApp", Icon::Share, theme::kDark).OnClick(popups, &PopupManager::OpenShareThisAppPopup);
+}
+
+}  // namespace
+
+void BuildIndexScreen(const MainScene& scene) {
+  scene.index.Child("Background")
+      .Picture(fmt::format("Images/GUI/{}", SettingsTheme::Index_Background_Filename), ImageFit::Cover)
+      .Touchable();
+
+  Node column = scene.index.Child("Column").Column().Pad({0, 40, 0, 30});
+  Spacer(column);
+  PlainText(column, "Name", "Tinsel", theme::kLogoText).Height(130);
+  Spacer(column, 0.6f);
+  BuildFan(column);
+  Spacer(column);
+  BuildMenu(column, *scene.windows, *scene.popupManager);
+  Spacer(column, 0.4f);
+
+  BuildCornerButtons(scene.index, *scene.windows, *scene.popupManager);
+}
+
+}  // namespace tinsel
