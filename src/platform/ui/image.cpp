@@ -46,8 +46,9 @@ Image::Placement Image::PlaceIn(const Rect& rect) const {
 void Image::Draw(Batch& batch, const DrawState& state) {
   const Color top = GetColor(), bottom = style.bottomColor.value_or(top);
   if (state.rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0 && style.borderWidth <= 0)) return;
-  if (sprite && fit == ImageFit::Sliced) return DrawSliced(batch, state);
-  if (sprite && fit == ImageFit::Tiled) return DrawTiled(batch, state);
+  if (!sprite && fit != ImageFit::Stretch) return;
+  if (fit == ImageFit::Sliced) return DrawSliced(batch, state);
+  if (fit == ImageFit::Tiled) return DrawTiled(batch, state);
 
   const auto [rect, uv] = PlaceIn(state.rect);
   const Box box{.rect = rect, .radius = style.radius, .ring = style.ring, .top = top, .bottom = bottom, .uv = uv};

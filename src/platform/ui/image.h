@@ -5,7 +5,7 @@
 
 namespace tinsel {
 
-/// How a sprite is laid into a rectangle.
+/// How a sprite is laid into a rectangle. All but the first show nothing while there is no sprite.
 enum class ImageFit {
   Stretch,
   Contain,  ///< All of it, in proportion.

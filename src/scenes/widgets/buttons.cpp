@@ -88,9 +88,9 @@ Node BigPillButton(Node parent, std::string_view name, Icon icon, std::string_vi
 Node CardButton(Node parent, std::string_view name, Icon icon, std::string_view term, Color iconColor) {
   const Node button = parent.Child(name).Height(theme::kCardHeight);
   const Node face = RaisedFace(button, theme::kCream, kBlack.WithAlpha(0.2f), theme::kRadius, 4);
-  face.Column(6, Align::Center).Pad({10, 8});
+  face.Column(0, Align::Center).Pad({12, 16, 12, 6});
   IconGlyph(face, icon, iconColor, 54);
-  Text(face, "Label", term);
+  Text(face, "Label", term).Height(48);
   return button;
 }
 
