@@ -27,25 +27,28 @@ Motifs AllBaubles() {
 }
 
 Motifs AllToys() {
-  return {RockingHorse, Drum,         Robot,    Engine, Ball,    With(NestingDoll), SpinningTop,        Aeroplane,
+  return {RockingHorse, Drum,         Robot,    Engine, Ball,    With(NestingDoll),   SpinningTop,        Aeroplane,
           Nutcracker,   JackInTheBox, Sailboat, ToyCar, Trumpet, With(ToyBlock, 'B'), With(LittleGift, 1)};
 }
 
 Motifs AllSweets() {
-  return {Pudding, Cupcake, Lollipop, StarBiscuit, With(Cocoa), CandyCane, OrangeSlice, TreeBiscuit, WrappedSweet, MincePie, Peppermint};
+  return {Pudding,     Cupcake,     Lollipop,     StarBiscuit, With(Cocoa), CandyCane,
+          OrangeSlice, TreeBiscuit, WrappedSweet, MincePie,    Peppermint};
 }
 
 Motifs AllGreenery() { return {Poinsettia, PineCone, Holly, FirSprig, Mistletoe, Poinsettia, BerrySprig, HollyLeaf}; }
 
 Motifs AllPartyThings() {
-  return {AlarmClock, With(PartyHat), With(Firework, 0), Bottle, PartyMask, With(PartyBalloon), With(Rocket), Flute,
-          Horseshoe,  MirrorBall,     With(Firework, 3), Popper, Clover,    Trumpet,            Hourglass};
+  return {AlarmClock,   With(PartyHat), With(Firework, 0), Bottle,     PartyMask,         With(PartyBalloon),
+          With(Rocket), Flute,          Horseshoe,         MirrorBall, With(Firework, 3), Popper,
+          Clover,       Trumpet,        Hourglass};
 }
 
 Motifs AllChristmasThings() {
-  return {LittleTree,    With(Stocking), With(RoundBauble), Pudding,           With(FancyBell), With(LittleGift, 0), Candle,
-          Poinsettia,    With(Mitten),   RockingHorse,      With(Crystal, 1),  With(Cracker),   With(BobbleHat),     StarBiscuit,
-          CandleLantern, Drum,           With(Cocoa),       With(OnionBauble), With(Skate),     Lollipop,            JingleBell};
+  return {LittleTree,      With(Stocking), With(RoundBauble), Pudding,      With(FancyBell),  With(LittleGift, 0),
+          Candle,          Poinsettia,     With(Mitten),      RockingHorse, With(Crystal, 1), With(Cracker),
+          With(BobbleHat), StarBiscuit,    CandleLantern,     Drum,         With(Cocoa),      With(OnionBauble),
+          With(Skate),     Lollipop,       JingleBell};
 }
 
 Motifs Twinkles() { return {With(Star, kGold), With(Heart, kRed), Snowflake, Sparkle}; }

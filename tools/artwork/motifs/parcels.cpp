@@ -14,18 +14,11 @@ Colour PaperColour(int paper) {
 }  // namespace
 
 Ornament WrappingPaper(int which, double size) {
-  const Ornament papers[] = {Dots(kWhite, size),
-                             Stripes(kCream, size * 0.55, 45),
-                             Stars(kYellow, size * 1.3),
-                             Zigzags(kCream, size * 0.65),
-                             Checks(kCream, size * 0.85, 45),
-                             Hearts(kPink, size * 1.3),
-                             Waves(kSky, size * 0.65),
-                             Scales(kLilac, size * 1.1),
-                             Stripes(kWhite, size * 0.55, 90),
-                             Swirls(size * 1.3),
-                             Checks(kSky, size * 0.85),
-                             Stripes(kGold, size * 0.55, -45)};
+  const Ornament papers[] = {
+      Dots(kWhite, size),           Stripes(kCream, size * 0.55, 45), Stars(kYellow, size * 1.3),
+      Zigzags(kCream, size * 0.65), Checks(kCream, size * 0.85, 45),  Hearts(kPink, size * 1.3),
+      Waves(kSky, size * 0.65),     Scales(kLilac, size * 1.1),       Stripes(kWhite, size * 0.55, 90),
+      Swirls(size * 1.3),           Checks(kSky, size * 0.85),        Stripes(kGold, size * 0.55, -45)};
   return papers[which % std::size(papers)];
 }
 

@@ -4,9 +4,11 @@ namespace tinsel::art {
 namespace {
 
 void ThreeBaubles(Pen pen) {
-  OnionBauble(HangingOnBeads(pen, {215, 370}, 1.7), Banded({Trim::Plain, Trim::Beads, Trim::Diamonds, Trim::Beads, Trim::Plain}));
+  OnionBauble(HangingOnBeads(pen, {215, 370}, 1.7),
+              Banded({Trim::Plain, Trim::Beads, Trim::Diamonds, Trim::Beads, Trim::Plain}));
   DropBauble(HangingOnBeads(pen, {805, 380}, 1.9), Banded({Trim::Teeth, Trim::Hearts, Trim::Rope, Trim::Beads}));
-  RoundBauble(HangingOnBeads(pen, {510, 655}, 2.75), Banded({Trim::Arches, Trim::Beads, Trim::Stars, Trim::Leaves, Trim::Teeth}));
+  RoundBauble(HangingOnBeads(pen, {510, 655}, 2.75),
+              Banded({Trim::Arches, Trim::Beads, Trim::Stars, Trim::Leaves, Trim::Teeth}));
   Snowfall(pen);
 }
 
@@ -37,7 +39,9 @@ void FullWreath(Pen pen) {
   for (Pen side : centre.BothSides()) {
     for (double radius : {350, 250}) FirRope(side, Arc(0, 0, radius, 90, -86), 125);
   }
-  RingOf(centre, 10, 305, 0.84, {Poinsettia, Placed(PineCone, 0, 0, 0.8, 180), Placed(With(RoundBauble), 0, 0, 0.85), OrangeSlice, Poinsettia}, 0);
+  RingOf(centre, 10, 305, 0.84,
+         {Poinsettia, Placed(PineCone, 0, 0, 0.8, 180), Placed(With(RoundBauble), 0, 0, 0.85), OrangeSlice, Poinsettia},
+         0);
   GrandBow(pen.At(500, 770, 1.75));
   FancyBell(Hanging(pen, {500, 480}, 1.15, 290));
   Starlight(pen);
@@ -48,7 +52,8 @@ void Candlelight(Pen pen) {
   pen.Shape(Rect(0, 830, 1000, 200), kRed, Checks(kCream, 56));
   Pillar(pen.At(310, 800, 2.3), 64, 130, Stars(kGold, 30));
   Pillar(pen.At(690, 800, 2.3), 64, 105, Waves(kCream, 13));
-  Pillar(pen.At(500, 800, 2.4), 76, 205, Banded({Trim::Plain, Trim::Diamonds, Trim::Hearts, Trim::Teeth, Trim::Beads, Trim::Rope}));
+  Pillar(pen.At(500, 800, 2.4), 76, 205,
+         Banded({Trim::Plain, Trim::Diamonds, Trim::Hearts, Trim::Teeth, Trim::Beads, Trim::Rope}));
   Spray(pen.At(500, 790, 2.05));
   Poinsettia(pen.At(500, 790, 1.35));
   Starlight(pen);
@@ -135,7 +140,8 @@ void PaperStars(Pen pen) {
   const Pen great = Hanging(pen, {500, 590}, 3.5);
   int paper = 0;
   Around(great, 5, 0, [&](Pen arm) {
-    for (Pen half : arm.BothSides()) half.Shape(Polygon({{}, {0, -100}, Polar(50, -54)}), kGold, WrappingPaper(paper++, 11));
+    for (Pen half : arm.BothSides())
+      half.Shape(Polygon({{}, {0, -100}, Polar(50, -54)}), kGold, WrappingPaper(paper++, 11));
   });
   Rosette(great.At(0, 0, 0.24), 10, Petal::Round);
   Starlight(pen);
@@ -147,7 +153,8 @@ void FrontDoor(Pen pen) {
   Door(pen.At(500, 870, 1.02));
   for (Pen side : pen.At(500, 0).BothSides()) {
     FirRope(side, Curve("235,720 235,370 165,195 20,125"), 84);
-    for (Point ball : {Point{235, 640}, {235, 500}, {235, 360}, {180, 215}}) side.Shape(Circle(ball.x, ball.y, 21), kGold);
+    for (Point ball : {Point{235, 640}, {235, 500}, {235, 360}, {180, 215}})
+      side.Shape(Circle(ball.x, ball.y, 21), kGold);
     CandleLantern(Hanging(side, {375, 290}, 1.05));
     LittleTree(Standing(side, 355, 840, 1.3));
     Tub(side.At(355, 915, 1.3), Stripes(kCream, 16, 90));
@@ -189,7 +196,8 @@ void FolkHeart(Pen pen) {
     Rosette(inside.At(0, 14, 0.27), 8, Petal::Flame);
     for (Pen side : inside.BothSides()) {
       Rosette(side.At(39, -24, 0.2), 6, Petal::Round);
-      for (double degrees : {-30, 20, 70}) side.At(40, 8, 1, degrees + 20).Shape(LeafShape({-2, 0}, {16, 0}, 8), kGreen);
+      for (double degrees : {-30, 20, 70})
+        side.At(40, 8, 1, degrees + 20).Shape(LeafShape({-2, 0}, {16, 0}, 8), kGreen);
     }
     Heart(inside.At(0, 54, 0.11), kCream);
   });
@@ -252,7 +260,8 @@ void SleighBells(Pen pen) {
 }
 
 void Crackers(Pen pen) {
-  const Ornament papers[] = {Stars(kGold, 17), Banded({Trim::Beads, Trim::Hearts, Trim::Beads}, 0), Checks(kCream, 12, 45)};
+  const Ornament papers[] = {Stars(kGold, 17), Banded({Trim::Beads, Trim::Hearts, Trim::Beads}, 0),
+                             Checks(kCream, 12, 45)};
   for (int i = 0; i < 3; ++i) {
     const Pen cracker = pen.At(500, 215 + 285 * i, 3.9, i % 2 ? 5 : -5);
     Cracker(cracker, papers[i]);

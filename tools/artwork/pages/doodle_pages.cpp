@@ -46,7 +46,9 @@ void Bubbles(Pen pen) {
 }
 
 void KnittedSampler(Pen pen) {
-  const Motifs rows[] = {{With(Crystal, 1), LittleTree}, {Placed([](Pen at) { Reindeer(at); }, 0, 90, 0.3)}, {With(Mitten), With(HangingHeart)}};
+  const Motifs rows[] = {{With(Crystal, 1), LittleTree},
+                         {Placed([](Pen at) { Reindeer(at); }, 0, 90, 0.3)},
+                         {With(Mitten), With(HangingHeart)}};
   for (int row = 0; row < 4; ++row) {
     const double y = 62 + 292 * row;
     Braid(pen, Segment({0, y - 22}, {1000, y - 22}), 44, NthTrim(2 * row + 1));
@@ -61,7 +63,8 @@ void Quilt(Pen pen) {
     if ((i + i / 4) % 2) {
       int paper = i;
       return Around(cell, i % 3 ? 2 : 4, 0, [&](Pen half) {
-        half.Shape(Polygon(i % 3 ? "-100,-100 100,-100 -100,100" : "-100,-100 100,-100 0,0"), kGreen, WrappingPaper(paper += 5, 30));
+        half.Shape(Polygon(i % 3 ? "-100,-100 100,-100 -100,100" : "-100,-100 100,-100 0,0"), kGreen,
+                   WrappingPaper(paper += 5, 30));
       });
     }
     cell.Shape(Rect(-100, -100, 200, 200), kRed);
@@ -95,14 +98,18 @@ void Joy(Pen pen) {
   Lettering(pen.At(185, 500), "J", 300, 320, {.ornament = Zigzags(kCream, 26)});
   Lettering(pen.At(805, 500), "Y", 260, 320, {.ornament = Dots(kCream, 44)});
   FirWreath(pen.At(490, 500, 1.8));
-  Doodle(pen, {With(FancyBell), Poinsettia, With(LittleGift, 1), With(Crystal, 2), With(OnionBauble), Candle, LittleTree}, 105, Twinkles());
+  Doodle(pen,
+         {With(FancyBell), Poinsettia, With(LittleGift, 1), With(Crystal, 2), With(OnionBauble), Candle, LittleTree},
+         105, Twinkles());
 }
 
 void FriendlyFaces(Pen pen) {
-  const auto head = [](Figure figure, Pose pose, double y, double scale) { return Placed(With(figure, pose), 0, y, scale); };
+  const auto head = [](Figure figure, Pose pose, double y, double scale) {
+    return Placed(With(figure, pose), 0, y, scale);
+  };
   Doodle(pen,
-         {head(SantaHead, {}, 0, 0.45), head(DeerHead, {}, 34, 0.48), head(SnowmanHead, {}, 26, 0.55), head(ElfHead, {}, 26, 0.5),
-          head(SnowmanHead, {.mood = Mood::Laugh, .hat = Hat::Bobble}, 26, 0.55)},
+         {head(SantaHead, {}, 0, 0.45), head(DeerHead, {}, 34, 0.48), head(SnowmanHead, {}, 26, 0.55),
+          head(ElfHead, {}, 26, 0.5), head(SnowmanHead, {.mood = Mood::Laugh, .hat = Hat::Bobble}, 26, 0.55)},
          150, {With(Star, kGold), CandyCane, Snowflake, Holly});
 }
 
@@ -112,7 +119,9 @@ void StarOfThings(Pen pen) {
   pen.Swollen(star, 22, kRed);
   pen.Shape(star, kYellow);
   pen.Vacate(star);
-  Doodle(pen, {With(FancyBell), With(LittleGift, 0), With(RoundBauble), Candle, With(Stocking), Holly, LittleTree, Drum}, 84, Twinkles());
+  Doodle(pen,
+         {With(FancyBell), With(LittleGift, 0), With(RoundBauble), Candle, With(Stocking), Holly, LittleTree, Drum}, 84,
+         Twinkles());
 }
 
 void PatternedHills(Pen pen) {
@@ -135,7 +144,9 @@ void Honeycomb(Pen pen) {
     for (int column = -3; column <= 2; ++column) {
       const Point offset{228 * (column + (row & 1) * 0.5), 197.5 * row};
       const Pen cell = pen.At(Point{500, 500} + offset);
-      const auto hexagon = [](double radius) { return Polygon("0,-100 86.6,-50 86.6,50 0,100 -86.6,50 -86.6,-50").At(0, 0, radius / 100); };
+      const auto hexagon = [](double radius) {
+        return Polygon("0,-100 86.6,-50 86.6,50 0,100 -86.6,50 -86.6,-50").At(0, 0, radius / 100);
+      };
       const bool isWhole = std::abs(offset.x) < 400 && std::abs(row) < 3;
       cell.Shape(hexagon(131.6), kGold, isWhole ? nullptr : WrappingPaper(row + column + 6));
       if (!isWhole) continue;
@@ -185,11 +196,15 @@ void Whirl(Pen pen) {
   const Path ribbon = Curve(coil);
   Braid(centre, ribbon, 48, Trim::Rope);
   Poinsettia(centre.At(8, 0, 0.8));
-  Doodle(pen, {With(RoundBauble), StarBiscuit, With(Bell, kGold), With(LittleGift, 0), Holly, Peppermint, With(Mitten), LittleTree}, 55, Twinkles());
+  Doodle(pen,
+         {With(RoundBauble), StarBiscuit, With(Bell, kGold), With(LittleGift, 0), Holly, Peppermint, With(Mitten),
+          LittleTree},
+         55, Twinkles());
 }
 
 void OverlappingDoilies(Pen pen) {
-  const Point centres[] = {{120, 130}, {880, 140}, {500, 60}, {100, 860}, {900, 850}, {500, 950}, {130, 500}, {870, 500}};
+  const Point centres[] = {{120, 130}, {880, 140}, {500, 60},  {100, 860},
+                           {900, 850}, {500, 950}, {130, 500}, {870, 500}};
   const Petal petals[] = {Petal::Round, Petal::Flame, Petal::Pointed};
   const Motif hearts[] = {With(FacetedStar, 8), Poinsettia, With(Crystal, 2), Peppermint};
   for (int i = 0; i < 8; ++i) {
@@ -208,7 +223,10 @@ void MerryAndBright(Pen pen) {
   Lettering(pen.At(500, 395), "Merry", 400, 115, {Face::Script});
   Lettering(pen.At(500, 505), "&", 100, 65, {Face::Round, kGold});
   Lettering(pen.At(500, 605), "Bright", 400, 115, {Face::Script, kGreen});
-  Doodle(pen, {With(Bulb, kYellow), Candle, With(FacetedStar, 5), CandleLantern, With(DropBauble), With(Cracker), JingleBell, With(RoundBauble)}, 98, {Sparkle, With(Star, kGold)});
+  Doodle(pen,
+         {With(Bulb, kYellow), Candle, With(FacetedStar, 5), CandleLantern, With(DropBauble), With(Cracker), JingleBell,
+          With(RoundBauble)},
+         98, {Sparkle, With(Star, kGold)});
 }
 
 void Argyle(Pen pen) {
@@ -217,12 +235,14 @@ void Argyle(Pen pen) {
     for (int column = row % 2; column < 7; column += 2) {
       const Pen cell = pen.At(20 + 160 * column, 20 + 160 * row);
       const bool isPicture = row % 2;
-      cell.Shape(Polygon("0,-160 160,0 0,160 -160,0"), isPicture ? kCream : kGreen, isPicture ? nullptr : WrappingPaper(row + column / 2 * 3, 40));
+      cell.Shape(Polygon("0,-160 160,0 0,160 -160,0"), isPicture ? kCream : kGreen,
+                 isPicture ? nullptr : WrappingPaper(row + column / 2 * 3, 40));
       if (isPicture) things[(row + column / 2 * 2) % 5](cell.At(0, 0, 0.92));
     }
   }
   for (int row = 0; row < 7; ++row) {
-    for (int column = 1 - row % 2; column < 7; column += 2) Rosette(pen.At(20 + 160 * column, 20 + 160 * row, 0.38), 6, Petal::Round);
+    for (int column = 1 - row % 2; column < 7; column += 2)
+      Rosette(pen.At(20 + 160 * column, 20 + 160 * row, 0.38), 6, Petal::Round);
   }
 }
 

@@ -28,7 +28,8 @@ void GingerbreadHouse(Pen pen) {
     side.Shape(Rect(126, -240, 80, 90), kYellow, Checks(kGold, 45));
     side.Shape(Rect(238, -380, 34, 380, 10), kWhite, Stripes(kRed, 24, -40));
     side.Shape(Fluffy(Tube(Polyline("0,-680 310,-355"), 58), 44));
-    for (const Station& sweet : Polyline("56,-621 300,-365").Stations(5)) side.Shape(Circle(sweet.at.x, sweet.at.y, 18), kGreen);
+    for (const Station& sweet : Polyline("56,-621 300,-365").Stations(5))
+      side.Shape(Circle(sweet.at.x, sweet.at.y, 18), kGreen);
     for (double x : {110, 160, 210}) side.Shape(ArchShape(x - 23, -52, 46, 52), kPink);
     Lollipop(side.At(365, -105, 1.3));
   }
@@ -72,7 +73,8 @@ void ChristmasJumper(Pen pen) {
 void PairOfMittens(Pen pen) {
   pen.Shape(Band(Curve("320,360 360,200 500,140 640,200 680,360"), 20), kRed, Stripes(kCream, 22, 60));
   Bow(pen.At(500, 140, 1));
-  Mitten(pen.At(300, 600, 3.2, 6), Banded({Trim::Teeth, Trim::Hearts, Trim::Diamonds, Trim::Flowers, Trim::Beads}, 0.02));
+  Mitten(pen.At(300, 600, 3.2, 6),
+         Banded({Trim::Teeth, Trim::Hearts, Trim::Diamonds, Trim::Flowers, Trim::Beads}, 0.02));
   Mitten(pen.At(700, 600, 3.2, -6).Flipped(), [](Pen inside, Box) {
     Braid(inside, Polyline("-60,-42 60,-42"), 20, Trim::Chevrons);
     Crystal(inside.At(4, 16, 0.42), 3);
@@ -124,7 +126,8 @@ void SweetJar(Pen pen) {
   pen.Shape(Circle(500, 120, 44), kRed);
   pen.Shape(Twin("0,145 150,165 225,215! 0,215!").At(500, 0), kRed, Dots(kCream, 52));
   Braid(pen, Polyline("265,235 735,235"), 50, Trim::Rope);
-  Doodle(pen, {Peppermint, WrappedSweet, CandyCane, StarBiscuit, Lollipop, OrangeSlice}, 80, {With(Heart, kRed), Peppermint}, {500, 900});
+  Doodle(pen, {Peppermint, WrappedSweet, CandyCane, StarBiscuit, Lollipop, OrangeSlice}, 80,
+         {With(Heart, kRed), Peppermint}, {500, 900});
 }
 
 void ChristmasCake(Pen pen) {
@@ -138,7 +141,8 @@ void ChristmasCake(Pen pen) {
 
 void WashingDay(Pen pen) {
   Hills(pen, 800);
-  PegUp(pen, Curve("0,100 500,150 1000,100"), 1.35, {With(Stocking), With(Mitten), With(Stocking, Dots(kCream, 26)), With(Mitten, Zigzags(kCream, 20))});
+  PegUp(pen, Curve("0,100 500,150 1000,100"), 1.35,
+        {With(Stocking), With(Mitten), With(Stocking, Dots(kCream, 26)), With(Mitten, Zigzags(kCream, 20))});
   const Path line = Curve("0,490 500,540 1000,490");
   pen.Line(line);
   for (Pen side : pen.At(500, 0).BothSides()) {
@@ -186,7 +190,8 @@ void AdventCalendar(Pen pen) {
 void PottedPoinsettia(Pen pen) {
   Tablecloth(pen, 820, Dots(kRed, 70));
   for (double degrees : {-78, -50, -22, 22, 50, 78}) HollyLeaf(pen.At(500, 600, 1, degrees).At(0, -290, 1.35));
-  pen.Shape(Polygon("310,620 690,620 640,915 360,915", 10), kGold, Banded({Trim::Teeth, Trim::Hearts, Trim::Arches}, 0.02));
+  pen.Shape(Polygon("310,620 690,620 640,915 360,915", 10), kGold,
+            Banded({Trim::Teeth, Trim::Hearts, Trim::Arches}, 0.02));
   pen.Shape(Rect(285, 590, 430, 60, 14), kGreen);
   Poinsettia(pen.At(500, 290, 2.05));
   for (double x : {330, 670}) Poinsettia(pen.At(x, 470, 1.85, 15));
@@ -207,7 +212,8 @@ void HatAndScarf(Pen pen) {
   const Path scarf = Curve("150,800 330,745 500,790 670,835 850,780");
   for (double end : {0.0, 1.0}) {
     const Station tip = scarf.Along(end);
-    for (double y : {-45, -15, 15, 45}) pen.At(tip.at, 1, tip.heading + 180 * (1 - end)).Shape(Tube(Segment({-10, y}, {48, y * 1.1}), 26), kGold);
+    for (double y : {-45, -15, 15, 45})
+      pen.At(tip.at, 1, tip.heading + 180 * (1 - end)).Shape(Tube(Segment({-10, y}, {48, y * 1.1}), 26), kGold);
   }
   Braid(pen, scarf, 124, Trim::Flowers, kGreen, kCream);
   Snowfall(pen);
@@ -222,7 +228,8 @@ void LollipopBouquet(Pen pen) {
     stick.Shape(Rect(-9, -length, 18, length - 100), kCream);
     heads[i](stick.At(0, -length, i % 2 ? 1.2 : 0.95));
   }
-  pen.Shape(Twin("0,610! 170,610! 190,740 120,900! 0,900!").At(500, 0), kRed, Banded({Trim::Beads, Trim::Diamonds, Trim::Arches}));
+  pen.Shape(Twin("0,610! 170,610! 190,740 120,900! 0,900!").At(500, 0), kRed,
+            Banded({Trim::Beads, Trim::Diamonds, Trim::Arches}));
   Bow(pen.At(500, 625, 1.1), kGreen);
   Sweethearts(pen);
 }

@@ -48,7 +48,8 @@ void Toast(Pen pen) {
 }
 
 void BunchOfBalloons(Pen pen) {
-  const Point knot{500, 860}, centres[] = {{330, 220}, {670, 220}, {195, 420}, {805, 420}, {500, 300}, {370, 540}, {630, 540}};
+  const Point knot{500, 860},
+      centres[] = {{330, 220}, {670, 220}, {195, 420}, {805, 420}, {500, 300}, {370, 540}, {630, 540}};
   std::vector<Pen> balloons;
   for (const Point centre : centres) balloons.push_back(Tethered(pen, centre, 1.55, knot));
   for (size_t i = 0; i < balloons.size(); ++i) PartyBalloon(balloons[i], WrappingPaper(i, 28));
@@ -72,7 +73,8 @@ void OnIce(Pen pen) {
     side.Shape(Circle(205, 690, 46) + Circle(205, 690, 28), kGold);
     Flute(Standing(side, 345, 900, 2.1));
   }
-  pen.Shape(Polygon("310,610 690,610 645,905 355,905", 10), kSilver, Banded({Trim::Beads, Trim::Stars, Trim::Teeth}, 0.03));
+  pen.Shape(Polygon("310,610 690,610 645,905 355,905", 10), kSilver,
+            Banded({Trim::Beads, Trim::Stars, Trim::Teeth}, 0.03));
   pen.Shape(Rect(292, 590, 416, 36, 16), kGold);
   Confetti(pen);
 }
@@ -162,7 +164,8 @@ void MidnightCake(Pen pen) {
   pen.Shape(Rect(0, 840, 1000, 200), kCream, Dots(kTeal, 64));
   for (double degrees : {-38, 0, 38}) Sparkler(pen.At(500 + degrees * 1.6, 400, 1.08, degrees));
   TieredCake(Standing(pen, 500, 905, 3.2));
-  for (Pen side : pen.At(500, 0).BothSides()) PartyBalloon(Tethered(side, {350, 470}, 1.05, {370, 880}), Stars(kGold, 40));
+  for (Pen side : pen.At(500, 0).BothSides())
+    PartyBalloon(Tethered(side, {350, 470}, 1.05, {370, 880}), Stars(kGold, 40));
   Confetti(pen);
 }
 
@@ -216,7 +219,8 @@ void TowerOfGlasses(Pen pen) {
 
 void SnowmansSparklers(Pen pen) {
   Hills(pen, 740);
-  Snowman(pen.At(500, 910, 1.2), {.left = Arm::Wave, .right = Arm::Wave, .mood = Mood::Laugh, .inLeft = Sparkler, .inRight = Sparkler});
+  Snowman(pen.At(500, 910, 1.2),
+          {.left = Arm::Wave, .right = Arm::Wave, .mood = Mood::Laugh, .inLeft = Sparkler, .inRight = Sparkler});
   Rocket(Standing(pen, 150, 880, 1.1));
   Popper(pen.At(830, 810, 1.05));
   Starlight(pen);
@@ -251,9 +255,8 @@ void GreetingOnFlags(Pen pen) {
     for (size_t i = 0; i < words[row].size(); ++i) {
       const Station hook = string.Along(0.5 + 0.172 * (i - (words[row].size() - 1) / 2.0));
       const Pen flag = pen.At(hook.at, 1, hook.heading);
-      flag.Shape(Polygon("-78,0 78,0 78,160 0,220 -78,160"), kTeal, [](Pen inside, Box) {
-        inside.Shape(Band(Polyline("-90,128 0,197 90,128").At(0, -8), 20), kGold);
-      });
+      flag.Shape(Polygon("-78,0 78,0 78,160 0,220 -78,160"), kTeal,
+                 [](Pen inside, Box) { inside.Shape(Band(Polyline("-90,128 0,197 90,128").At(0, -8), 20), kGold); });
       Lettering(flag.At(0, 80), {words[row][i]}, 112, 96, {.colour = kCream});
     }
     Braid(pen, string, 20, Trim::Rope);
@@ -327,7 +330,8 @@ void PocketWatches(Pen pen) {
 
 void RingInTheNew(Pen pen) {
   pen.Shape(Rect(0, 100, 1000, 56), kBrown, Ruled(19));
-  FancyBell(pen.At(500, 135).At(0, 290, 3.1), Banded({Trim::Beads, Trim::Stars, Trim::Rope, Trim::Diamonds, Trim::Teeth}, -0.05));
+  FancyBell(pen.At(500, 135).At(0, 290, 3.1),
+            Banded({Trim::Beads, Trim::Stars, Trim::Rope, Trim::Diamonds, Trim::Teeth}, -0.05));
   for (Pen side : pen.At(500, 0).BothSides()) Bell(side.At(290, 150, 1.15, -22).At(0, 92));
   Bow(pen.At(500, 140, 1.1));
   Banner(pen.At(500, 825), "Ring in the new", 700, Face::Script);

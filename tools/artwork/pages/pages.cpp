@@ -24,10 +24,16 @@ void AddCategory(Pictures& pictures, const std::string& kind, const std::vector<
 
 void AddColouringPages(Pictures& pictures) {
   const std::pair<std::string, Pages> library[] = {
-      {"Santa", SantaPages()},           {"XmasCards", SantaPages()},    {"XmasStory", SantaPages()},
+      {"Santa", SantaPages()},
+      {"XmasCards", SantaPages()},
+      {"XmasStory", SantaPages()},
 
-      {"XmasTrees", SantaPages()},       {"XmasPresents", SantaPages()}, {"XmasDecoration", SantaPages()},
-      {"XmasDecoration2", SantaPages()}, {"XmasDoodles", SantaPages()},  {"NewYear", SantaPages()},
+      {"XmasTrees", TreePages()},
+      {"XmasPresents", PresentPages()},
+      {"XmasDecoration", DecorationPages()},
+      {"XmasDecoration2", HomelyPages()},
+      {"XmasDoodles", DoodlePages()},
+      {"NewYear", NewYearPages()},
   };
   for (const auto& [category, pages] : library) AddCategory(pictures, category, PageIdsOfCategory(category), pages);
   AddCategory(pictures, "Daily", DailyPageIds(), SantaPages());

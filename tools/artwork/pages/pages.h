@@ -14,6 +14,12 @@ using Page = Motif;
 using Pages = std::vector<Page>;
 
 Pages SantaPages();
+Pages TreePages();
+Pages PresentPages();
+Pages DecorationPages();
+Pages HomelyPages();
+Pages DoodlePages();
+Pages NewYearPages();
 
 /// Every library page and daily page.
 void AddColouringPages(Pictures& pictures);

@@ -35,7 +35,8 @@ void TeddyInABox(Pen pen) {
 }
 
 void ToyShelves(Pen pen) {
-  const Motifs rows[] = {{ToyCar, With(NestingDoll), Drum}, {Robot, RockingHorse, JackInTheBox}, {Engine, SpinningTop, Sailboat}};
+  const Motifs rows[] = {
+      {ToyCar, With(NestingDoll), Drum}, {Robot, RockingHorse, JackInTheBox}, {Engine, SpinningTop, Sailboat}};
   for (int i = 0; i < 3; ++i) {
     const double board = 320 + 292 * i;
     LineUp(pen, 70, 930, board, 1.28, rows[i]);
@@ -84,7 +85,13 @@ void NutcrackerOnStage(Pen pen) {
   pen.Shape(Rect(0, 820, 1000, 200), kSand, Checks(kTan, 70, 45));
   for (Pen side : pen.At(500, 0).BothSides()) {
     for (int fold = 0; fold < 4; ++fold) {
-      side.Shape(Blob({{170.0 + 70 * fold, 0}, {250.0 + 50 * fold, 330}, {390.0 + 12 * fold, 520}, {340.0 + 28 * fold, 840}, {700, 850}, {700, 0}}), kRed);
+      side.Shape(Blob({{170.0 + 70 * fold, 0},
+                       {250.0 + 50 * fold, 330},
+                       {390.0 + 12 * fold, 520},
+                       {340.0 + 28 * fold, 840},
+                       {700, 850},
+                       {700, 0}}),
+                 kRed);
     }
     side.Shape(Tube(Polyline("380,520 500,500"), 36), kGold);
   }
@@ -125,7 +132,7 @@ void WheelOfGifts(Pen pen) {
 }
 
 void AllWrappedUp(Pen pen) {
-  const Box parcels[] = {{0, 0, 4, 3}, {4, 0, 7, 4}, {7, 0, 10, 2.4}, {0, 3, 4, 6.4}, {4, 4, 7, 6.4},
+  const Box parcels[] = {{0, 0, 4, 3},      {4, 0, 7, 4},      {7, 0, 10, 2.4},     {0, 3, 4, 6.4},    {4, 4, 7, 6.4},
                          {7, 2.4, 10, 6.4}, {0, 6.4, 2.8, 10}, {2.8, 6.4, 7.4, 10}, {7.4, 6.4, 10, 10}};
   int paper = 0;
   for (const auto& [left, top, right, bottom] : parcels) {
@@ -244,7 +251,8 @@ void WrappingMachine(Pen pen) {
 }
 
 void LabelsOnALine(Pen pen) {
-  const Motif pictures[] = {LittleTree, With(FancyBell), With(LittleGift, 0), With(Stocking), With(Crystal, 1), Pudding};
+  const Motif pictures[] = {LittleTree,     With(FancyBell),  With(LittleGift, 0),
+                            With(Stocking), With(Crystal, 1), Pudding};
   for (int row = 0; row < 2; ++row) {
     Motifs tags;
     for (int i = 0; i < 3; ++i) tags.push_back(With(GiftTag, pictures[3 * row + i]));
@@ -295,7 +303,8 @@ void ToyShop(Pen pen) {
   for (int i = 0; i < 9; ++i) {
     const double x = 77 + 94 * i;
     pen.Shape(ArchShape(0, -47, 94, 70).Stretched(1, -1).At(x, 335), i % 2 ? kWhite : kRed);
-    pen.Shape(Polygon({{x, 315}, {x + 94, 315}, {500 + (x - 406) * 0.9, 225}, {500 + (x - 500) * 0.9, 225}}), i % 2 ? kWhite : kRed);
+    pen.Shape(Polygon({{x, 315}, {x + 94, 315}, {500 + (x - 406) * 0.9, 225}, {500 + (x - 500) * 0.9, 225}}),
+              i % 2 ? kWhite : kRed);
   }
   pen.Shape(Rect(190, 75, 620, 135, 30), kCream);
   Lettering(pen.At(500, 143), "TOY SHOP", 550, 85);

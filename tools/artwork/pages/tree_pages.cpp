@@ -26,7 +26,8 @@ void LaceTree(Pen pen) {
   Hills(pen, 820);
   ConeTree(pen.At(500, 925, 1.9).Stretched(1.35, 1),
            Banded({Trim::Plain, Trim::Beads, Trim::Teeth, Trim::Flowers, Trim::Rope, Trim::Hearts, Trim::Leaves,
-                   Trim::Diamonds, Trim::Stars, Trim::Arches, Trim::Plain}, 0.06));
+                   Trim::Diamonds, Trim::Stars, Trim::Arches, Trim::Plain},
+                  0.06));
 }
 
 void ThreeTreesOnAHill(Pen pen) {
@@ -142,7 +143,8 @@ void SmilingTree(Pen pen) {
     side.Shape(Oval(28, -216, 17, 21));
     side.Dot(26, -212, 9);
     side.Shape(Circle(58, -182, 13), kPink);
-    for (Point ball : {Point{108, -76}, {38, -70}, {66, -122}, {24, -292}}) side.Shape(Circle(ball.x, ball.y, 17), kRed);
+    for (Point ball : {Point{108, -76}, {38, -70}, {66, -122}, {24, -292}})
+      side.Shape(Circle(ball.x, ball.y, 17), kRed);
   }
   tree.Shape(Blob("-30,-178! 30,-178! 0,-146"), kWine, Patch(Circle(0, -140, 20), kPink));
   for (Pen side : pen.At(500, 0).BothSides()) {
@@ -165,9 +167,15 @@ void TreeByTheFire(Pen pen) {
 }
 
 void TreeSampler(Pen pen) {
-  const Motifs trees = {With(FeatherTree, 4), With(ConeTree, Stripes(kCream, 34, -20)), CurlyTree,
-                        RibbonTree, With(FirTree, Fir::Trimmed), With(PatchworkTree, 3, std::vector<Ornament>(1)),
-                        With(TieredTree, std::vector<Ornament>(4)), PlankTree, With(ConeTree, Scales(kMint, 56))};
+  const Motifs trees = {With(FeatherTree, 4),
+                        With(ConeTree, Stripes(kCream, 34, -20)),
+                        CurlyTree,
+                        RibbonTree,
+                        With(FirTree, Fir::Trimmed),
+                        With(PatchworkTree, 3, std::vector<Ornament>(1)),
+                        With(TieredTree, std::vector<Ornament>(4)),
+                        PlankTree,
+                        With(ConeTree, Scales(kMint, 56))};
   Cells(pen, {14, 14, 986, 986}, 3, [&](Pen cell, int i) {
     cell.Shape(Rect(-100, -100, 200, 200), kRed, i % 2 ? Rays(kCream, {}, 10) : nullptr);
     cell.Shape(i % 2 ? ArchShape(-82, -94, 164, 186) : Fluffy(Rect(-86, -86, 172, 172), 24.5, 0.25), kSky);
@@ -267,18 +275,26 @@ void PenguinsReachTheTop(Pen pen) {
   TieredTree(pen.At(380, 900, 1.75), {Dots(kRed, 40), Waves(kMint, 18), Dots(kGold, 34), Waves(kMint, 18), {}});
   FlatParcel(pen.At(790, 915), 230, 150, 2);
   FlatParcel(pen.At(780, 765), 190, 130, 1);
-  Penguin(pen.At(780, 635, 0.66), {.left = Arm::Wave, .hat = Hat::Santa, .inLeft = Placed(With(Star, kGold), -10, -50, 0.7)});
+  Penguin(pen.At(780, 635, 0.66),
+          {.left = Arm::Wave, .hat = Hat::Santa, .inLeft = Placed(With(Star, kGold), -10, -50, 0.7)});
   Starlight(pen);
 }
 
 void TreeOfWishes(Pen pen) {
-  const struct { const char* word; double width; } wishes[] = {{"JOY", 270}, {"LOVE", 440}, {"PEACE", 610}, {"WONDER", 780}};
+  const struct {
+    const char* word;
+    double width;
+  } wishes[] = {{"JOY", 270}, {"LOVE", 440}, {"PEACE", 610}, {"WONDER", 780}};
   Tub(pen.At(500, 935, 1.3), Checks(kCream, 20));
   for (int i = 3; i >= 0; --i) {
     const double half = wishes[i].width / 2;
     const Pen tier = pen.At(500, 335 + 145 * i);
     tier.Shape(Fluffy(Rect(-half - 25, 45, 2 * half + 50, 28, 14), 40), kWhite);
-    tier.Shape(Polygon({{-half - 45, 62}, {i ? 60 - half : 0, i ? -90.0 : -190}, {i ? half - 60 : 0, i ? -90.0 : -190}, {half + 45, 62}}), kGreen);
+    tier.Shape(Polygon({{-half - 45, 62},
+                        {i ? 60 - half : 0, i ? -90.0 : -190},
+                        {i ? half - 60 : 0, i ? -90.0 : -190},
+                        {half + 45, 62}}),
+               kGreen);
     Lettering(tier.At(0, 6), wishes[i].word, 2 * half - 60, 80, {.colour = kCream});
   }
   Star(pen.At(500, 135, 0.7));

@@ -44,7 +44,8 @@ void Cells(Pen pen, Box area, int columns, const std::function<void(Pen, int)>& 
 
 void RingOf(Pen pen, int count, double radius, double scale, const Motifs& motifs, double phase) {
   size_t next = 0;
-  Around(pen, count, radius, [&](Pen at) { motifs[next++ % motifs.size()](at.At(0, 0, scale)); }, phase);
+  Around(
+      pen, count, radius, [&](Pen at) { motifs[next++ % motifs.size()](at.At(0, 0, scale)); }, phase);
 }
 
 void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers, Point start) {
@@ -60,7 +61,8 @@ void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers,
 
 void Corners(Pen pen, const Motif& motif, double scale) {
   const double inset = 22 + 100 * scale;
-  Around(pen.At(500, 500), 4, (500 - inset) * std::numbers::sqrt2, [&](Pen at) { motif(at.At(0, 0, scale)); }, 0.5);
+  Around(
+      pen.At(500, 500), 4, (500 - inset) * std::numbers::sqrt2, [&](Pen at) { motif(at.At(0, 0, scale)); }, 0.5);
 }
 
 void Confetti(Pen pen) {
