@@ -5,8 +5,8 @@ namespace {
 
 /// The right arm, from the shoulder through the elbow to the wrist.
 Path ArmSpine(const Build& build, Arm arm) {
-  constexpr Point kElbows[] = {{36, 38}, {62, 46}, {52, 24}, {62, 8}, {60, -18}, {26, 44}, {18, 54}};
-  constexpr Point kWrists[] = {{54, 82}, {-8, 96}, {102, 12}, {102, -38}, {102, -62}, {0, 82}, {0, 66}};
+  constexpr Point kElbows[] = {{32, 38}, {66, 46}, {52, 24}, {62, 8}, {60, -18}, {26, 44}, {18, 54}};
+  constexpr Point kWrists[] = {{46, 82}, {-8, 96}, {102, 12}, {102, -38}, {102, -62}, {0, 82}, {0, 66}};
   const double k = build.armLength / 100;
   Point wrist = build.shoulder + kWrists[static_cast<int>(arm)] * k;
   Point elbow = build.shoulder + kElbows[static_cast<int>(arm)] * k;
@@ -124,7 +124,12 @@ void DrawSoles(Pen pen, const Build& build) {
 void Assemble(Pen pen, const Build& build, const Pose& pose) {
   const bool hasLegs = build.foot != Foot::None, sits = hasLegs && pose.legs == Legs::Sit;
   const Pen body = sits ? pen.At(0, -build.hip.y - 14) : pen;
-  const Arm left = pose.hugs ? Arm::Hold : pose.left, right = pose.hugs ? Arm::Hold : pose.right;
+  const auto fitted = [&](Arm arm) {
+    if (pose.hugs) return Arm::Hold;
+    // A stout arm on the hip leaves no gap at the elbow and would read as a lump.
+    return arm == Arm::Hip && build.armWidth > 48 ? Arm::Down : arm;
+  };
+  const Arm left = fitted(pose.left), right = fitted(pose.right);
   const auto sleeves = [&](bool inFront) {
     if (IsInFront(left) == inFront) DrawSleeve(body.Flipped(), build, left);
     if (IsInFront(right) == inFront) DrawSleeve(body, build, right);

@@ -65,7 +65,7 @@ void Sack(Pen pen, const Ornament& ornament) {
   pen.Shape(Tube(Curve("-78,-216 0,-206 78,-216"), 24), kGold, Ruled(20, 60));
 }
 
-void Lantern(Pen pen) {
+void HandLantern(Pen pen) {
   pen.Line(Circle(0, 26, 26));
   pen.Shape(Polygon("-44,76 44,76 36,166 -36,166"), kYellow);
   pen.Shape(Rect(-12, 130, 24, 36), kRed);

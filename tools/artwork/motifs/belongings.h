@@ -18,7 +18,7 @@ void HotAirBalloon(Pen pen, const Motif& crew);
 void Sack(Pen pen, const Ornament& ornament = {});
 
 // These are held at the origin.
-void Lantern(Pen pen);
+void HandLantern(Pen pen);
 void Broom(Pen pen);
 void HandBell(Pen pen);
 /// A long list that hangs down 300.

@@ -24,9 +24,7 @@ void AddCategory(Pictures& pictures, const std::string& kind, const std::vector<
 
 void AddColouringPages(Pictures& pictures) {
   const std::pair<std::string, Pages> library[] = {
-      {"Santa", SantaPages()},
-      {"XmasCards", SantaPages()},
-      {"XmasStory", SantaPages()},
+      {"Santa", SantaPages()},           {"XmasCards", CardPages()},    {"XmasStory", StoryPages()},
 
       {"XmasTrees", TreePages()},
       {"XmasPresents", PresentPages()},
@@ -36,7 +34,7 @@ void AddColouringPages(Pictures& pictures) {
       {"NewYear", NewYearPages()},
   };
   for (const auto& [category, pages] : library) AddCategory(pictures, category, PageIdsOfCategory(category), pages);
-  AddCategory(pictures, "Daily", DailyPageIds(), SantaPages());
+  AddCategory(pictures, "Daily", DailyPageIds(), DailyPages());
 }
 
 Picture ColouredPage(std::string path, std::string kind, int size, Page page) {

@@ -20,6 +20,9 @@ Pages DecorationPages();
 Pages HomelyPages();
 Pages DoodlePages();
 Pages NewYearPages();
+Pages CardPages();
+Pages StoryPages();
+Pages DailyPages();
 
 /// Every library page and daily page.
 void AddColouringPages(Pictures& pictures);

@@ -1,5 +1,6 @@
 #include "artwork/scenes/scenery.h"
 
+#include "artwork/figures/face.h"
 #include "artwork/motifs/buildings.h"
 #include "artwork/motifs/props.h"
 
@@ -21,7 +22,7 @@ void Swags(Pen pen, double y, int count, const std::function<void(Pen, Colour)>&
   for (double left : {20, 500}) {
     const Path swag = Curve("0,0 240,62 480,0").At(left, y);
     for (int i = 0; i < count; ++i) {
-      const Station hook = swag.Along((i + 0.5) / count);
+      const Station hook = swag.Along((i + 0.7) / (count + 0.4));
       hanging(pen.At(hook.at, 1, hook.heading), kFestive[turn++ % 4]);
     }
     pen.Line(swag);
@@ -123,7 +124,7 @@ void FairyLights(Pen pen, double y) {
 
 void Pennants(Pen pen, double y) {
   Swags(pen, y, 5, [](Pen hook, Colour colour) {
-    hook.Shape(Polygon("-42,0 42,0 0,88"), colour);
+    hook.Shape(Polygon("-38,0 38,0 0,88"), colour);
     hook.Shape(Circle(0, 29, 13), kCream);
   });
 }
@@ -137,6 +138,7 @@ void Branch(Pen pen, const Path& line) {
 
 void Moon(Pen pen) {
   pen.Shape(Blob("30,-96! -60,-80 -100,0 -56,84 30,96 88,48! 30,52 -10,24! -2,6! -20,-8! -14,-54"), kYellow);
+  Cheeks(pen.At(-68, 14, 0.8), 0);
   pen.Detail(Curve("-62,-18 -50,-10 -38,-18") + Curve("-48,34 -34,44 -18,42"));
 }
 

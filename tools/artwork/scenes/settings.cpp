@@ -1,6 +1,7 @@
 #include "artwork/scenes/settings.h"
 
 #include "artwork/kit/lettering.h"
+#include "artwork/kit/trim.h"
 #include "artwork/motifs/props.h"
 #include "artwork/scenes/borders.h"
 
@@ -15,46 +16,41 @@ void Through(Pen pen, const Path& opening, const Motif& subject) {
   pen.Line(opening);
 }
 
-/// Draws `motif` at even steps round the origin, pointing outwards.
-void Around(Pen centre, int count, double radius, double phase, const Motif& motif) {
-  for (int i = 0; i < count; ++i) motif(centre.Turned(360.0 * (i + phase) / count).At(0, -radius));
-}
-
 void BeadedRing(Pen centre) {
   centre.Shape(Circle(0, 0, 384), kPine);
-  Around(centre, 40, 362, 0, [](Pen at) { at.Shape(Circle(0, 0, 12), kCream); });
+  Around(centre, 40, 362, [](Pen at) { at.Shape(Circle(0, 0, 12), kCream); });
 }
 
 void DrawRim(Pen centre, Rim rim) {
   switch (rim) {
     case Rim::Petals:
       for (int layer = 0; layer < 2; ++layer)
-        Around(centre, 22, 370, layer * 0.5, [=](Pen at) {
+        Around(centre, 22, 370, [=](Pen at) {
           const Path petal = Twin("0,-120! 42,-60 52,10!").Stretched(1 - 0.14 * layer, 1 - 0.3 * layer);
           at.Shape(petal, layer ? kRed : kGold);
           at.Fine().Shape(petal.At(0, 0, 0.62), kCream);
-        });
+        }, layer * 0.5);
       return BeadedRing(centre);
     case Rim::Garland:
       centre.Shape(Fluffy(Circle(0, 0, 484), 66, -0.3), kPine);
       centre.Shape(Fluffy(Circle(0, 0, 412), 60, 0.3), kGreen);
-      Around(centre, 9, 412, 0, [](Pen at) { at.Shape(Circle(0, 0, 42), kRed, Stripes(kCream, 20)); });
-      return Around(centre, 9, 412, 0.5, [](Pen at) { Star(at.At(0, 0, 0.52)); });
+      Around(centre, 9, 412, [](Pen at) { at.Shape(Circle(0, 0, 42), kRed, Stripes(kCream, 20)); });
+      return Around(centre, 9, 412, [](Pen at) { Star(at.At(0, 0, 0.52)); }, 0.5);
     case Rim::Holly:
       centre.Shape(Circle(0, 0, 420), kRed, Patch(Circle(0, 0, 366), kGold));
-      return Around(centre, 14, 424, 0, [](Pen at) { Holly(at.At(0, 0, 0.8, 180).At(0, -8)); });
+      return Around(centre, 14, 424, [](Pen at) { Holly(at.At(0, 0, 0.8, 180).At(0, -8)); });
     case Rim::Peppermint:
       centre.Shape(Fluffy(Circle(0, 0, 458), 100, 0.3), kMint);
-      Around(centre, 28, 452, 0.5, [](Pen at) { at.Shape(Circle(0, 0, 14), kWhite); });
+      Around(centre, 28, 452, [](Pen at) { at.Shape(Circle(0, 0, 14), kWhite); }, 0.5);
       return centre.Shape(Circle(0, 0, 420), kWhite, [](Pen inside, Box) {
-        Around(inside, 18, 380, 0, [](Pen at) { at.Shape(Band(Curve("-50,56 -6,6 50,-50"), 46), kRed); });
+        Around(inside, 18, 380, [](Pen at) { at.Shape(Band(Curve("-50,56 -6,6 50,-50"), 46), kRed); });
       });
     case Rim::Rays:
       centre.Shape(StarShape(0, 0, 494, 16, 0.76), kOrange, Rays(kGold, {}, 16));
       centre.Turned(11.25).Shape(StarShape(0, 0, 466, 16, 0.78), kYellow);
       return centre.Shape(Circle(0, 0, 366), kRed);
     case Rim::Lace:
-      Around(centre, 20, 422, 0, [](Pen at) {
+      Around(centre, 20, 422, [](Pen at) {
         at.Shape(Circle(0, 0, 66), kPink);
         at.Shape(HeartShape(0, -16, 30), kRed);
       });
@@ -62,8 +58,8 @@ void DrawRim(Pen centre, Rim rim) {
     case Rim::Stars:
       centre.Shape(Circle(0, 0, 486), kGold, Patch(Circle(0, 0, 464), kNavy));
       centre.Shape(Circle(0, 0, 362), kGold);
-      Around(centre, 14, 413, 0, [](Pen at) { Star(at.At(0, 0, 0.45)); });
-      return Around(centre, 14, 413, 0.5, [](Pen at) { Sparkle(at.At(0, 0, 0.3)); });
+      Around(centre, 14, 413, [](Pen at) { Star(at.At(0, 0, 0.45)); });
+      return Around(centre, 14, 413, [](Pen at) { Sparkle(at.At(0, 0, 0.3)); }, 0.5);
   }
 }
 
@@ -90,7 +86,7 @@ void SnowGlobe(Pen pen, const Motif& subject) {
 void InBauble(Pen pen, const Motif& subject) {
   pen.Shape(Rect(430, 120, 140, 80, 12), kGold, Ruled(28, 90));
   pen.Shape(Circle(500, 580, 404), kRed);
-  Around(pen.At(500, 580), 30, 377, 0, [](Pen at) { at.Shape(Polygon("-39.5,28 0,-27 39.5,28"), kGold); });
+  Around(pen.At(500, 580), 30, 377, [](Pen at) { at.Shape(Polygon("-39.5,28 0,-27 39.5,28"), kGold); });
   Through(pen, Circle(500, 580, 350), subject);
   Bow(pen.At(500, 84, 1.2));
   for (Pen side : pen.At(500, 0).BothSides()) {
@@ -135,10 +131,12 @@ void AtWindow(Pen pen, const Motif& subject) {
 
 void PostageStamp(Pen pen, const char* value, const Motif& subject) {
   Framed(pen, Border::Postage, [&](Pen inside) {
-    inside.Shape(Circle(830, 170, 84), kRed, Patch(Circle(830, 170, 66), kCream));
-    Lettering(inside.At(830, 170), value, 96, 76);
-    subject(inside);
-  });
+    const Path seal = Circle(830, 170, 84);
+inside.Fill(seal, kRed);  // Keeps sprinkles away.
+subject(inside);
+inside.Shape(seal, kRed, Patch(Circle(830, 170, 66), kCream));
+Lettering(inside.At(830, 170), value, 96, 76);
+});
 }
 
 void Panels(Pen pen, const std::vector<Motif>& subjects) {
