@@ -1,6 +1,7 @@
 #include "artwork/interface/interface.h"
 #include "artwork/pages/pages.h"
 #include "artwork/picture.h"
+#include "artwork/stamps/stamps.h"
 #include "artwork/textures/textures.h"
 
 namespace tinsel::art {
@@ -11,6 +12,8 @@ Pictures AllPictures() {
                          AddFrames, AddScreenPictures})
     add(pictures);
   AddColouringPages(pictures);
+  AddIndexPictures(pictures);
+  AddStamps(pictures);
   return pictures;
 }
 

@@ -24,7 +24,9 @@ void AddCategory(Pictures& pictures, const std::string& kind, const std::vector<
 
 void AddColouringPages(Pictures& pictures) {
   const std::pair<std::string, Pages> library[] = {
-      {"Santa", SantaPages()},           {"XmasCards", CardPages()},    {"XmasStory", StoryPages()},
+      {"Santa", SantaPages()},
+      {"XmasCards", CardPages()},
+      {"XmasStory", StoryPages()},
 
       {"XmasTrees", TreePages()},
       {"XmasPresents", PresentPages()},

@@ -27,6 +27,9 @@ Pages DailyPages();
 /// Every library page and daily page.
 void AddColouringPages(Pictures& pictures);
 
+/// The coloured pages that the index screen shows.
+void AddIndexPictures(Pictures& pictures);
+
 /// A page in its colours, `size` pixels square.
 Picture ColouredPage(std::string path, std::string kind, int size, Page page);
 

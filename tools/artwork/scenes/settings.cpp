@@ -25,23 +25,28 @@ void DrawRim(Pen centre, Rim rim) {
   switch (rim) {
     case Rim::Petals:
       for (int layer = 0; layer < 2; ++layer)
-        Around(centre, 22, 370, [=](Pen at) {
-          const Path petal = Twin("0,-120! 42,-60 52,10!").Stretched(1 - 0.14 * layer, 1 - 0.3 * layer);
-          at.Shape(petal, layer ? kRed : kGold);
-          at.Fine().Shape(petal.At(0, 0, 0.62), kCream);
-        }, layer * 0.5);
+        Around(
+            centre, 22, 370,
+            [=](Pen at) {
+              const Path petal = Twin("0,-120! 42,-60 52,10!").Stretched(1 - 0.14 * layer, 1 - 0.3 * layer);
+              at.Shape(petal, layer ? kRed : kGold);
+              at.Fine().Shape(petal.At(0, 0, 0.62), kCream);
+            },
+            layer * 0.5);
       return BeadedRing(centre);
     case Rim::Garland:
       centre.Shape(Fluffy(Circle(0, 0, 484), 66, -0.3), kPine);
       centre.Shape(Fluffy(Circle(0, 0, 412), 60, 0.3), kGreen);
       Around(centre, 9, 412, [](Pen at) { at.Shape(Circle(0, 0, 42), kRed, Stripes(kCream, 20)); });
-      return Around(centre, 9, 412, [](Pen at) { Star(at.At(0, 0, 0.52)); }, 0.5);
+      return Around(
+          centre, 9, 412, [](Pen at) { Star(at.At(0, 0, 0.52)); }, 0.5);
     case Rim::Holly:
       centre.Shape(Circle(0, 0, 420), kRed, Patch(Circle(0, 0, 366), kGold));
       return Around(centre, 14, 424, [](Pen at) { Holly(at.At(0, 0, 0.8, 180).At(0, -8)); });
     case Rim::Peppermint:
       centre.Shape(Fluffy(Circle(0, 0, 458), 100, 0.3), kMint);
-      Around(centre, 28, 452, [](Pen at) { at.Shape(Circle(0, 0, 14), kWhite); }, 0.5);
+      Around(
+          centre, 28, 452, [](Pen at) { at.Shape(Circle(0, 0, 14), kWhite); }, 0.5);
       return centre.Shape(Circle(0, 0, 420), kWhite, [](Pen inside, Box) {
         Around(inside, 18, 380, [](Pen at) { at.Shape(Band(Curve("-50,56 -6,6 50,-50"), 46), kRed); });
       });
@@ -59,7 +64,8 @@ void DrawRim(Pen centre, Rim rim) {
       centre.Shape(Circle(0, 0, 486), kGold, Patch(Circle(0, 0, 464), kNavy));
       centre.Shape(Circle(0, 0, 362), kGold);
       Around(centre, 14, 413, [](Pen at) { Star(at.At(0, 0, 0.45)); });
-      return Around(centre, 14, 413, [](Pen at) { Sparkle(at.At(0, 0, 0.3)); }, 0.5);
+      return Around(
+          centre, 14, 413, [](Pen at) { Sparkle(at.At(0, 0, 0.3)); }, 0.5);
   }
 }
 
@@ -132,11 +138,11 @@ void AtWindow(Pen pen, const Motif& subject) {
 void PostageStamp(Pen pen, const char* value, const Motif& subject) {
   Framed(pen, Border::Postage, [&](Pen inside) {
     const Path seal = Circle(830, 170, 84);
-inside.Fill(seal, kRed);  // Keeps sprinkles away.
-subject(inside);
-inside.Shape(seal, kRed, Patch(Circle(830, 170, 66), kCream));
-Lettering(inside.At(830, 170), value, 96, 76);
-});
+    inside.Fill(seal, kRed);  // Keeps sprinkles away.
+    subject(inside);
+    inside.Shape(seal, kRed, Patch(Circle(830, 170, 66), kCream));
+    Lettering(inside.At(830, 170), value, 96, 76);
+  });
 }
 
 void Panels(Pen pen, const std::vector<Motif>& subjects) {

@@ -35,13 +35,15 @@ void Flower(Pen pen, const Bloom& bloom) {
   const Path petal = Twin(bloom.petal);
   Around(pen, bloom.petals, 0, [&](Pen at) { at.Shape(petal, bloom.outer); });
   if (bloom.inner != bloom.outer)
-    Around(pen, bloom.petals, 0, [&](Pen at) { at.Shape(petal.At(0, 0, 0.66), bloom.inner); }, 0.5);
+    Around(
+        pen, bloom.petals, 0, [&](Pen at) { at.Shape(petal.At(0, 0, 0.66), bloom.inner); }, 0.5);
   pen.Shape(Circle(0, 0, 25), bloom.eye);
 }
 
 void HeartStamp(Pen pen, int kind) {
   const Path heart = HeartShape(0, 0, 100);
-  if (kind == 0) return pen.Shape(heart, kRed, [](Pen inside, Box) { inside.Fill(Oval(-54, -44, 22, 12, -40), kPink); });
+  if (kind == 0)
+    return pen.Shape(heart, kRed, [](Pen inside, Box) { inside.Fill(Oval(-54, -44, 22, 12, -40), kPink); });
   if (kind == 1) return pen.Shape(heart, kPink, Dots(kWhite, 40));
   if (kind == 2) return pen.Shape(heart, kPurple, Stripes(kLilac, 18, -35));
   pen.Shape(heart.At(-36, -16, 0.9, -16), kRed);
@@ -56,8 +58,16 @@ struct Expression {
 };
 
 constexpr Expression kExpressions[] = {
-    {Mood::Smile}, {Mood::Laugh}, {Mood::Wink}, {Mood::Laugh, Extra::HeartEyes}, {Mood::Smile, Extra::Sunglasses},
-    {Mood::Asleep}, {Mood::Laugh, Extra::SantaHat}, {Mood::Laugh, Extra::StarEyes}, {Mood::Sing}, {Mood::Asleep, Extra::Halo},
+    {Mood::Smile},
+    {Mood::Laugh},
+    {Mood::Wink},
+    {Mood::Laugh, Extra::HeartEyes},
+    {Mood::Smile, Extra::Sunglasses},
+    {Mood::Asleep},
+    {Mood::Laugh, Extra::SantaHat},
+    {Mood::Laugh, Extra::StarEyes},
+    {Mood::Sing},
+    {Mood::Asleep, Extra::Halo},
 };
 
 void Smiley(Pen pen, Expression expression) {

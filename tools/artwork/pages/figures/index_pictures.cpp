@@ -21,7 +21,8 @@ void AddIndexPictures(Pictures& pictures) {
   constexpr int kPixels = 640;
   const std::pair<std::string, Page> pages[] = {
       {"snowman", SnowDays().front()}, {"santa", SantaPages().front()}, {"baubles", Scene(Border::Candy, Baubles)}};
-  for (const auto& [name, page] : pages) pictures.push_back(ColouredPage("Images/Index/" + name, "Index", kPixels, page));
+  for (const auto& [name, page] : pages)
+    pictures.push_back(ColouredPage("Images/Index/" + name, "Index", kPixels, page));
 }
 
 }  // namespace tinsel::art
