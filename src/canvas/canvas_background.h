@@ -75,6 +75,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
  private:
   SpriteRenderer& BackgroundRenderer() const;
   void SetInUse(bool inUse);
+  void SetCanvasSize(Vec2 size);
   void handleZoomChange();
   void HandleScreenChange(ScreenType from, ScreenType to);
   void CleanUpAfterLeaving(ScreenName from, ScreenName to);

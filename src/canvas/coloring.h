@@ -60,14 +60,16 @@ class Coloring : public Singleton<Coloring> {
 
  private:
   bool stillBusyWithOtherDrawing();
-  void BeginStart();
+  /// While a drawing is starting, no touch gets through.
+  void SetStarting(bool starting);
   CurrentDrawingModel& PrepareNewDrawing(ColoringPagePtr page);
   Routine OpenPage(ColoringPagePtr page);
+  void OpenPageWithLineArt(ColoringPagePtr page);
   bool OpenSavedBlankSheet(const ColoringPagePtr& page);
   void OpenBlankSheet();
   void OpenMysteryPage();
 
-  // The page loader, in page_loader.cpp.
+  // The page loader, in coloring_page_loader.cpp.
   Routine LoadPage(ColoringPagePtr page);
   bool PlacePage(const ColoringPageModel& page);
   void RestoreSavedStampsAndTexts();

@@ -28,9 +28,8 @@ class ColoringCombiner : public Singleton<ColoringCombiner> {
 
   static inline PerRun<bool> isColoringCombined;
 
-  TexturePtr backgroundTexture;
-  bool isCombinedTextureAvailable = false;
-  bool busyGrabbingCombinedTexture = false;
+  RoutineHandle capture;
+  TexturePtr backgroundTexture;  ///< The capture that waits to become the background, if there is one.
   int falseTries = 0;
 };
 

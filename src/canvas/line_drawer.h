@@ -52,10 +52,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
     bool erases;
   };
 
-  LineRenderer& MakeLine(std::size_t styleIndex);
   void DrawStartLine();
   void Redraw();
-  void LinePerformanceInit();
 
   std::vector<TexturePtr> lineTextures;  ///< One for each style.
   std::size_t style = 0;

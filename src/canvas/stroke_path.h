@@ -36,7 +36,9 @@ class StrokePath {
 
   StrokePath(Vec2 start, float thickness, const StrokeSettings& settings);
 
-  /// Follows the finger. False when it is too close to the last point, and nothing changed.
+  /// Whether the finger has moved far enough from the last point to add one.
+  bool Accepts(Vec2 touchPosition) const;
+  /// Follows the finger. False when it was not accepted.
   bool Add(Vec2 touchPosition);
   /// Whether another point might not fit, so that drawing must go on in a new stroke.
   bool IsFull() const;

@@ -15,6 +15,10 @@ class TouchArbiter {
   void Start();
   void Update();
 
+  /// End the stroke in progress, if there is one, though its finger is still down: keeping it, or dropping it.
+  void FinishOpenStroke();
+  void CancelOpenStroke();
+
   bool BoolDrawing() const { return touch.boolDrawing; }
   float MinimumDragDistance() const { return minimumDragDistance; }
 
@@ -39,8 +43,8 @@ class TouchArbiter {
   };
 
   bool TakesTouches() const;
-  bool LeftViewportWhilePanning(bool touched);
-  bool IsPan(bool touched) const;
+  bool LeftViewportWhilePanning(Vec2 finger);
+  bool IsPan() const;
   void Pan(Vec2 finger);
   void Pinch();
   void EndTouch();
@@ -50,7 +54,6 @@ class TouchArbiter {
   void Stroke(const Finger& finger);
   void BeginStroke();
   void FinishStroke();
-  void CancelStroke();
   void PlaceStampOrText(const Finger& finger);
 
   DrawerMain& drawer;
@@ -61,7 +64,7 @@ class TouchArbiter {
   float distance = 0;
   float minimumDragDistance = 0;
   float timeStartTouch = 0;
-  float timeEndTouch = 0;
+  float timeEndTouch = -1;
   float momentFirstTouch = 0;
 };
 

@@ -4,6 +4,8 @@
 
 namespace tinsel {
 
+class IDrawer;
+
 /// Lets the user design a mandala and makes a colouring page of it.
 class MandalaCreator : public Singleton<MandalaCreator> {
  public:
@@ -12,6 +14,11 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void handleHomeButtonWhenCreating() {}
   void handleYesButtonOnSavePopup() {}
   void handleNoButtonOnSavePopup() {}
+  IDrawer* ActiveCreatorDrawingTool() const { return nullptr; }
+  void ClearObjects() {}
+  void CreateAllPointsInLines() {}
+  void SetOkButtonStatus(bool /*active*/) {}
+  void undoLastLinePoints(int /*undoPointer*/) {}
 };
 
 }  // namespace tinsel

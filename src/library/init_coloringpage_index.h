@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
-#include "library/fwd.h"
+#include "library/coloring_page_model.h"
 
 namespace tinsel {
 
@@ -26,6 +26,13 @@ class InitColoringpageIndex : public Singleton<InitColoringpageIndex> {
   bool IsCategoryOpen() const { return isCategoryOpen; }
   void OpenCategory(CategoryModel*) { isCategoryOpen = true; }
   void GoToCategoryOverview() { isCategoryOpen = false; }
+  ColoringPagePtr CopyCleanColoringPageForSaving(const ColoringPageModel& page) const {
+    return std::make_shared<ColoringPageModel>(page.Name, page.Category, page.ColoringPageType);
+  }
+  ColoringPagePtr CreateNewClearEmptyColoringSheet() const {
+    return std::make_shared<ColoringPageModel>("ClearColoring", nullptr, ColoringPageTypes::CleanClearPage);
+  }
+  ColoringPagePtr GetRandomCleanColoringPage(ColoringPageCategoryType) const { return nullptr; }
 
  private:
   bool isCategoryOpen = false;

@@ -3,6 +3,7 @@
 #include "platform/gfx/camera.h"
 #include "platform/gfx/sorting_layers.h"
 #include "platform/scene/application.h"
+#include "scenes/canvas/canvas_scene.h"
 #include "scenes/draw_order.h"
 #include "scenes/index_screen.h"
 #include "scenes/navigation.h"
@@ -16,7 +17,7 @@ namespace tinsel {
 namespace {
 
 /// The height of the colouring screen's tools and colours.
-constexpr float kToolsHeight = 360;
+constexpr float kToolsHeight = 316;
 
 Node AddCamera(std::string name, order::CameraDepth depth, LayerMask sees, std::optional<Color> background = {}) {
   Camera& camera = Camera::CreateForScreen(std::move(name));
@@ -75,6 +76,7 @@ void BuildMainScene() {
   BuildIndexScreen(scene);
   scene.managers.Add<InputKeyManager>();
   scene.zoomContainer.Add<ZoomController>();
+  BuildCanvas(scene);
 }
 
 }  // namespace tinsel

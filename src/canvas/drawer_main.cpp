@@ -1,0 +1,235 @@
+#include "canvas/drawer_main.h"
+
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "canvas/coloring_combiner.h"
+#include "canvas/current_drawing_model.h"
+#include "canvas/fill_drawer.h"
+#include "canvas/line_drawer.h"
+#include "creator/mandala_creator.h"
+#include "library/coloring_page_model.h"
+#include "library/save_load.h"
+#include "overlays/stamp_drawer.h"
+#include "overlays/stamp_manager.h"
+#include "overlays/text_drawer.h"
+#include "overlays/text_manager.h"
+#include "platform/scene/input.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raycast.h"
+#include "screens/input_key_manager.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+#include "screens/zoom_controller.h"
+
+namespace tinsel {
+namespace {
+
+constexpr char kDrawingLayer[] = "Background";
+constexpr char kStampLayer[] = "Stamps";
+constexpr char kTextLayer[] = "Text";
+
+void DeselectStamp() { StampManager::Instance()->DeactivateStampEditMode(false, true); }
+void DeselectText() { TextManager::Instance()->DeactivateTextEditMode(false, true); }
+
+void ShowFillSettings(bool visible) {
+  using enum InputKeyManager::Buttons;
+  InputKeyManager::Instance()->UserPressedButton(visible ? FillSettingsSetVisible : FillSettingsSetInVisible);
+}
+
+}  // namespace
+
+void DrawerMain::Awake() {
+  lineDrawHandle->SetSortingLayer(kDrawingLayer);
+  stampDrawHandle->SetSortingLayer(kStampLayer);
+  fillDrawHandle->SetSortingLayer(kDrawingLayer);
+  textDrawHandle->SetSortingLayer(kTextLayer);
+  activeDrawer = lineDrawHandle.Get();
+}
+
+void DrawerMain::Start() {
+  SetActiveDrawingMode(DrawingModes::line);
+  arbiter.Start();
+  fillDrawHandle->AppStart();
+  stampDrawHandle->AppStart();
+  lineDrawHandle->AppStart();
+  textDrawHandle->AppStart();
+
+  WindowManager::OnAfterScreenChangeAnimation.Add(this, [this](ScreenName from, ScreenName to) {
+    if (from == ScreenName::PostProcessing || !IsBackFromDrawing(from, to)) return;
+    Log::Info("OnAfterScreenchange try to clear the canvas...");
+    if (!SaveLoad::Instance()->BusySaving()) ClearCanvas();
+  });
+}
+
+bool DrawerMain::RaycastGameUI() {
+  const SceneObject* hit = RaycastTop(Input::PointerPosition());
+  return hit && hit->IsOnLayer("UI");
+}
+
+void DrawerMain::DeselectStampAndText() {
+  DeselectStamp();
+  DeselectText();
+}
+
+IDrawer& DrawerMain::drawerText() const { return *textDrawHandle; }
+
+void DrawerMain::SetActiveDrawingMode(DrawingModes mode) {
+  activeDrawingMode = mode;
+  OnDrawingModeChange(mode);
+}
+
+void DrawerMain::Select(DrawingModes mode, IDrawer& tool) {
+  // A second finger can press a tool's button in the middle of a stroke.
+  arbiter.FinishOpenStroke();
+  SetActiveDrawingMode(mode);
+  activeDrawer = &tool;
+  tool.ActivateDrawer();
+}
+
+void DrawerMain::ChangeDrawingModeToLine(bool on) {
+  if (!on) return;
+  DeselectText();
+  DeselectStamp();
+  Select(DrawingModes::line, *lineDrawHandle);
+  OnColorChange();
+  ShowFillSettings(false);
+  OnChangeDrawingTool();
+}
+
+void DrawerMain::ChangeDrawingModeToFill(bool on) {
+  if (!on) return;
+  DeselectStampAndText();
+  Select(DrawingModes::fill, *fillDrawHandle);
+  ShowFillSettings(true);
+  OnChangeDrawingTool();
+}
+
+void DrawerMain::ChangeDrawingModeToStamp(bool on) {
+  if (!on) return;
+  DeselectText();
+  Select(DrawingModes::stamp, *stampDrawHandle);
+  OnChangeDrawingTool();
+}
+
+void DrawerMain::ChangeDrawingModeToText(bool on) {
+  if (!on) return;
+  DeselectStamp();
+  Select(DrawingModes::text, *textDrawHandle);
+  ShowFillSettings(false);
+  OnChangeDrawingTool();
+}
+
+void DrawerMain::ChangeDrawingModeToMandalaCreator(bool on) {
+  IDrawer* tool = on ? MandalaCreator::Instance()->ActiveCreatorDrawingTool() : nullptr;
+  if (!tool) return;
+  Select(DrawingModes::erase, *tool);
+  OnChangeDrawingTool();
+}
+
+void DrawerMain::ChangeCurColor(Color newColor) {
+  if (newColor != curColor) ApplyColor(newColor);
+}
+
+void DrawerMain::ChangeCurColor(const SceneObject& colorButton) {
+  if (const Image* image = colorButton.Get<Image>()) ApplyColor(image->GetColor());
+}
+
+void DrawerMain::ApplyColor(Color color) {
+  curColor = color;
+  if (activeDrawer) activeDrawer->ChangeColor();
+  OnColorChange();
+}
+
+void DrawerMain::SetDrawingEnabled(bool on) {
+  drawingEnabled = on;
+  if (on) OnDrawInputEnabled();
+}
+
+void DrawerMain::SetVisibilityOfFillObjects(bool isVisible) { fillDrawHandle->SetVisibility(isVisible); }
+
+void DrawerMain::SetVisibilityOfLines(bool isVisible) { lineDrawHandle->SetVisibility(isVisible); }
+
+void DrawerMain::MarkDrawnOn() {
+  boolCanvasClear = false;
+  boolSaveNecessary = true;
+}
+
+void DrawerMain::MarkSaved() {
+  boolSaveNecessary = false;
+  if (const auto& drawing = Coloring::CurrentDrawing()) drawing->SavedSinceOpened = true;
+}
+
+void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringCombiner) {
+  Log::Info("Undo: Add to undo");
+  undoStack.push_back(std::move(action));
+  OnAddToUndoStack();
+  if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
+}
+
+void DrawerMain::UndoLastDraw() {
+  arbiter.FinishOpenStroke();
+  OnUndoDrawingAction();
+  DeselectStampAndText();
+  if (undoStack.empty()) return SettleFlagsAfterUndo(false);
+
+  const UndoStackObject entry = std::move(undoStack.back());
+  undoStack.pop_back();
+  entry.Undo();
+  if (entry.isMirrorPencil) UndoLastDraw();
+
+  SettleFlagsAfterUndo(true);
+  if (undoStack.empty()) MandalaCreator::Instance()->SetOkButtonStatus(false);
+}
+
+void DrawerMain::SettleFlagsAfterUndo(bool changedSomething) {
+  const auto& drawing = Coloring::CurrentDrawing();
+  if (drawing && drawing->SavedSinceOpened) {
+    // What was undone is still in the saved files.
+    boolSaveNecessary |= changedSomething;
+  } else if (undoStack.empty() && !ColoringCombiner::IsColoringCombined()) {
+    if (!changedSomething) Log::Info("UndoStack boolSaveNecessary = false");
+    boolCanvasClear = true;
+    boolSaveNecessary = false;
+  }
+}
+
+void DrawerMain::ClearCanvas() {
+  Log::Info("DrawerMain: Clear Canvas");
+  ClearObjects();
+  loadedDrawing->SetActive(false);
+  StampManager::Instance()->ResetStampSpawnGrid();
+  OnClearColoringPage();
+}
+
+void DrawerMain::ClearObjects() {
+  arbiter.CancelOpenStroke();
+  fillDrawHandle->ClearObjects();
+  lineDrawHandle->ClearObjects();
+  stampDrawHandle->ClearObjects();
+  textDrawHandle->ClearObjects();
+  MandalaCreator::Instance()->ClearObjects();
+
+  undoStack.clear();
+  sortingOrder[kDrawingLayer] = sortingOrder[kStampLayer] = 0;
+  boolCanvasClear = true;
+  boolSaveNecessary = false;
+}
+
+void DrawerMain::askClear() {
+  if (boolCanvasClear) return;
+  DeselectStampAndText();
+  PopupManager::Instance()->OpenPopup(PopupType::ClearDrawing, {}, [this] { BtnConfirmedClearTheCanvas(); });
+}
+
+void DrawerMain::BtnConfirmedClearTheCanvas() {
+  Log::Info("User confirmed clearing the canvas. Here we go!");
+  ClearCanvas();
+  ZoomController::Instance()->ZoomOut();
+
+  const ColoringPagePtr page = Coloring::CurrentPage();
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::canvas || !page || page->IsClearColoringPage()) return;
+  fillDrawHandle->ResetFillArrays();
+  fillDrawHandle->initProcessColor();
+}
+
+}  // namespace tinsel
