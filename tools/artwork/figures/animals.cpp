@@ -191,14 +191,17 @@ void Owl(Pen pen, const Pose& pose) {
 
 void Dove(Pen pen) {
   const auto wing = [](Pen at) {
-    for (int i = 0; i < 5; ++i) at.Turned(-78 + 17 * i).Shape(Tube(Segment({0, -20}, {0, -112.0 - 14 * i}), 20, 40));
-    at.Shape(Blob("22,10! 16,-62 -16,-92 -52,-60 -62,-10 -30,16"), kIce);
+    for (int i = 0; i < 5; ++i) {
+      const Point root{-10.0 + 3 * i, -20.0 * i};
+      at.Shape(Tube(Segment(root, root + Polar(84 + 9 * i, 192 + 11 * i)), 36, 25));
+    }
+    at.Shape(Blob("26,10! 34,-50 4,-112 -24,-104 -34,-70! -48,-52 -42,-30! -48,-6 -20,18"), kIce);
   };
-  wing(pen.At(46, -8, 0.86, 34));
+  wing(pen.At(58, -12, 0.86, 42));
   for (double turn : {-46, 0, -23}) pen.At(-70, 52, 1, turn).Shape(Tube(Segment({0, 0}, {-100, 0}), 24, 42));
   pen.Shape(Polygon("142,-36 180,-18 142,-8", 3), kOrange);
   pen.Shape(Blob("-96,52! -20,4 56,-14 94,-58 140,-46 146,0 100,70 0,92"));
-  wing(pen.At(16, 24));
+  wing(pen.At(14, 20));
   pen.Dot(118, -26, 6.5);
 }
 

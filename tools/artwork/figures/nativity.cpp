@@ -66,18 +66,10 @@ void HeadBand(Pen head, Colour cloth, Colour band) {
 
 void BeardedFace(Pen head, Mood mood, Colour skin, Colour hair, double length) {
   head.Shape(Twin("0,-84 72,-56 92,10 62,66 0,84"), skin);
-  head.Shape(Blob({{0, 30},
-                   {44, 36},
-                   {80, 18},
-                   {94, 20},
-                   {72, length * 0.7},
-                   {0, length},
-                   {-72, length * 0.7},
-                   {-94, 20},
-                   {-80, 18},
-                   {-44, 36}}),
-             hair);
-  head.Shape(Twin("0,54 24,50! 0,74"), kPink);
+  const Path beard = Twin("0,34 46,40 82,14! 90,50 58,96 0,116").At(0, -14).Stretched(1, length / 110).At(0, 14);
+  head.Shape(Fluffy(beard, 36, 0.24), hair);
+  head.Shape(Oval(0, 58, 17, 17), kWine);
+  for (Pen side : head.BothSides()) side.Shape(Blob("0,30! 26,28 62,54! 26,60 0,48!"), hair);
   head.Shape(Oval(0, 24, 15, 13), skin);
   Eyes(head.At(0, -2), 35, mood);
 }

@@ -6,7 +6,7 @@ namespace {
 /// The right arm, from the shoulder through the elbow to the wrist.
 Path ArmSpine(const Build& build, Arm arm) {
   constexpr Point kElbows[] = {{32, 38}, {66, 46}, {52, 24}, {62, 8}, {60, -18}, {26, 44}, {18, 54}};
-  constexpr Point kWrists[] = {{46, 82}, {-8, 96}, {102, 12}, {102, -38}, {102, -62}, {0, 82}, {0, 66}};
+  constexpr Point kWrists[] = {{46, 82}, {24, 88}, {102, 12}, {102, -38}, {102, -62}, {0, 82}, {0, 66}};
   const double k = build.armLength / 100;
   Point wrist = build.shoulder + kWrists[static_cast<int>(arm)] * k;
   Point elbow = build.shoulder + kElbows[static_cast<int>(arm)] * k;
@@ -31,9 +31,9 @@ void DrawHand(Pen pen, bool isLeft, const Build& build, Arm arm, const Motif& he
   const Point palm = wrist.at + Polar(build.hand == Hand::Flipper ? 0 : 26 * size, wrist.heading);
   if (held) held(pen.At(isLeft ? -palm.x : palm.x, palm.y));
   const Pen side = isLeft ? pen.Flipped() : pen;
-  if (arm == Arm::Hip) return;
+
   if (arm == Arm::Pray) return side.Shape(Blob("0,22! 0,-52! 20,-30 27,4").At(0, wrist.at.y), build.handColour);
-  if (arm == Arm::Hold && build.hand != Hand::Flipper)
+  if ((arm == Arm::Hold || arm == Arm::Hip) && build.hand != Hand::Flipper)
     return side.At(wrist.at, size, 10)
         .Shape(Blob("22,0 10,-22 -6,-34 -16,-28 -14,-19! -36,-8 -34,18 0,26"), build.handColour);
   const Pen hand = side.At(wrist.at, size, wrist.heading);
@@ -141,8 +141,9 @@ void Assemble(Pen pen, const Build& build, const Pose& pose) {
   sleeves(true);
   build.head(body.At(0, build.headY + 70, build.headScale, pose.tilt).At(0, -70 / build.headScale));
   if (pose.hugs) pose.hugs(body.At(0, build.shoulder.y + 0.86 * build.armLength));
-  DrawHand(body, true, build, left, pose.inLeft);
-  DrawHand(body, false, build, right, pose.inRight);
+  // The lowered hands of a sitting figure are behind its feet.
+  if (!sits || left != Arm::Down) DrawHand(body, true, build, left, pose.inLeft);
+  if (!sits || right != Arm::Down) DrawHand(body, false, build, right, pose.inRight);
 }
 
 }  // namespace tinsel::art

@@ -68,6 +68,8 @@ void Lettering(Pen pen, const std::string& text, double width, double height, co
     const double middle = glyph.Bounds().Centre().x, along = (middle - (left + right) / 2) * scale;
     const double turn = style.bend == 0 ? 0 : along / style.bend / Radians(1);
     const Pen place = style.bend == 0 ? pen.At(along, 0) : pen.At(0, style.bend, 1, turn).At(0, -style.bend);
+    const double cell = kCapitalHeight * scale;
+    place.Reserve(Rect(-0.6 * cell, -0.55 * cell, 1.2 * cell, 1.1 * cell));
     const Path letter = glyph.At(-middle * scale, kCapitalHeight * 0.47 * scale, scale);
     (scale * kCapitalHeight * pen.Scale() < 90 ? place.Fine() : place)
         .Swollen(letter, font.fattening * kEm * scale, style.colour, style.ornament);

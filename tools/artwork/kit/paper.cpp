@@ -99,6 +99,10 @@ void Paper::Vacate(const Path& path) {
 }
 
 std::vector<Paper::Gap> Paper::Gaps() const {
+  for (const Path& path : reserved) {
+    Trace(vacancy.get(), path);
+    cairo_fill(vacancy.get());
+  }
   cairo_surface_t* mask = cairo_get_target(vacancy.get());
   cairo_surface_flush(mask);
   const int width = cairo_image_surface_get_width(mask), height = cairo_image_surface_get_height(mask);

@@ -39,6 +39,7 @@ class Paper {
   void PaintThrough(const Path& path, double width, const std::function<void()>& draw);
 
   void Vacate(const Path& path);
+  void Reserve(const Path& path) { reserved.push_back(path); }
   /// A grid of the points that are still vacant, each with its distance from the nearest thing drawn.
   std::vector<Gap> Gaps() const;
 
@@ -52,6 +53,7 @@ class Paper {
 
   Format format;
   cairo_t* picture;
+  std::vector<Path> reserved;
   Context vacancy;  ///< A coarse mask that follows everything drawn.
 };
 

@@ -105,6 +105,8 @@ void Pen::Inside(const Path& path, const Motif& draw) const {
 
 void Pen::Vacate(const Path& path) const { paper->Vacate(OnPage(path)); }
 
+void Pen::Reserve(const Path& path) const { paper->Reserve(OnPage(path)); }
+
 void Pen::Sprinkle(const std::vector<Motif>& motifs, double smallest, double largest, int most) const {
   constexpr double kSizes[] = {1, 0.6, 0.85, 0.4, 0.7}, kTilts[] = {0, 14, -10, 20, -18, 7, -5};
   std::vector<Paper::Gap> gaps = paper->Gaps();

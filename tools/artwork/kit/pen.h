@@ -54,6 +54,8 @@ class Pen {
 
   /// Declares an area to be empty background (sky, wall) until something is drawn over it. Paints nothing.
   void Vacate(const Path& path) const;
+  /// Keeps sprinkles out of an area for good, whatever is vacated later. Paints nothing.
+  void Reserve(const Path& path) const;
   /// Fills the widest gaps left in the vacated areas with up to `most` motifs, taken in turn, so that they touch
   /// nothing. The motifs must fit a circle of radius 100; they are drawn with radii between the two given (page units).
   void Sprinkle(const std::vector<Motif>& motifs, double smallest, double largest, int most = 40) const;

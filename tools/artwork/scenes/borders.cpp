@@ -56,7 +56,7 @@ void DrawBorder(Pen pen, Border border) {
         AlongSides(inside, 60, 6, [](Pen at) { at.Shape(Rect(0, -50, 73.3, 50), kGreen); });
       });
     case Border::Postage:
-      return pen.Shape(Fluffy(Inset(12, 0), 48.79, -0.36) + opening, kCream);
+      return pen.Shape(Fluffy(Inset(10, 44), 47.7, -0.33) + opening, kCream);
   }
 }
 
@@ -68,7 +68,7 @@ void Framed(Pen pen, Border border, const Motif& scene, Colour colour) {
   if (border == Border::Scallops) DrawBorder(pen, border);
   pen.Fill(opening, colour);
   pen.Vacate(opening);
-  if (border == Border::Holly) DrawBorder(pen, border);  // Keeps sprinkles clear of the sprigs.
+  if (border == Border::Holly) AlongSides(pen, 62, 1, [](Pen corner) { corner.Reserve(Circle(0, 0, 66)); });
   pen.Inside(opening, scene);
   if (border == Border::Scallops) return pen.Line(opening);
   DrawBorder(pen, border);

@@ -133,7 +133,7 @@ void Branch(Pen pen, const Path& line) {
   const int sprigs = static_cast<int>(line.Length() / 210);
   pen.Shape(Tube(line, 40, 22), kBrown);
   for (int i = 0; i < sprigs; ++i)
-    Holly(pen.At(line.Along((i + 0.9) / sprigs).at + Point{0, 50}, 0.78, i % 2 ? 188 : 170).At(0, 16).Turned(180));
+    Holly(pen.At(line.Along((i + 0.6) / sprigs).at + Point{0, 50}, 0.78, i % 2 ? 8 : -10).At(0, -16));
 }
 
 void Moon(Pen pen) {
@@ -150,7 +150,7 @@ void GuidingStar(Pen pen) {
 }
 
 void Banner(Pen pen, const std::string& text, double width, Face face) {
-  constexpr double kBend = 1800;
+  constexpr double kBend = 3200;
   const double sweep = width / 2 / kBend / Radians(1);
   for (Pen side : pen.BothSides()) {
     const Pen end = side.At(0, kBend, 1, sweep).At(0, -kBend);

@@ -51,9 +51,9 @@ void DrawRim(Pen centre, Rim rim) {
         Around(inside, 18, 380, [](Pen at) { at.Shape(Band(Curve("-50,56 -6,6 50,-50"), 46), kRed); });
       });
     case Rim::Rays:
-      centre.Shape(StarShape(0, 0, 494, 16, 0.76), kOrange, Rays(kGold, {}, 16));
-      centre.Turned(11.25).Shape(StarShape(0, 0, 466, 16, 0.78), kYellow);
-      return centre.Shape(Circle(0, 0, 366), kRed);
+      PetalRing(centre, 20, 380, 492, Petal::Spike);
+      PetalRing(centre, 20, 376, 450, Petal::Flame, 0.5);
+      return BraidRing(centre, 340, 384, Trim::Diamonds);
     case Rim::Lace:
       Around(centre, 20, 422, [](Pen at) {
         at.Shape(Circle(0, 0, 66), kPink);
@@ -138,7 +138,7 @@ void AtWindow(Pen pen, const Motif& subject) {
 void PostageStamp(Pen pen, const char* value, const Motif& subject) {
   Framed(pen, Border::Postage, [&](Pen inside) {
     const Path seal = Circle(830, 170, 84);
-    inside.Fill(seal, kRed);  // Keeps sprinkles away.
+    inside.Reserve(seal);
     subject(inside);
     inside.Shape(seal, kRed, Patch(Circle(830, 170, 66), kCream));
     Lettering(inside.At(830, 170), value, 96, 76);

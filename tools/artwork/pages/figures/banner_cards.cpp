@@ -5,17 +5,17 @@ namespace {
 
 void SnowFamily(Pen p) {
   Hills(p, 700);
-  Banner(p.At(500, 150), "Merry Christmas", 700, Face::Script);
-  Snowman(p.At(250, 910, 1), {.left = Hip, .right = Out});
-  Snowman(p.At(755, 910, 0.94), {.left = Out, .right = Hip, .mood = Wink, .hat = Hat::Bobble});
-  Snowman(p.At(505, 930, 0.58), {.left = Cheer, .right = Cheer, .mood = Laugh, .hat = Hat::Muffs});
+  Banner(p.At(500, 150), "Merry Christmas", 700, Face::Sign);
+  Snowman(p.At(235, 910, 1), {.left = Hip, .right = Wave});
+  Snowman(p.At(770, 910, 0.94), {.left = Wave, .right = Hip, .mood = Wink, .hat = Hat::Bobble});
+  Snowman(p.At(505, 930, 0.62), {.left = Hip, .right = Hip, .mood = Laugh, .hat = Hat::Muffs});
   Snowfall(p);
 }
 
 void RobinOnHolly(Pen p) {
-  Branch(p, Curve("-30,690 400,640 1000,660"));
-  Robin(p.At(500, 628, 1.62), {.hat = Hat::Santa});
-  Banner(p.At(500, 860), "Season's Greetings", 700, Face::Script);
+  Branch(p, Curve("-30,660 400,610 1000,630"));
+  Robin(p.At(500, 596, 1.54), {.hat = Hat::Santa});
+  Banner(p.At(500, 835), "Season's Greetings", 640, Face::Script);
   Snowfall(p);
 }
 
@@ -29,10 +29,9 @@ void PenguinChoir(Pen p) {
 }
 
 void BearHug(Pen p) {
-  Teddy(p.At(500, 770, 1.3),
+  Teddy(p.At(500, 776, 1.24),
         {.legs = Legs::Sit, .hat = Hat::Santa, .hugs = Placed(With(Heart, kRed), 0, 0, 1), .tilt = -6});
   Sweethearts(p);
-  Banner(p.At(500, 780), "With Love", 480, Face::Script);
 }
 
 void CottageInTheSnow(Pen p) {
@@ -40,14 +39,13 @@ void CottageInTheSnow(Pen p) {
   FirTree(p.At(165, 720, 0.72), Fir::Snowy);
   FirTree(p.At(835, 730, 0.76));
   Cottage(p.At(500, 740, 1.36), kRed, Ruled(42));
-  Banner(p.At(500, 845), "Home for Christmas", 700, Face::Script);
+  Banner(p.At(500, 826), "Home for Christmas", 700, Face::Script);
   Snowfall(p);
 }
 
 void ReindeerInAWreath(Pen p) {
-  Deer(p.At(500, 1090, 1.42), {.mood = Laugh, .cloth = Knit(kCream, kGreen, 36)});
+  Deer(p.At(500, 1030, 1.26), {.mood = Laugh, .cloth = Knit(kCream, kGreen, 36)});
   Snowfall(p);
-  Banner(p.At(500, 840), "Be Merry", 560, Face::Sign);
 }
 
 void ElfPost(Pen p) {
@@ -74,18 +72,17 @@ void PeaceOnEarth(Pen p) {
                 kGreen));
   BerrySprig(p.At(735, 400, 0.72, 160));
   Dove(p.At(500, 360, 1.3));
-  Banner(p.At(500, 835), "Peace on Earth", 680, Face::Script);
+  Banner(p.At(500, 825), "Peace on Earth", 680, Face::Script);
   Starlight(p);
 }
 
 void CatInAStocking(Pen p) {
-  Room(p, 1100, Stripes(kMint, 70, 90));
   Cat(p.At(470, 690, 1.1), {.left = Wave, .right = Wave, .hat = Hat::Santa});
   p.Shape(Blob("330,440! 610,440! 610,690 560,800 330,830 230,770 260,690 330,650"), kRed, Knit(kCream, kGreen, 56));
   p.Shape(Fluffy(Rect(310, 410, 320, 84, 30), 44), kCream);
-  Banner(p.At(500, 860), "Purry Christmas", 680, Face::Script);
-  for (Point at : {Point{860, 250}, {760, 600}, {150, 520}})
-    Hung(p, at.x, at.y, 0.7, With(RoundBauble, Stars(kGold, 60)));
+  Banner(p.At(500, 830), "MEOWY XMAS", 680);
+  for (Point at : {Point{810, 320}, {170, 440}}) Hung(p, at.x, at.y, 0.9, With(RoundBauble, Stars(kGold, 60)));
+  Sweethearts(p);
 }
 
 void ThreeGnomes(Pen p) {
@@ -101,7 +98,7 @@ void OwlAtNight(Pen p) {
   p.Shape(Circle(500, 400, 320), kYellow);
   Branch(p, Curve("-30,720 500,690 1000,660"));
   Owl(p.At(500, 680, 1.42), {.hat = Hat::Santa});
-  Banner(p.At(500, 885), "Silent Night", 620, Face::Script);
+  Banner(p.At(500, 868), "Silent Night", 620, Face::Script);
   Starlight(p);
 }
 
@@ -119,7 +116,7 @@ void SleighBells(Pen p) {
 void FromAllOfUs(Pen p) {
   Room(p, 800);
   Banner(p.At(500, 150), "From All of Us", 660, Face::Script);
-  Deer(p.At(300, 770, 0.86), {.left = Wave});
+  Deer(p.At(290, 790, 0.84), {.left = Wave});
   Santa(p.At(560, 780, 0.86));
   Snowman(p.At(790, 800, 0.8), {.left = Hip, .right = Hip});
   Elf(p.At(170, 935, 0.6), {.left = Hip, .right = Hip, .mood = Laugh});
@@ -158,29 +155,28 @@ void WarmWishes(Pen p) {
 void HarkTheAngels(Pen p) {
   Angel(p.At(500, 800, 1.04), {.mood = Sing, .cloth = Scales(kIce, 44), .hugs = Placed(With(Bell, kGold), 0, 6, 0.85)});
   Music(p);
-  Banner(p.At(500, 830), "Glad Tidings", 560, Face::Script);
 }
 
 void StreetOfLights(Pen p) {
-  p.Shape(Rect(-20, 770, 1040, 300));
+  p.Shape(Rect(-20, 730, 1040, 300));
   for (int i = 0; i < 4; ++i)
-    TownHouse(p.At(170 + 220 * i, 780, 1.04), std::array{3, 4, 3, 2}[i], i % 2 ? kPink : kMint);
-  FirTree(p.At(500, 800, 0.6));
-  Banner(p.At(500, 850), "Happy Holidays", 680, Face::Sign);
+    TownHouse(p.At(185 + 210 * i, 745, 0.98), std::array{3, 4, 3, 2}[i], i % 2 ? kPink : kMint);
+
+  Banner(p.At(500, 830), "Happy Holidays", 680, Face::Sign);
   Moon(p.At(820, 190, 0.95));
   Starlight(p);
 }
 
 void MouseAndPudding(Pen p) {
   Room(p, 800);
-  Banner(p.At(500, 150), "Eat and Be Merry", 720, Face::Script);
+  Banner(p.At(500, 150), "Eat and Be Merry", 700, Face::Sign);
   Pudding(Standing(p, 640, 900, 2.9));
-  Mouse(p.At(240, 915, 0.92).Flipped(), {.left = Wave, .mood = Laugh, .hat = Hat::Chef});
+  Mouse(p.At(250, 915, 0.92).Flipped(), {.left = Wave, .mood = Laugh, .hat = Hat::Chef});
   Starlight(p);
 }
 
 void SkatingTogether(Pen p) {
-  Forest(p, 560);
+  Hills(p, 520);
   Pond(p, 660);
   Banner(p.At(500, 160), "Winter Fun", 600, Face::Sign);
   Girl(p.At(340, 880, 1, 4), {.left = Out, .right = Out, .legs = Legs::Skate, .mood = Laugh});
@@ -189,7 +185,7 @@ void SkatingTogether(Pen p) {
 }
 
 void CandleInTheWindow(Pen p) {
-  Lettering(p.At(500, 210), "Merry & Bright", 560, 84, {Face::Script, kRed, 260});
+  Lettering(p.At(500, 210), "Merry & Bright", 560, 84, {Face::Sign, kRed, 260});
   Pillar(p.At(370, 780), 100, 230, Stripes(kRed, 30, -30));
   Pillar(p.At(500, 780), 116, 350, Stars(kGold, 60));
   Mouse(p.At(680, 785, 0.66), {.left = Wave, .legs = Legs::Sit});
@@ -203,9 +199,9 @@ Pages BannerCards() {
       Scene(Border::Candy, SnowFamily),
       Scene(Border::Holly, RobinOnHolly),
       Scene(Border::Beads, PenguinChoir),
-      Set(InHeart, BearHug),
+      Captioned(Set(InHeart, BearHug), "With Love"),
       Scene(Border::Scallops, CottageInTheSnow),
-      Round(Rim::Garland, ReindeerInAWreath),
+      Captioned(Round(Rim::Garland, ReindeerInAWreath), "Be Merry"),
       Scene(Border::Postage, ElfPost),
       Scene(Border::Candy, GingerbreadCouple),
       Scene(Border::Starry, PeaceOnEarth),
@@ -217,7 +213,7 @@ Pages BannerCards() {
       Set(SnowGlobe, ChurchInAGlobe),
       Scene(Border::Scallops, PuppyPresent),
       Scene(Border::Plain, WarmWishes),
-      Round(Rim::Lace, HarkTheAngels),
+      Captioned(Round(Rim::Lace, HarkTheAngels), "Glad Tidings"),
       Scene(Border::Starry, StreetOfLights),
       Scene(Border::Candy, MouseAndPudding),
       Scene(Border::Bunting, SkatingTogether),

@@ -5,9 +5,9 @@ namespace {
 
 void TeddyUnderTheTree(Pen p) {
   Room(p, 740);
-  GrandTree(p.At(350, 860, 1.68));
+  GrandTree(p.At(345, 860, 1.6));
   Parcel(p.At(170, 935, 0.75), 2);
-  Teddy(p.At(730, 925, 1.15), {.right = Wave, .legs = Legs::Sit, .hat = Hat::Santa});
+  Teddy(p.At(745, 925, 1.05), {.legs = Legs::Sit, .hat = Hat::Santa});
   Starlight(p);
 }
 
@@ -29,7 +29,7 @@ void CatByTheFire(Pen p) {
   Spray(p.At(500, 230, 1));
   for (double x : {240, 760}) Candle(Standing(p, x, 266, 0.85));
   Rug(p.At(500, 865, 1.1));
-  Cat(p.At(490, 885, 0.78), {.legs = Legs::Sit, .mood = Asleep, .tilt = 8});
+  Cat(p.At(730, 915, 0.72), {.legs = Legs::Sit, .mood = Asleep, .tilt = 8});
 }
 
 void ElvesWrapping(Pen p) {
@@ -79,9 +79,9 @@ void GingerbreadOnAPlate(Pen p) {
 void PuppyAndLights(Pen p) {
   Room(p, 760);
   FairyLights(p, 70);
-  Puppy(p.At(480, 900, 1.5),
+  Puppy(p.At(480, 920, 1.42),
         {.left = Out, .right = Out, .legs = Legs::Sit, .mood = Laugh, .hat = Hat::Elf, .tilt = -8});
-  const Path flex = Curve("200,650 330,720 480,736 630,720 760,650");
+  const Path flex = Curve("210,680 330,742 480,756 630,742 750,680");
   p.Line(flex);
   for (Station hook : flex.Stations(7)) Bulb(p.At(hook.at, 0.44, hook.heading).At(0, 96));
   Starlight(p);
@@ -89,8 +89,8 @@ void PuppyAndLights(Pen p) {
 
 void LittleBakers(Pen p) {
   Room(p, 800, Bricks(90));
-  Girl(p.At(280, 850, 1.1),
-       {.left = Wave, .right = Hip, .mood = Laugh, .hat = Hat::Chef, .inLeft = Placed(StarBiscuit, 0, -56, 0.55)});
+  Girl(p.At(250, 850, 1.1),
+       {.left = Hip, .right = Cheer, .mood = Laugh, .hat = Hat::Chef, .inRight = Placed(StarBiscuit, 10, -60, 0.55)});
   Boy(p.At(740, 850, 1.1), {.hat = Hat::Chef, .hugs = Placed(Cupcake, 0, -20, 0.85)});
   Table(p.At(500, 935), 820, Dots(kRed, 56));
   TieredCake(Standing(p, 505, 735, 1.5));
@@ -119,7 +119,7 @@ void JumperDay(Pen p) {
   Room(p, 790);
   Pennants(p, 70);
   Deer(p.At(500, 900, 1.02), {.left = Wave, .right = Wave, .mood = Laugh, .cloth = Knit(kCream, kGreen, 32)});
-  Fox(p.At(240, 925, 0.76).Flipped(), {.cloth = Checks(kGreen, 40, 45)});
+  Cat(p.At(215, 925, 0.76), {.cloth = Checks(kGreen, 40, 45)});
   Teddy(p.At(790, 925, 0.8), {.mood = Wink, .cloth = Hearts(kWhite, 54)});
   Starlight(p);
 }
@@ -166,9 +166,9 @@ void ChristmasDinner(Pen p) {
 
 void PullingACracker(Pen p) {
   Room(p, 760);
-  Penguin(p.At(220, 900, 0.95, -7), {.right = Out, .mood = Laugh, .hat = Hat::Crown});
-  Cat(p.At(750, 900, 0.95, 6), {.left = Out, .mood = Wink, .hat = Hat::Crown});
-  Cracker(p.At(490, 640, 1.3), Stripes(kWhite, 20, 60));
+  Penguin(p.At(255, 900, 0.9, -5), {.right = Out, .mood = Laugh, .hat = Hat::Crown});
+  Cat(p.At(740, 900, 0.9, 4), {.left = Out, .mood = Wink, .hat = Hat::Crown});
+  Cracker(p.At(505, 660, 1), Stripes(kWhite, 20, 60));
   Lettering(p.At(500, 210, 1, -5), "POP!", 440, 170, {Face::Round, kGold, 0, Dots(kRed, 40)});
   p.Sprinkle({With(Star, kGold), WrappedSweet, Sparkle}, 26, 54, 14);
 }
@@ -181,14 +181,16 @@ void AngelOnTop(Pen p) {
 }
 
 void OpeningPresents(Pen p) {
-  Room(p, 740, Stripes(kMint, 64, 90));
-  OpenBox(p.At(660, 900, 0.82), [](Pen rim) { Robot(rim.At(0, -130, 2.5)); });
-  Boy(p.At(260, 915, 1.15), {.left = Cheer,
+  Room(p, 740);
+  FairyLights(p, 60);
+  OpenBox(p.At(700, 900, 0.74), [](Pen rim) { Robot(rim.At(0, -130, 2.5)); });
+  Boy(p.At(290, 915, 1.05), {.left = Cheer,
                              .right = Cheer,
                              .legs = Legs::Leap,
                              .mood = Laugh,
                              .hat = Hat::Santa,
                              .cloth = Stars(kYellow, 50)});
+  Starlight(p);
 }
 
 void FriendsInStockings(Pen p) {
@@ -218,9 +220,8 @@ void SnowmanBauble(Pen p) {
 void TheBand(Pen p) {
   Room(p, 770);
   Pennants(p, 70);
-  Cat(p.At(250, 910, 0.92).Flipped(), {.mood = Sing, .hat = Hat::Top, .hugs = Book});
-  Mouse(p.At(740, 915, 0.78),
-        {.left = Cheer, .right = Cheer, .mood = Laugh, .inRight = Placed(HandBell, 0, 0, 0.9, 190)});
+  Cat(p.At(210, 910, 0.88), {.mood = Sing, .hat = Hat::Top, .hugs = Book});
+  Mouse(p.At(780, 915, 0.8), {.mood = Laugh, .hugs = Placed(With(Bell, kGold), 0, 10, 0.85)});
   Teddy(p.At(490, 925, 1), {.legs = Legs::Walk, .mood = Laugh, .hat = Hat::Elf, .hugs = Placed(Drum, 0, 10, 1.05)});
   Music(p);
 }
@@ -247,18 +248,20 @@ void AdventCalendar(Pen p) {
 }
 
 void KnittingGran(Pen p) {
-  Room(p, 760, Checks(kIce, 120, 45));
+  Room(p, 760);
+  Window(p.At(810, 250, 0.85));
   Armchair(p.At(400, 880, 1.3));
   MrsClaus(p.At(400, 720, 1.08),
            {.legs = Legs::Sit, .hugs = Placed(With(Jumper, Knit(kCream, kGreen, 34)), 0, 20, 0.95)});
   p.Line(Curve("490,620 600,760 560,900 690,915"));
   p.Shape(Circle(730, 885, 56), kRed, Rings(kWine, {680, 820}, 22));
   Cat(p.At(840, 860, 0.56).Flipped(), {.right = Wave, .legs = Legs::Sit, .mood = Laugh});
+  Sweethearts(p);
 }
 
 void GnomesInLove(Pen p) {
-  Gnome(p.At(365, 720, 0.95), {.right = Out, .cloth = Dots(kWhite, 60)});
-  Gnome(p.At(635, 720, 0.95).Flipped(), {.right = Out, .cloth = Knit(kCream, kGreen, 44)});
+  Gnome(p.At(345, 720, 0.92), {.cloth = Dots(kWhite, 60)});
+  Gnome(p.At(655, 720, 0.92).Flipped(), {.cloth = Knit(kCream, kGreen, 44)});
   Heart(p.At(500, 780, 0.9));
   Sweethearts(p);
 }
@@ -270,16 +273,18 @@ void WreathOnTheDoor(Pen p) {
   FirWreath(p.At(500, 380, 1.4));
   for (Pen side : p.At(500, 0).BothSides()) {
     CandleLantern(side.At(335, 300, 0.9));
-    ConeTree(side.At(335, 850, 0.68), Stripes(kGold, 36, -20));
+    ConeTree(side.At(335, 862, 0.64), Stripes(kGold, 36, -20));
     Tub(side.At(335, 915, 1.05));
   }
   Puppy(p.At(500, 925, 0.6), {.legs = Legs::Sit, .mood = Laugh, .hat = Hat::Santa});
 }
 
-void ElfInACar(Pen p) {
-  Forest(p, 600);
-  Elf(p.At(300, 560, 0.7), {.left = Cheer, .right = Cheer, .legs = Legs::Sit, .mood = Laugh});
-  Parcel(p.At(560, 560, 1.05), 2);
+void DrivingHome(Pen p) {
+  Hills(p, 640);
+  FirTree(p.At(820, 650, 0.7), Fir::Snowy);
+  Parcel(p.At(460, 560, 1.1), 2);
+  Parcel(p.At(460, 430, 1), 3);
+  Parcel(p.At(456, 302, 0.8, -4), 0);
   ToyCar(Standing(p, 500, 920, 3.6));
   Snowfall(p);
 }
@@ -314,7 +319,7 @@ Pages CosyDays() {
       Scene(Border::Plain, KnittingGran),
       Set(InHeart, GnomesInLove),
       Scene(Border::Blocks, WreathOnTheDoor),
-      Scene(Border::Starry, ElfInACar),
+      Scene(Border::Starry, DrivingHome),
   };
 }
 

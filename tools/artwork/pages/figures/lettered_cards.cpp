@@ -4,12 +4,12 @@ namespace tinsel::art {
 namespace {
 
 void MerryChristmas(Pen p) {
-  Lettering(p.At(500, 340), "Merry", 740, 240, {Face::Script, kRed, 0, Dots(kWhite, 44)});
-  Lettering(p.At(500, 620), "Christmas", 860, 200, {Face::Script, kGreen});
+  Lettering(p.At(500, 340), "MERRY", 840, 220, {Face::Round, kRed, 0, Dots(kWhite, 40)});
+  Lettering(p.At(500, 600), "Christmas", 840, 200, {Face::Script, kGreen});
   Spray(p.At(500, 830, 1.3));
   Bow(p.At(500, 830, 0.9));
   for (int i = 0; i < 3; ++i)
-    Hung(p, 400 + 150 * i, 130 + i % 2 * 20, 0.56, With(RoundBauble, Stripes(kGold, 36, 20 * i)));
+    Hung(p, 320 + 180 * i, 140 + i % 2 * 20, 0.56, With(RoundBauble, Stripes(kGold, 36, 20 * i)));
   Snowfall(p);
 }
 
@@ -72,8 +72,8 @@ void XmasBaubles(Pen p) {
 
 void Believe(Pen p) {
   Rooftops(p);
-  Lettering(p.At(500, 190), "Believe", 720, 180, {Face::Script, kGold, 1400});
-  Reindeer(p.At(470, 720, 0.74, -10), Gait::Fly);
+  Lettering(p.At(500, 175), "Believe", 660, 150, {Face::Script, kGold, 1400});
+  Reindeer(p.At(470, 750, 0.72, -10), Gait::Fly);
   Starlight(p);
 }
 
@@ -124,9 +124,9 @@ void DearSanta(Pen p) {
 }
 
 void OhDeer(Pen p) {
-  Lettering(p.At(500, 165), "Oh Deer!", 720, 150, {Face::Sign, kRed});
-  Deer(p.At(500, 1230, 1.62), {.mood = Wink, .cloth = Zigzags(kCream, 26)});
-  const Path flex = Curve("250,330 380,420 500,400 620,420 750,330");
+  Lettering(p.At(500, 165), "Oh Deer!", 720, 136, {Face::Sign, kRed});
+  Deer(p.At(500, 1260, 1.52), {.mood = Wink, .cloth = Zigzags(kCream, 26)});
+  const Path flex = Curve("275,395 385,450 500,430 615,450 725,395");
   p.Line(flex);
   for (Station hook : flex.Stations(7)) Bulb(p.At(hook.at, 0.4, hook.heading).At(0, 96));
   Snowfall(p);
@@ -137,8 +137,8 @@ void Jolly(Pen p) {
   Lettering(p.At(500, 790), "JOLLY", 820, 210, {Face::Round, kRed, 0, Stripes(kWhite, 26, 45)});
   Elf(p.At(235, 690, 0.8), {.left = Cheer, .right = Cheer, .legs = Legs::Sit, .mood = Laugh});
   Penguin(p.At(530, 692, 0.66), {.right = Wave, .hat = Hat::Santa});
-  Robin(p.At(800, 692, 0.66).Flipped());
-  Lettering(p.At(500, 170), "Holly", 520, 160, {Face::Script, kGreen});
+  Robin(p.At(812, 698, 0.6).Flipped());
+  Lettering(p.At(500, 170), "Holly", 470, 150, {Face::Script, kGreen});
   for (double x : {160, 840}) Holly(p.At(x, 180, 0.85));
   Snowfall(p);
 }
@@ -151,8 +151,8 @@ void Cosy(Pen p) {
                       0));
     wool.Shape(Fluffy(Oval(500, 500, 370, 250), 70), kGreen);
     wool.Shape(Oval(500, 500, 344, 224), kCream);
-    Lettering(wool.At(500, 420), "Stay", 400, 150, {Face::Script, kRed});
-    Lettering(wool.At(500, 590), "COSY", 440, 130, {Face::Round, kGreen});
+    Lettering(wool.At(500, 395), "Stay", 400, 126, {Face::Script, kRed});
+    Lettering(wool.At(500, 600), "COSY", 440, 130, {Face::Round, kGreen});
   });
 }
 
@@ -162,7 +162,7 @@ void TwentyFifth(Pen p) {
   for (double x : {230, 390, 550}) p.Shape(Rect(x - 16, 190, 32, 76, 16), kGold);
   Lettering(p.At(390, 328), "December", 450, 84, {Face::Sign, kCream});
   Lettering(p.At(390, 620), "25", 440, 320, {Face::Round, kGreen, 0, Stars(kGold, 58)});
-  Mouse(p.At(770, 920, 0.8), {.left = Wave, .mood = Laugh});
+  Mouse(p.At(780, 920, 0.74), {.left = Wave, .mood = Laugh});
   Starlight(p);
 }
 
@@ -181,7 +181,7 @@ void HappyChristmasTrain(Pen p) {
   Lettering(p.At(500, 170), "All Aboard for", 740, 110, {Face::Sign, kGreen});
   Lettering(p.At(500, 330), "Christmas", 800, 160, {Face::Script, kRed});
   p.Shape(Rect(-20, 880, 1040, 28), kGrey);
-  Penguin(p.At(200, 830, 0.62), {.left = Cheer, .right = Cheer});
+  Penguin(p.At(200, 830, 0.62), {.right = Cheer});
   Teddy(p.At(470, 820, 0.66), {.right = Wave, .hat = Hat::Santa});
   Wagon(Standing(p, 200, 880, 1.4), Stripes(kWhite, 20, 90));
   Wagon(Standing(p, 470, 880, 1.4), Dots(kWhite, 30));
@@ -190,11 +190,10 @@ void HappyChristmasTrain(Pen p) {
 }
 
 void KissMe(Pen p) {
-  Hung(p, 500, 270, 0.9, Mistletoe);
-  Penguin(p.At(375, 760, 0.8, 7), {.right = Out, .mood = Asleep, .hat = Hat::Santa});
-  Penguin(p.At(630, 760, 0.76, -7), {.mood = Wink, .hat = Hat::Muffs});
+  Hung(p, 510, 245, 0.8, Mistletoe);
+  Penguin(p.At(360, 790, 0.78, 6), {.right = Out, .mood = Asleep, .hat = Hat::Santa});
+  Penguin(p.At(645, 790, 0.76, -6), {.mood = Wink, .hat = Hat::Muffs});
   Sweethearts(p);
-  Banner(p.At(500, 810), "Christmas Kisses", 620, Face::Script);
 }
 
 void WishUponAStar(Pen p) {
@@ -202,7 +201,9 @@ void WishUponAStar(Pen p) {
   p.Shape(star, kGold, Rays(kYellow, {500, 535}, 20));
   p.Shape(StarShape(500, 535, 370, 5, 0.66), kCream);
   Lettering(p.At(500, 440), "Make a", 400, 100, {Face::Sign, kBlue});
-  Lettering(p.At(500, 600), "Wish", 420, 160, {Face::Script, kRed});
+  Lettering(p.At(500, 600), "Wish", 400, 160, {Face::Script, kRed});
+  Sparkle(p.At(500, 300, 0.56));
+  for (double x : {380, 620}) Star(p.At(x, 745, 0.4));
   Starlight(p);
 }
 
@@ -222,10 +223,10 @@ void FourGreetings(Pen p) {
 void AVeryMerryChristmas(Pen p) {
   Lettering(p.At(500, 150), "We wish you a", 700, 100, {Face::Script, kGreen});
   Lettering(p.At(500, 340), "MERRY", 820, 190, {Face::Round, kRed, 0, Checks(kWhite, 34, 45)});
-  Lettering(p.At(500, 550), "Christmas", 820, 170, {Face::Sign, kGreen});
-  Snowman(p.At(190, 1200, 0.92), {.left = Hip, .right = Hip, .hat = Hat::Bobble});
-  Santa(p.At(495, 1220, 0.92), {.mood = Laugh});
-  Elf(p.At(800, 1200, 0.9), {.left = Hip, .right = Hip, .mood = Wink});
+  Lettering(p.At(500, 540), "Christmas", 780, 160, {Face::Sign, kGreen});
+  Snowman(p.At(190, 1215, 0.88), {.left = Hip, .right = Hip, .hat = Hat::Bobble});
+  Santa(p.At(495, 1215, 0.9), {.mood = Laugh});
+  Elf(p.At(800, 1205, 0.87), {.left = Hip, .right = Hip, .mood = Wink});
   Starlight(p);
 }
 
@@ -250,7 +251,7 @@ Pages LetteredCards() {
       Postage("1", TwentyFifth),
       Scene(Border::Plain, BestWishesTag),
       Scene(Border::Bunting, HappyChristmasTrain),
-      Round(Rim::Peppermint, KissMe),
+      Captioned(Round(Rim::Peppermint, KissMe), "Christmas Kisses"),
       Scene(Border::Scallops, WishUponAStar),
       FourGreetings,
       Scene(Border::Candy, AVeryMerryChristmas),

@@ -16,7 +16,7 @@ void PenguinsAtTheIgloo(Pen p) {
   NorthernLights(p);
   Hills(p, 640);
   Igloo(p.At(660, 730, 1.2));
-  Penguin(p.At(240, 920, 1), {.left = Wave, .mood = Laugh});
+  Penguin(p.At(240, 920, 1), {.mood = Laugh});
   Penguin(p.At(540, 945, 0.52), {.left = Cheer, .right = Cheer, .hat = Hat::None});
   Penguin(p.At(810, 945, 0.56), {.hat = Hat::Santa, .hugs = Present});
   Starlight(p);
@@ -43,24 +43,23 @@ void GirlOnASledge(Pen p) {
   Slope(p, 680, 920);
   const Pen ride = p.At(480, 820, 1.45, 13);
   Sledge(ride);
-  Puppy(ride.At(-120, -82, 0.52), {.left = Cheer, .legs = Legs::Sit, .mood = Laugh});
-  Girl(ride.At(40, -82, 0.86), {.left = Cheer, .right = Cheer, .legs = Legs::Sit, .mood = Laugh});
+  Puppy(ride.At(-140, -82, 0.5), {.left = Cheer, .legs = Legs::Sit, .mood = Laugh});
+  Girl(ride.At(50, -82, 0.86), {.left = Hold, .right = Cheer, .legs = Legs::Sit, .mood = Laugh});
   Snowfall(p);
 }
 
 void FoxWithALantern(Pen p) {
   Hills(p, 660);
-  FirTree(p.At(270, 690, 0.6), Fir::Snowy);
-  Fox(p.At(520, 790, 1.05).Flipped(), {.left = Out, .inLeft = HandLantern});
+  Fox(p.At(490, 790, 1.05).Flipped(), {.left = Out, .inLeft = HandLantern});
   Starlight(p);
 }
 
 void RobinsAtTheLamp(Pen p) {
-  Hills(p, 760);
+  Hills(p, 560);
   Fence(p, 880);
-  LampPost(p.At(220, 920, 1.3));
-  Robin(p.At(500, 682, 0.85), {.mood = Sing, .hat = Hat::Bobble});
-  Robin(p.At(776, 682, 0.72).Flipped(), {.hat = Hat::Santa});
+  LampPost(p.At(200, 920, 1.3));
+  Robin(p.At(500, 684, 0.95), {.mood = Sing, .hat = Hat::Bobble});
+  Robin(p.At(790, 686, 0.72).Flipped(), {.hat = Hat::Santa});
   Music(p);
 }
 
@@ -126,7 +125,7 @@ void OwlFamily(Pen p) {
 
 void CarolsInTheStreet(Pen p) {
   Hills(p, 700);
-  Cottage(p.At(770, 700, 0.8), kMint);
+  Cottage(p.At(790, 700, 0.66), kMint);
   Girl(p.At(230, 915, 1.05), {.mood = Sing, .hugs = Book, .tilt = -7});
   Boy(p.At(490, 920, 1.05), {.left = Hip, .right = Out, .mood = Sing, .hat = Hat::Top, .inRight = HandLantern});
   Puppy(p.At(820, 925, 0.52), {.legs = Legs::Sit, .mood = Sing});
@@ -178,7 +177,7 @@ void PostingCards(Pen p) {
 void IceFishing(Pen p) {
   Mountains(p, 600);
   p.Shape(Oval(750, 850, 140, 52), kIce, Patch(Oval(750, 862, 118, 40), kBlue));
-  p.Swollen(Curve("430,740 600,440 750,370"), 7, kBrown);
+  p.Swollen(Curve("490,730 620,460 750,370"), 7, kBrown);
   p.Detail(Polyline("750,378 750,560"));
   Parcel(p.At(750, 700, 0.8), 3);
   PolarBear(p.At(290, 900, 1.2), {.right = Out, .legs = Legs::Sit, .mood = Laugh, .hat = Hat::Muffs});
@@ -186,13 +185,13 @@ void IceFishing(Pen p) {
 }
 
 void SnowmanInAWreath(Pen p) {
-  Snowman(p.At(500, 1150, 1.55), {.mood = Laugh, .cloth = Knit(kCream, kGreen, 34), .tilt = -5});
+  Snowman(p.At(510, 1110, 1.42), {.mood = Laugh, .cloth = Knit(kCream, kGreen, 34), .tilt = -5});
   Snowfall(p);
 }
 
 void FlyingElf(Pen p) {
   Rooftops(p);
-  Plane(p.At(500, 470, 0.98, 6).Flipped(),
+  Plane(p.At(500, 420, 0.94, 6).Flipped(),
         [](Pen seat) { Elf(seat.At(0, 30, 0.84), {.left = Cheer, .right = Cheer, .mood = Laugh}); });
   Starlight(p);
 }
@@ -212,7 +211,7 @@ void SheepInScarves(Pen p) {
 void PenguinTower(Pen p) {
   Hills(p, 760);
   TieredTree(p.At(680, 900, 1.5), {Dots(kGold, 44), Zigzags(kMint, 20), Stripes(kMint, 18, 60), Dots(kRed, 36)});
-  Penguin(p.At(270, 925, 0.86), {.left = Out, .right = Out, .mood = Wink, .hat = Hat::None});
+  Penguin(p.At(270, 925, 0.86), {.mood = Wink, .hat = Hat::None});
   Penguin(p.At(275, 524, 0.7), {.left = Out,
                                 .right = Cheer,
                                 .mood = Laugh,
@@ -240,9 +239,9 @@ void WoodlandFriends(Pen p) {
 
 void DonkeyWithPresents(Pen p) {
   Hills(p, 680);
-  Signpost(p.At(790, 760, 0.72), "HOME");
-  Parcel(p.At(330, 590, 1), 2);
-  Parcel(p.At(326, 470, 0.85, -3), 1);
+  Signpost(p.At(815, 760, 0.66), "HOME");
+  Parcel(p.At(330, 600, 0.95), 2);
+  Parcel(p.At(326, 488, 0.85, -3), 1);
   Donkey(p.At(400, 915, 1.25), Gait::Walk);
   Snowfall(p);
 }

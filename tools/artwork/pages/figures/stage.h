@@ -42,8 +42,13 @@ inline Page Glass(Point light, Motif subject) {
 inline Page Postage(const char* value, Motif subject) {
   return [=](Pen pen) { PostageStamp(pen, value, subject); };
 }
-inline Page Grid(std::vector<Motif> subjects) {
-  return [=](Pen pen) { Panels(pen, subjects); };
+/// A page with a greeting laid across its foot.
+inline Page Captioned(Page page, const char* greeting) {
+  return [=](Pen pen) {
+    pen.Reserve(Rect(200, 770, 600, 140));
+    page(pen);
+    Banner(pen.At(500, 835), greeting, 600, Face::Sign);
+  };
 }
 
 /// A motif with its second argument chosen.

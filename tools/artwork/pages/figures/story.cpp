@@ -51,10 +51,10 @@ void TheAnnunciation(Pen p) {
 
 void RoadToBethlehem(Pen p) {
   Dunes(p, 640);
-  Palm(p.At(130, 660, 0.6));
+
   GuidingStar(p.At(850, 140, 0.85));
-  Donkey(p.At(390, 925, 1.15), Gait::Walk);
-  Mary(p.At(320, 680, 0.9), Kneeling({.tilt = 6}));
+  Donkey(p.At(330, 925, 1.15), Gait::Walk);
+  Mary(p.At(255, 680, 0.88), Kneeling({.tilt = 6}));
   Joseph(p.At(770, 925, 0.98), {.left = Out, .right = Hold, .inRight = Placed(Crook, 30, -40)});
   Starlight(p);
 }
@@ -76,7 +76,7 @@ void AwayInAManger(Pen p) {
   Sunburst(p, {500, 210}, 15);
   p.Shape(Fluffy(Oval(500, 960, 560, 150), 70, -0.25), kStraw);
   GuidingStar(p.At(500, 200, 1.2));
-  Manger(p.At(500, 900, 2));
+  Manger(p.At(500, 925, 1.9));
   for (Pen side : p.At(500, 0).BothSides()) Dove(side.At(-290, 260, 0.62, 14));
 }
 
@@ -85,7 +85,7 @@ void WatchingTheFlock(Pen p) {
   Moon(p.At(150, 150, 0.9));
   Sheep(p.At(800, 690, 0.62).Flipped());
   Shepherd(p.At(430, 880, 1.2), {.right = Out, .inRight = Crook});
-  Sheep(p.At(180, 930, 0.85));
+  Sheep(p.At(175, 950, 0.72));
   Sheep(p.At(790, 940, 0.95).Flipped(), Gait::Lie);
   Starlight(p);
 }
@@ -120,14 +120,14 @@ void OxAndAss(Pen p) {
   Room(p, 760, Ruled(96, 90));
   p.Shape(ArchShape(390, 100, 220, 260), kNavy);
   GuidingStar(p.At(500, 220, 0.85));
-  Ox(p.At(235, 800, 1.04));
-  Donkey(p.At(770, 800, 1).Flipped());
+  Ox(p.At(255, 800, 0.9));
+  Donkey(p.At(755, 800, 0.9).Flipped());
   Manger(p.At(500, 935, 1.3));
 }
 
 void Gold(Pen p) {
   Dunes(p, 680);
-  Palm(p.At(810, 720, 0.85));
+  Palm(p.At(790, 690, 0.72));
   GuidingStar(p.At(640, 150, 0.95));
   Melchior(p.At(290, 925, 1.5), {.legs = Legs::Kneel, .tilt = 8});
   Manger(p.At(730, 935, 1.2).Flipped());
@@ -180,7 +180,7 @@ void TheKingsGifts(Pen p) {
 void DoveOfPeace(Pen p) {
   Sunburst(p, {500, 500}, 10);
   BerrySprig(p.At(742, 570, 0.8, 170));
-  Dove(p.At(480, 540, 1.5));
+  Dove(p.At(490, 540, 1.5));
 }
 
 void CribUnderGlass(Pen p) {
@@ -238,7 +238,7 @@ void MidnightMass(Pen p) {
 
 void Caravan(Pen p) {
   Dunes(p, 600);
-  Palm(p.At(190, 620, 0.62));
+  Palm(p.At(170, 600, 0.55));
   GuidingStar(p.At(520, 190, 1));
   Camel(p.At(300, 900, 0.86), Gait::Walk);
   Melchior(p.At(750, 915, 0.98), {.left = Out, .right = Hip});
