@@ -94,6 +94,7 @@ void Crystal(Pen pen, int kind) {
                        Twin("0,-100 11,-90 5,-76! 24,-76 22,-58 6,-54! 14,-36 0,0!"),
                        Twin("0,-100! 7,-84! 22,-88! 17,-70! 31,-64! 14,-48! 0,0!")};
   const bool isLarge = pen.Scale() > 1.3;
+ if (pen.Scale() < 1.6) pen = pen.Fine();
   Around(
       pen, 6, 0,
       [&](Pen arm) {
@@ -127,6 +128,7 @@ void Candle(Pen pen) {
 }
 
 void CandleLantern(Pen pen) {
+ if (pen.Scale() < 1.2) pen = pen.Fine();
   pen.Shape(Circle(0, -85, 15) + Circle(0, -85, 9), kGold);
   pen.Shape(Rect(-12, -78, 24, 14, 4), kGold);
   pen.Shape(Polygon("-48,-38 48,-38 40,76 -40,76"), kRed);
@@ -154,7 +156,7 @@ void Stocking(Pen pen, const Ornament& ornament) {
 
 void Mitten(Pen pen, const Ornament& ornament) {
   pen.Shape(Blob("-36,-56! 40,-56! 50,10 40,74 4,94 -32,72 -42,28! -66,36 -74,10"), kRed,
-            Or(ornament, Badge(Snowflake, 0.56)));
+            Or(ornament, pen.Scale() > 0.8 ? Badge(Snowflake, 0.56) : Stripes(kCream, 30)));
   pen.Shape(Rect(-42, -92, 88, 40, 10), kCream, Ruled(14, 90));
 }
 

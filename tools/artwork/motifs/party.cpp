@@ -53,12 +53,13 @@ void ClockFace(Pen pen) {
     else
       mark.Shape(Circle(0, 0, hour % 3 ? 6.5 : 10), kRed);
   }
-  pen.Turned(-30).Shape(Twin("0,-60! 7,-42! 4,10! 0,10!"), kNavy);
-  pen.Shape(Twin("0,-48! 10,-30! 4,-26! 4,8! 0,8!"), kNavy);
+  pen.Turned(-30).Shape(Twin("0,-60! 7,-42! 4,0! 0,0!"), kNavy);
+  pen.Shape(Twin("0,-48! 10,-30! 4,-26! 4,0! 0,0!"), kNavy);
   pen.Shape(Circle(0, 0, 9), kRed);
 }
 
 void AlarmClock(Pen pen) {
+ if (pen.Scale() < 1.3) pen = pen.Fine();
   pen.Shape(Band(Arc(0, -62, 32, 195, 345), 7), kSilver);
   for (Pen side : pen.At(0, 14).BothSides()) {
     side.Shape(Tube(Polyline("36,50 52,70"), 12), kGold);
@@ -152,7 +153,7 @@ void PartyMask(Pen pen) {
 void MirrorBall(Pen pen) {
   pen.Shape(Rect(-12, -100, 24, 20, 4), kGrey);
   pen.Shape(Circle(0, 4, 88), kSilver, [](Pen inside, Box) {
-    const double step = inside.Scale() > 2 ? 15 : 30;
+    const double step = inside.Scale() > 1.5 ? 16 : 30;
     for (double degrees = step / 2; degrees < 70; degrees += step) {
       const double reach = 88 * std::sin(Radians(degrees));
       inside.Line(Oval(0, 4, reach, 88));

@@ -26,36 +26,34 @@ void MandalaBauble(Pen pen) {
 }
 
 void PairOfBells(Pen pen) {
-  const Pen knot = pen.At(500, 270);
-  FancyBell(knot.Turned(24).At(-40, 300, 2.9), Banded({Trim::Beads, Trim::Hearts, Trim::Teeth, Trim::Flowers}, -0.06));
-  FancyBell(knot.Turned(-24).At(40, 300, 2.9), Banded({Trim::Rope, Trim::Stars, Trim::Diamonds, Trim::Leaves}, -0.06));
-  Spray(knot.At(0, -40, 2));
-  Bow(knot.At(0, -20, 1.6));
+  const Pen knot = pen.At(500, 290);
+ for (Pen side : knot.BothSides()) side.Shape(Band(Polyline("0,0 124,60"), 30), kRed);
+  FancyBell(knot.Turned(17).At(-105, 330, 2.55), Banded({Trim::Beads, Trim::Hearts, Trim::Teeth, Trim::Flowers}, -0.06));
+  FancyBell(knot.Turned(-17).At(105, 330, 2.55), Banded({Trim::Rope, Trim::Stars, Trim::Diamonds, Trim::Leaves}, -0.06));
+  Spray(knot.At(0, -75, 1.8));
+ Bow(knot.At(0, -50, 1.4));
   Music(pen);
 }
 
 void FullWreath(Pen pen) {
   const Pen centre = pen.At(500, 480);
-  for (Pen side : centre.BothSides()) {
-    for (double radius : {350, 250}) FirRope(side, Arc(0, 0, radius, 90, -86), 125);
-  }
-  RingOf(centre, 10, 305, 0.84,
-         {Poinsettia, Placed(PineCone, 0, 0, 0.8, 180), Placed(With(RoundBauble), 0, 0, 0.85), OrangeSlice, Poinsettia},
-         0);
-  GrandBow(pen.At(500, 770, 1.75));
-  FancyBell(Hanging(pen, {500, 480}, 1.15, 290));
+  for (Pen side : centre.BothSides()) FirRope(side, Arc(0, 0, 305, 90, -84), 215);
+  RingOf(centre, 5, 305, 1.08, {Poinsettia});
+  Around(centre, 5, 305, [](Pen at) { at.Shape(Circle(0, 0, 58), kGold, Badge(With(Star, kRed))); }, 0.5);
+  FancyBell(Hanging(pen, {500, 470}, 1.3, 280));
+  Bow(pen.At(500, 790, 1.6));
   Starlight(pen);
 }
 
 void Candlelight(Pen pen) {
   for (double radius : {330, 270}) pen.Shape(Fluffy(Circle(500, 410, radius), 70, 0.2), kYellow);
-  pen.Shape(Rect(0, 830, 1000, 200), kRed, Checks(kCream, 56));
-  Pillar(pen.At(310, 800, 2.3), 64, 130, Stars(kGold, 30));
-  Pillar(pen.At(690, 800, 2.3), 64, 105, Waves(kCream, 13));
+  pen.Shape(Rect(0, 720, 1000, 300), kRed);
+  Pillar(pen.At(320, 780, 2.3), 64, 150, Stars(kGold, 30));
+  Pillar(pen.At(680, 780, 2.3), 64, 125, Waves(kCream, 13));
   Pillar(pen.At(500, 800, 2.4), 76, 205,
          Banded({Trim::Plain, Trim::Diamonds, Trim::Hearts, Trim::Teeth, Trim::Beads, Trim::Rope}));
-  Spray(pen.At(500, 790, 2.05));
-  Poinsettia(pen.At(500, 790, 1.35));
+  Spray(pen.At(500, 800, 1.75));
+ Bow(pen.At(500, 790, 1.05));
   Starlight(pen);
 }
 
@@ -76,16 +74,15 @@ void CurtainOfOrnaments(Pen pen) {
 void LanternInTheSnow(Pen pen) {
   Hills(pen, 690);
   for (double x : {140, 870}) FirTree(pen.At(x, 690, 0.7), Fir::Snowy);
-  CandleLantern(Standing(pen, 500, 860, 4.1));
-  Spray(pen.At(440, 875, 1.2));
-  Bow(pen.At(440, 865, 0.65));
+  CandleLantern(Standing(pen, 500, 890, 4.2));
+  PineCone(pen.At(175, 860, 0.8, 70));
   Robin(pen.At(810, 910, 0.62).Flipped());
   Snowfall(pen);
 }
 
 void PoinsettiaMandala(Pen pen) {
   const Pen centre = pen.At(500, 500);
-  Corners(pen, Poinsettia, 0.9);
+  Corners(pen, Poinsettia, 0.72);
   RingOf(centre, 18, 405, 0.85, {HollyLeaf});
   RingOf(centre, 18, 448, 0.36, {Snowball}, 0.5);
   BraidRing(centre, 305, 355, Trim::Beads);
@@ -94,9 +91,12 @@ void PoinsettiaMandala(Pen pen) {
 
 void GreatSnowflake(Pen pen) {
   const Pen centre = pen.At(500, 500);
-  centre.Shape(StarShape(0, 0, 345, 6, 0.87), kIce, Rays(kSky, {}, 12));
-  Crystal(centre.At(0, 0, 4.3), 1);
-  Rosette(centre.At(0, 0, 1.45), 6);
+  Crystal(centre.At(0, 0, 4.3), 0);
+ Around(centre, 6, 0, [](Pen arm) {
+ for (double y : {-160, -215, -270, -325}) arm.Shape(Circle(0, y, 13), kSky);
+ arm.Fine().Shape(Twin("0,-408! 20,-378! 0,-348!"), kSky);
+ });
+ Rosette(centre.At(0, 0, 1.35), 6);
   pen.Sprinkle({With(Crystal, 2), With(Crystal, 0)}, 70, 100, 4);
   Snowfall(pen);
 }
@@ -105,8 +105,8 @@ void CrossedCanes(Pen pen) {
   for (Pen side : pen.At(500, 0).BothSides()) {
     side.Shape(Tube(Curve("-215,865 0,545 135,335 260,205 375,275 350,400"), 92), kWhite, Stripes(kRed, 46, 15));
   }
-  Spray(pen.At(500, 570, 1.9));
-  GrandBow(pen.At(500, 550, 1.9));
+  Spray(pen.At(500, 570, 1.8));
+ Bow(pen.At(500, 560, 1.3));
   pen.Sprinkle({Peppermint, WrappedSweet, StarBiscuit}, 48, 85, 9);
   Starlight(pen);
 }
@@ -116,13 +116,13 @@ void BoxOfBaubles(Pen pen) {
   Braid(pen, Rect(36, 36, 928, 928, 40), 46, Trim::Diamonds);
   Cells(pen, {59, 59, 941, 941}, 3, [&](Pen cell, int i) {
     cell.Shape(Fluffy(Rect(-86, -86, 172, 172, 40), 30, 0.2), kIce);
-    baubles[i + 2](cell.At(0, 0, 0.8, i % 2 ? 20 : -20));
+    baubles[i + 2](cell.At(0, -2, 0.86, i % 2 ? 20 : -20));
   });
 }
 
 void HollyRing(Pen pen) {
-  const Pen centre = pen.At(500, 500);
-  Corners(pen, Snowflake, 0.7);
+  const Pen centre = pen.At(500, 500, 0.97);
+ Corners(pen, Snowflake, 0.7);
   centre.Shape(Circle(0, 0, 385) + Circle(0, 0, 315), kPine);
   Around(centre, 14, 350, [](Pen at) {
     for (double turn : {48, 132}) HollyLeaf(at.Turned(turn).At(0, -78, 0.88));
@@ -151,6 +151,7 @@ void FrontDoor(Pen pen) {
   pen.Shape(Rect(0, 0, 1000, 860), kBrick, Bricks(62));
   pen.Shape(Rect(0, 860, 1000, 200));
   Door(pen.At(500, 870, 1.02));
+ FirWreath(pen.At(500, 390, 1.3));
   for (Pen side : pen.At(500, 0).BothSides()) {
     FirRope(side, Curve("235,720 235,370 165,195 20,125"), 84);
     for (Point ball : {Point{235, 640}, {235, 500}, {235, 360}, {180, 215}})
@@ -192,16 +193,18 @@ void UnderTheMistletoe(Pen pen) {
 }
 
 void FolkHeart(Pen pen) {
-  HangingHeart(HangingOnBeads(pen, {500, 520}, 4.5).At(0, -4), [](Pen inside, Box) {
-    Rosette(inside.At(0, 14, 0.27), 8, Petal::Flame);
+  HangingHeart(Hanging(pen, {500, 500}, 4.5), [](Pen inside, Box) {
+ Braid(inside, HeartShape(0, 8, 70), 16, Trim::Ladder);
+    Rosette(inside.At(0, 12, 0.27), 8, Petal::Pointed);
     for (Pen side : inside.BothSides()) {
-      Rosette(side.At(39, -24, 0.2), 6, Petal::Round);
+      Rosette(side.At(35, -21, 0.2), 8, Petal::Round);
       for (double degrees : {-30, 20, 70})
-        side.At(40, 8, 1, degrees + 20).Shape(LeafShape({-2, 0}, {16, 0}, 8), kGreen);
+        side.At(28, 10, 1, degrees - 10).Shape(LeafShape({0, 0}, {19, 0}, 8), kGreen);
     }
-    Heart(inside.At(0, 54, 0.11), kCream);
+    Heart(inside.At(0, 49, 0.1), kCream);
   });
-  pen.Sprinkle({With(Crystal, 2)}, 70, 100, 4);
+  Bow(pen.At(500, 190, 1.1));
+ pen.Sprinkle({With(Crystal, 2)}, 70, 100, 4);
   Sweethearts(pen);
 }
 
@@ -255,7 +258,7 @@ void SleighBells(Pen pen) {
       JingleBell(pen.At(hook.at, row ? 1.35 : 1.1, hook.heading / 2).At(0, 112));
     }
   }
-  Lettering(pen.At(500, 125), "Jingle", 360, 85, {Face::Script});
+  Lettering(pen.At(500, 105), "Jingle", 360, 75, {Face::Script});
   Music(pen);
 }
 
@@ -263,9 +266,9 @@ void Crackers(Pen pen) {
   const Ornament papers[] = {Stars(kGold, 17), Banded({Trim::Beads, Trim::Hearts, Trim::Beads}, 0),
                              Checks(kCream, 12, 45)};
   for (int i = 0; i < 3; ++i) {
-    const Pen cracker = pen.At(500, 215 + 285 * i, 3.9, i % 2 ? 5 : -5);
+    const Pen cracker = pen.At(500, 230 + 270 * i, 3.75, -6);
     Cracker(cracker, papers[i]);
-    if (i != 1) Holly(cracker.At(0, -2, 0.24));
+    if (i == 2) cracker.Shape(Fluffy(Circle(0, 0, 21), 8), kCream, Badge(Holly));
   }
   Confetti(pen);
 }
@@ -301,7 +304,7 @@ Pages DecorationPages() {
           Within(Plain, Garlands),
           Within(Beads, UnderTheMistletoe),
           Within(Postage, FolkHeart),
-          Within(Holly, AdventWreath),
+          Within(Beads, AdventWreath),
           Within(Plain, StringOfLights),
           Within(Candy, Bough),
           Within(Plain, SleighBells),

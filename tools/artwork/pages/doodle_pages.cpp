@@ -12,7 +12,7 @@ void BitOfEverything(Pen pen) { Doodle(pen, AllChristmasThings(), 112, Twinkles(
 
 void ToyBoxTippedOut(Pen pen) {
   Teddy(pen.At(500, 610, 0.72), {.left = Arm::Cheer, .right = Arm::Cheer, .legs = Legs::Sit, .hat = Hat::Santa});
-  Doodle(pen, AllToys(), 110, {Ball, With(Star, kGold), Note});
+  Doodle(pen, AllToys(), 110, {With(Star, kGold), Note, With(Heart, kRed)});
 }
 
 void SweetHeart(Pen pen) {
@@ -21,7 +21,7 @@ void SweetHeart(Pen pen) {
   pen.Shape(Fluffy(HeartShape(500, 488, 484), 50), kRed);
   pen.Shape(heart, kPink);
   pen.Vacate(heart);
-  Doodle(pen, AllSweets(), 92, {With(Heart, kRed), Peppermint});
+  Doodle(pen, AllSweets(), 92, {With(Heart, kRed), With(Star, kGold)});
 }
 
 void WinterGarden(Pen pen) {
@@ -31,23 +31,24 @@ void WinterGarden(Pen pen) {
 }
 
 void Bubbles(Pen pen) {
-  const Petal petals[] = {Petal::Pointed, Petal::Round, Petal::Flame};
+  constexpr Petal kPetals[] = {Petal::Pointed, Petal::Round, Petal::Flame};
   int next = 0;
   const Motif ball = [&](Pen at) {
     const int n = next++;
-    if (at.Scale() < 0.7) return at.Shape(Circle(0, 0, 104), kRed, WrappingPaper(n, 50));
-    at.Shape(Rect(-13, -109, 26, 20, 3), kGold);
-    if (n % 2) return at.Shape(Circle(0, 0, 99), kGreen, Banded({NthTrim(n), NthTrim(n + 1), NthTrim(n + 2)}));
-    BraidRing(at, 72, 99, NthTrim(n));
-    Rosette(at.At(0, 0, 0.72), 8, petals[n % 3]);
+    const Motif medallion = [&](Pen glass) {
+      BraidRing(glass, 74, 100, NthTrim(n));
+      Rosette(glass.At(0, 0, 0.74), 8, kPetals[n % 3]);
+    };
+    const Ornament rich = n % 2 ? Banded({NthTrim(n), NthTrim(n + 1), NthTrim(n + 2), NthTrim(n + 3)}) : Badge(medallion, 1);
+    RoundBauble(at.At(0, -3, 1.08), at.Scale() > 1.1 ? rich : WrappingPaper(n));
   };
-  for (Point centre : {Point{250, 250}, {740, 430}, {350, 740}}) ball(pen.At(centre, 1.95, centre.y / 20 - 25));
-  Doodle(pen, {ball}, 125, {ball}, {900, 100});
+  for (Point centre : {Point{255, 260}, {745, 420}, {340, 740}}) ball(pen.At(centre, 1.95, centre.y / 20 - 25));
+  Doodle(pen, {ball}, 120, {ball, With(Star, kGold)}, {900, 100});
 }
 
 void KnittedSampler(Pen pen) {
   const Motifs rows[] = {{With(Crystal, 1), LittleTree},
-                         {Placed([](Pen at) { Reindeer(at); }, 0, 90, 0.3)},
+                         {Placed([](Pen at) { Reindeer(at.Fine()); }, 0, 90, 0.3)},
                          {With(Mitten), With(HangingHeart)}};
   for (int row = 0; row < 4; ++row) {
     const double y = 62 + 292 * row;
@@ -125,12 +126,14 @@ void StarOfThings(Pen pen) {
 }
 
 void PatternedHills(Pen pen) {
-  Moon(pen.At(790, 170, 1.1));
+  Moon(pen.At(830, 160, 1));
+ FirTree(pen.At(200, 365, 0.68));
+ Cottage(pen.At(490, 435, 0.66));
+ FirTree(pen.At(720, 455, 0.5), Fir::Snowy);
   for (int row = 0; row < 5; ++row) {
     const Pen level = pen.At(500, 420 + 125 * row).Stretched(row % 2 ? -1 : 1, 1);
     const Path ridge = Curve("-560,0 -260,-50 200,45 560,-10");
-    if (row < 4) FirTree(level.At(-270 - 20 * row, -50, 0.62 - 0.06 * row), row % 2 ? Fir::Snowy : Fir::Trimmed);
-    if (row == 0) Cottage(level.At(30, 10, 0.55));
+    
     level.Shape(Band(ridge.At(0, 150), 300), kIce, WrappingPaper(row * 2, 44));
     Braid(level, ridge, 48, NthTrim(row));
   }
@@ -143,7 +146,7 @@ void Honeycomb(Pen pen) {
   for (int row = -3; row <= 3; ++row) {
     for (int column = -3; column <= 2; ++column) {
       const Point offset{228 * (column + (row & 1) * 0.5), 197.5 * row};
-      const Pen cell = pen.At(Point{500, 500} + offset);
+      const Pen cell = pen.At(500, 500, 0.9).At(offset);
       const auto hexagon = [](double radius) {
         return Polygon("0,-100 86.6,-50 86.6,50 0,100 -86.6,50 -86.6,-50").At(0, 0, radius / 100);
       };
@@ -180,13 +183,13 @@ void CrowdedVillage(Pen pen) {
 }
 
 void Noel(Pen pen) {
-  const Motif badges[] = {Holly, With(Star, kGold), With(Bow, kRed), Poinsettia};
+  
   Cells(pen, {16, 16, 984, 984}, 2, [&](Pen cell, int i) {
     cell.Shape(Rect(-100, -100, 200, 200), kGreen, WrappingPaper(3 * i + 1, 24));
     BraidRing(cell, 76, 95, NthTrim(2 * i));
-    Lettering(cell, {"NOEL"[i]}, 110, 96, {.ornament = WrappingPaper(5 * i, 15)});
-    badges[i](cell.At(-46, -50, 0.27));
-  });
+    Lettering(cell, {"NOEL"[i]}, 120, 100, {.ornament = WrappingPaper(5 * i, 15)});
+    });
+ Poinsettia(pen.At(500, 500, 1.1));
 }
 
 void Whirl(Pen pen) {
@@ -195,7 +198,7 @@ void Whirl(Pen pen) {
   for (double degrees = 0; degrees < 1500; degrees += 10) coil.push_back(Polar(105 + degrees * 0.5, degrees));
   const Path ribbon = Curve(coil);
   Braid(centre, ribbon, 48, Trim::Rope);
-  Poinsettia(centre.At(8, 0, 0.8));
+  Poinsettia(centre.At(30, 0, 1.05));
   Doodle(pen,
          {With(RoundBauble), StarBiscuit, With(Bell, kGold), With(LittleGift, 0), Holly, Peppermint, With(Mitten),
           LittleTree},
@@ -230,14 +233,14 @@ void MerryAndBright(Pen pen) {
 }
 
 void Argyle(Pen pen) {
-  const Motifs things = {With(Stocking), With(BobbleHat), With(Skate), With(Jumper), With(Mitten)};
+  const Motifs things = {With(Stocking), With(BobbleHat), With(Skate), With(Cocoa), With(Jumper), Candle, With(Mitten), LittleTree, With(FancyBell)};
   for (int row = 0; row < 7; ++row) {
     for (int column = row % 2; column < 7; column += 2) {
       const Pen cell = pen.At(20 + 160 * column, 20 + 160 * row);
       const bool isPicture = row % 2;
       cell.Shape(Polygon("0,-160 160,0 0,160 -160,0"), isPicture ? kCream : kGreen,
                  isPicture ? nullptr : WrappingPaper(row + column / 2 * 3, 40));
-      if (isPicture) things[(row + column / 2 * 2) % 5](cell.At(0, 0, 0.92));
+      if (isPicture) things[row / 2 * 3 + column / 2](cell.At(0, 0, 0.92));
     }
   }
   for (int row = 0; row < 7; ++row) {

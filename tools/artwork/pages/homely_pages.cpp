@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "artwork/pages/workbox.h"
 
 // The second set of decorations: what is baked, knitted and set out at home.
@@ -58,7 +60,7 @@ void MugOfCocoa(Pen pen) {
 
 void ChristmasJumper(Pen pen) {
   pen.Shape(Tube(Curve("500,230 500,170 532,125 500,88 468,118"), 14), kSilver);
-  Jumper(pen.At(500, 545, 4.35), [](Pen inside, Box) {
+  Jumper(pen.At(500, 545, 4.3), [](Pen inside, Box) {
     Braid(inside, Curve("-60,-60 0,-42 60,-60"), 14, Trim::Stars);
     Braid(inside, Polyline("-60,54 60,54"), 15, Trim::Firs);
     inside.Shape(Fluffy(Circle(0, 6, 35), 9), kCream);
@@ -73,9 +75,9 @@ void ChristmasJumper(Pen pen) {
 void PairOfMittens(Pen pen) {
   pen.Shape(Band(Curve("320,360 360,200 500,140 640,200 680,360"), 20), kRed, Stripes(kCream, 22, 60));
   Bow(pen.At(500, 140, 1));
-  Mitten(pen.At(300, 600, 3.2, 6),
+  Mitten(pen.At(325, 600, 3.05, 4),
          Banded({Trim::Teeth, Trim::Hearts, Trim::Diamonds, Trim::Flowers, Trim::Beads}, 0.02));
-  Mitten(pen.At(700, 600, 3.2, -6).Flipped(), [](Pen inside, Box) {
+  Mitten(pen.At(675, 600, 3.05, -4).Flipped(), [](Pen inside, Box) {
     Braid(inside, Polyline("-60,-42 60,-42"), 20, Trim::Chevrons);
     Crystal(inside.At(4, 16, 0.42), 3);
     Braid(inside, Polyline("-60,72 60,72"), 20, Trim::Beads);
@@ -86,10 +88,10 @@ void PairOfMittens(Pen pen) {
 void SkatesOnAPeg(Pen pen) {
   pen.Shape(Rect(0, 0, 1000, 1000), kSand, Ruled(125, 90));
   for (Pen side : pen.At(500, 0).BothSides()) {
-    side.Shape(Band(Polyline("0,210 -110,420"), 16), kRed);
-    Skate(side.At(-195, 630, 2.8, -8), Repeated(Snowflake, 34, 0.42));
+    side.Shape(Band(Polyline("0,210 -160,480"), 16), kRed);
+    Skate(side.At(-218, 650, 2.4, -4), Hearts(kPink, 24));
   }
-  Spray(pen.At(500, 200, 1.85));
+  Spray(pen.At(500, 215, 1.8));
   Bow(pen.At(500, 195, 1.15));
 }
 
@@ -127,15 +129,22 @@ void SweetJar(Pen pen) {
   pen.Shape(Twin("0,145 150,165 225,215! 0,215!").At(500, 0), kRed, Dots(kCream, 52));
   Braid(pen, Polyline("265,235 735,235"), 50, Trim::Rope);
   Doodle(pen, {Peppermint, WrappedSweet, CandyCane, StarBiscuit, Lollipop, OrangeSlice}, 80,
-         {With(Heart, kRed), Peppermint}, {500, 900});
+         {With(Heart, kRed), With(Star, kGold)}, {500, 900});
 }
 
-void ChristmasCake(Pen pen) {
-  Tablecloth(pen, 820);
+void YuleLog(Pen pen) {
+  Tablecloth(pen, 700);
+  pen.Shape(Oval(500, 810, 420, 78), kSky);
+  pen.Shape(Rect(540, 430, 150, 150), kBrown, Ruled(30, 90));
+  pen.Shape(Oval(615, 430, 75, 32), kCream, Patch(Oval(615, 430, 40, 14), kTan));
+  pen.Shape(Rect(200, 520, 660, 300, 90), kBrown, Waves(kTan, 36));
+  pen.Shape(Blob("260,505! 780,505 850,560 790,600 720,570 650,620 560,575 470,615 390,575 310,600!"));
+  pen.Shape(Oval(260, 665, 125, 160), kTan);
+  pen.Shape(Tube(Spiral(0, 0, 100, 2.2).Stretched(1, 1.3).At(255, 660), 22), kCream);
+  Holly(pen.At(770, 490, 1.05, 180));
+  Robin(pen.At(400, 505, 0.8), {.hat = Hat::Santa});
+  Pillar(pen.At(615, 432, 1.4), 34, 90, Stripes(kCream, 16, 30));
   Pennants(pen, 40);
-  TieredCake(Standing(pen, 500, 885, 3.75));
-  LittleTree(Standing(pen, 500, 286, 0.85));
-  for (double x : {405, 595}) Pillar(pen.At(x, 286, 0.9), 30, 50);
   Starlight(pen);
 }
 
@@ -145,8 +154,8 @@ void WashingDay(Pen pen) {
         {With(Stocking), With(Mitten), With(Stocking, Dots(kCream, 26)), With(Mitten, Zigzags(kCream, 20))});
   const Path line = Curve("0,490 500,540 1000,490");
   pen.Line(line);
-  for (Pen side : pen.At(500, 0).BothSides()) {
-    Jumper(side.At(220, 672, 2, -5), Knit(kCream, kGreen, 22));
+  Ornament knit = Knit(kCream, kGreen, 22);
+ for (Pen side : pen.At(500, 0).BothSides()) { Jumper(side.At(220, 672, 2, -5), std::exchange(knit, Badge(LittleTree)));
     for (const Point peg : {Point{125, 535}, {290, 520}}) side.Shape(Rect(peg.x - 9, peg.y - 20, 18, 44, 5), kTan);
   }
   Snowfall(pen);
@@ -182,7 +191,7 @@ void AdventCalendar(Pen pen) {
   things.insert(things.end(), {Engine, Holly, Cupcake, With(FacetedStar, 5)});
   Cells(pen, {15, 15, 985, 985}, 5, [&](Pen cell, int i) {
     cell.Shape(Rect(-100, -100, 200, 200), i % 2 ? kMint : kPink);
-    things[i](cell.At(18, 16, 0.74));
+    things[i](cell.At(18, 16, 0.76).Fine());
     Lettering(cell.At(-58, -66), std::to_string(i + 1), 66, 40);
   });
 }
@@ -200,7 +209,7 @@ void PottedPoinsettia(Pen pen) {
 
 void LanternsOnABranch(Pen pen) {
   Hills(pen, 830);
-  CandleLantern(HangingOnBeads(pen, {500, 600}, 3, 130));
+  CandleLantern(Hanging(pen, {500, 580}, 3.2, 130));
   CandleLantern(Hanging(pen, {190, 450}, 1.9, 110));
   CandleLantern(Hanging(pen, {810, 500}, 1.9, 110));
   Branch(pen, Curve("-20,90 500,120 1020,80"));
@@ -258,7 +267,7 @@ void TeaForTwo(Pen pen) {
 Pages HomelyPages() {
   using enum Border;
   return {Within(Candy, GingerbreadHouse),
-          Within(Holly, PuddingByCandlelight),
+          Within(Starry, PuddingByCandlelight),
           Within(Scallops, MugOfCocoa),
           Within(Plain, ChristmasJumper),
           Within(Bunting, PairOfMittens),
@@ -266,7 +275,7 @@ Pages HomelyPages() {
           Within(Scallops, CakeStand),
           PlateOfBiscuits,
           Within(Candy, SweetJar),
-          Within(Plain, ChristmasCake),
+          Within(Plain, YuleLog),
           Within(Plain, WashingDay),
           Within(Plain, CandleArch),
           WreathOfSweets,

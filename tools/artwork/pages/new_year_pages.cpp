@@ -40,8 +40,8 @@ void MidnightMandala(Pen pen) {
 
 void Toast(Pen pen) {
   for (Pen side : pen.At(500, 0).BothSides()) {
-    Flute(side.At(140, 590, 3.4, -13));
-    Bow(side.At(165, 700, 0.7, -13));
+    Flute(side.At(160, 590, 3.4, -13));
+ Bow(side.At(185, 700, 0.7, -13));
   }
   Firework(pen.At(500, 165, 1.05), 1);
   FireworkDisplay(pen, 125);
@@ -80,10 +80,10 @@ void OnIce(Pen pen) {
 }
 
 void LiftOff(Pen pen) {
-  CloudBank(pen, 820);
+  CloudBank(pen, 790);
   Rocket(pen.At(500, 470, 3.7), Banded({Trim::Teeth, Trim::Stars, Trim::Diamonds, Trim::Beads}, 0.04));
-  Rocket(pen.At(200, 590, 2, -14), Dots(kWhite, 20));
-  Rocket(pen.At(800, 590, 2, 14), Zigzags(kWhite, 12));
+  Rocket(pen.At(205, 560, 2, -10), Dots(kWhite, 20));
+  Rocket(pen.At(795, 560, 2, 10), Zigzags(kWhite, 12));
   FireworkDisplay(pen, 135);
 }
 
@@ -101,8 +101,8 @@ void PenguinDisco(Pen pen) {
   Sunburst(pen, {500, 240}, 11);
   pen.Shape(Rect(0, 770, 1000, 260), kPurple, Checks(kLilac, 84, 45));
   MirrorBall(Hanging(pen, {500, 250}, 1.7));
-  Penguin(pen.At(270, 900, 0.9, -6), {.left = Arm::Cheer, .right = Arm::Hip, .mood = Mood::Laugh, .hat = Hat::Top});
-  Penguin(pen.At(730, 900, 0.9, 6), {.left = Arm::Out, .right = Arm::Cheer, .mood = Mood::Wink, .hat = Hat::Crown});
+  Penguin(pen.At(300, 900, 0.8, -4), {.left = Arm::Cheer, .right = Arm::Hip, .mood = Mood::Laugh, .hat = Hat::Top});
+  Penguin(pen.At(700, 900, 0.8, 4), {.left = Arm::Hip, .right = Arm::Cheer, .mood = Mood::Wink, .hat = Hat::Crown});
 }
 
 void HatsForEveryone(Pen pen) {
@@ -115,11 +115,11 @@ void HatsForEveryone(Pen pen) {
 }
 
 void SandsOfTime(Pen pen) {
-  const Pen centre = pen.At(500, 500);
-  PetalRing(centre, 20, 340, 435, Petal::Spike);
-  BraidRing(centre, 285, 340, Trim::Stars);
-  Hourglass(centre.At(0, 10, 4.2));
-  Starlight(pen);
+  CloudBank(pen, 800);
+  Hourglass(Standing(pen, 500, 900, 3.9));
+  Moon(pen.At(170, 370, 0.88));
+  PetalRing(pen.At(830, 370), 12, 52, 92, Petal::Flame);
+  FireworkDisplay(pen, 90);
 }
 
 void ClockTower(Pen pen) {
@@ -147,7 +147,7 @@ void Countdown(Pen pen) {
     Lettering(badge, std::to_string(3 - i), 200, 190, {.ornament = WrappingPaper(i, 30)});
   }
   Rocket(pen.At(780, 230, 1.7, 40));
-  Popper(pen.At(220, 770, 1.6));
+  Popper(pen.At(230, 770, 2));
   Confetti(pen);
 }
 
@@ -201,7 +201,7 @@ void StayingUpLate(Pen pen) {
 }
 
 void TowerOfGlasses(Pen pen) {
-  pen.Shape(Rect(0, 890, 1000, 200), kRed);
+  pen.Shape(Rect(0, 880, 1000, 200), kRed, Zigzags(kCream, 30));
   for (int row = 0; row < 4; ++row) {
     for (int i = 0; i < 4 - row; ++i) {
       const Pen glass = pen.At(206 + 98 * row + 196 * i, 905 - 165 * row);
@@ -212,8 +212,7 @@ void TowerOfGlasses(Pen pen) {
       });
     }
   }
-  pen.Shape(Band(Curve("575,150 520,180 500,245"), 16, 30), kYellow);
-  Bottle(pen.At(745, 150, 1.8, -90));
+  Firework(pen.At(500, 140, 0.98), 1);
   FireworkDisplay(pen, 140);
 }
 
@@ -221,13 +220,12 @@ void SnowmansSparklers(Pen pen) {
   Hills(pen, 740);
   Snowman(pen.At(500, 910, 1.2),
           {.left = Arm::Wave, .right = Arm::Wave, .mood = Mood::Laugh, .inLeft = Sparkler, .inRight = Sparkler});
-  Rocket(Standing(pen, 150, 880, 1.1));
-  Popper(pen.At(830, 810, 1.05));
+  for (double x : {160, 840}) PartyHat(Standing(pen, x, 915, 1.1), WrappingPaper(x < 500 ? 0 : 3, 24));
   Starlight(pen);
 }
 
 void BigGreeting(Pen pen) {
-  Lettering(pen.At(500, 230), "HAPPY", 850, 200, {.ornament = Stripes(kCream, 26, 45)});
+  Lettering(pen.At(500, 230), "HAPPY", 810, 200, {.ornament = Stripes(kCream, 26, 45)});
   Lettering(pen.At(500, 500), "NEW", 620, 200, {.ornament = Dots(kCream, 38)});
   Lettering(pen.At(500, 770), "YEAR", 780, 200, {.ornament = Zigzags(kCream, 22)});
   Confetti(pen);
@@ -288,16 +286,17 @@ void OwlAtMidnight(Pen pen) {
   ClockFace(Hanging(pen, {780, 815}, 1.1, 660));
   pen.Shape(Tube(Curve("-20,740 450,700 900,660"), 54, 26), kBrown);
   Owl(pen.At(460, 685, 1.4), {.hat = Hat::Top});
-  Lettering(pen.At(340, 850), "Midnight!", 520, 100, {Face::Script});
+  Lettering(pen.At(360, 850), "Midnight!", 520, 100, {Face::Script});
   Starlight(pen);
 }
 
 void HarbourLights(Pen pen) {
+  for (int i = 0; i < 6; ++i) TownHouse(pen.At(135 + 146 * i, 650, 0.6), 1 + i * i % 3, kGold);
+  Braid(pen, Polyline("0,670 1000,670"), 44, Trim::Arches, kGrey, kNavy);
   Sea(pen, 720);
-  Sailboat(pen.At(270, 640, 2.1, -4));
-  Sailboat(pen.At(740, 700, 1.6, 5));
-  pen.Inside(Rect(0, 760, 1000, 300), [](Pen front) { Sea(front, 790); });
-  FireworkDisplay(pen, 185);
+  Sailboat(pen.At(270, 745, 1.6, -4));
+  Sailboat(pen.At(720, 770, 1.45, 5));
+  FireworkDisplay(pen, 165);
 }
 
 void CuckooClock(Pen pen) {
@@ -332,7 +331,7 @@ void RingInTheNew(Pen pen) {
   pen.Shape(Rect(0, 100, 1000, 56), kBrown, Ruled(19));
   FancyBell(pen.At(500, 135).At(0, 290, 3.1),
             Banded({Trim::Beads, Trim::Stars, Trim::Rope, Trim::Diamonds, Trim::Teeth}, -0.05));
-  for (Pen side : pen.At(500, 0).BothSides()) Bell(side.At(290, 150, 1.15, -22).At(0, 92));
+  for (Pen side : pen.At(500, 0).BothSides()) Bell(side.At(275, 150, 1.1, -14).At(0, 92));
   Bow(pen.At(500, 140, 1.1));
   Banner(pen.At(500, 825), "Ring in the new", 700, Face::Script);
   Music(pen);

@@ -47,16 +47,15 @@ void ToyShelves(Pen pen) {
 
 void NurseryHorse(Pen pen) {
   Room(pen, 770);
-  Rug(pen.At(500, 865, 1.2));
+  
   Pennants(pen, 50);
-  RockingHorse(Standing(pen, 500, 885, 3.7));
-  Parcel(pen.At(850, 925), 110, 90, 0);
+  RockingHorse(Standing(pen, 500, 905, 3.7));
   Starlight(pen);
 }
 
 void PresentExpress(Pen pen) {
   Hills(pen, 600);
-  for (double x : {130, 330}) FirTree(pen.At(x, 590, 0.6), Fir::Snowy);
+  
   Braid(pen, Polyline("0,885 1000,885"), 40, Trim::Ladder, kGrey, kBrown);
   FlatParcel(pen.At(250, 700), 240, 140, 1);
   Parcel(pen.At(250, 560), 170, 140, 2);
@@ -198,7 +197,7 @@ void ParachutePost(Pen pen) {
 
 void ElfsTower(Pen pen) {
   Room(pen, 800);
-  Window(pen.At(740, 290, 0.95));
+  Window(pen.At(740, 230, 0.8));
   FlatParcel(pen.At(300, 910), 380, 170, 7);
   FlatParcel(pen.At(320, 740), 300, 140, 8);
   FlatParcel(pen.At(280, 600), 270, 150, 5);
@@ -209,10 +208,10 @@ void ElfsTower(Pen pen) {
 }
 
 void StuffedStocking(Pen pen) {
-  const Pen sock = pen.At(520, 585, 3.75);
-  Teddy(pen.At(560, 480, 0.7), {.right = Arm::Wave});
-  CandyCane(sock.At(-24, -92, 0.42, -16));
+  const Pen sock = pen.At(500, 610, 3.45);
+  CandyCane(sock.At(-22, -92, 0.42, -16));
   Stocking(sock, Banded({Trim::Hearts, Trim::Teeth, Trim::Firs, Trim::Diamonds, Trim::Stars, Trim::Beads}, 0.02));
+ Teddy(pen.At(570, 345, 0.6), {.right = Arm::Wave, .legs = Legs::Sit});
   pen.Sprinkle({Drum, Engine, SpinningTop, Trumpet, Ball, Aeroplane, Lollipop}, 70, 115, 7);
   Starlight(pen);
 }
@@ -222,7 +221,7 @@ void BuildingBlocks(Pen pen) {
   const std::string rows[] = {"TOYS", "FUN"};
   for (int row = 0; row < 2; ++row) {
     for (size_t i = 0; i < rows[row].size(); ++i) {
-      ToyBlock(Standing(pen, 176 + 108 * row + 216 * i, 905 - 207 * row, 1.4), rows[row][i]);
+      ToyBlock(Standing(pen, 189.2 + 103.6 * row + 207.2 * i, 905 - 207 * row, 1.4), rows[row][i]);
     }
   }
   Teddy(pen.At(500, 462, 0.78), {.left = Arm::Wave, .legs = Legs::Sit, .cloth = Stripes(kCream, 26)});
@@ -278,7 +277,7 @@ void CatAndRibbon(Pen pen) {
   Cat(pen.At(310, 810, 1.1), {.right = Arm::Wave, .legs = Legs::Sit, .cloth = Zigzags(kCream, 24)});
   pen.Shape(Band(Curve("800,880 690,850 590,900 470,915 330,905"), 30), kRed, Stripes(kCream, 30, 70));
   pen.Shape(Circle(810, 850, 66), kRed, Rings(kCream, {810, 850}, 20));
-  Mouse(pen.At(830, 424, 0.36), {.left = Arm::Wave, .hat = Hat::Santa});
+  Mouse(pen.At(860, 472, 0.36), {.left = Arm::Wave, .hat = Hat::Santa});
   FairyLights(pen, 50);
   Sweethearts(pen);
 }
@@ -322,7 +321,7 @@ Pages PresentPages() {
           Within(Starry, PresentExpress),
           Within(Plain, StockingsOnTheMantel),
           Within(Plain, NutcrackerOnStage),
-          Within(Holly, BulgingSack),
+          Within(Beads, BulgingSack),
           Within(Candy, LoadedSledge),
           WheelOfGifts,
           AllWrappedUp,

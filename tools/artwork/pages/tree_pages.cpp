@@ -11,11 +11,11 @@ std::vector<Ornament> Papers(int first, int count, double size) {
 
 void ChristmasMorning(Pen pen) {
   Room(pen, 810);
-  Rug(pen.At(500, 872, 1.1));
+  
   GrandTree(pen.At(500, 880, 1.82));
   Parcel(pen.At(175, 915), 170, 150, 0);
   Parcel(pen.At(365, 925), 130, 90, 1);
-  Drum(Standing(pen, 650, 925, 0.8));
+  Parcel(pen.At(640, 925), 130, 90, 8);
   Parcel(pen.At(830, 915), 140, 190, 2);
   for (Pen side : pen.At(500, 0).BothSides()) OnionBauble(HangingOnBeads(side, {310, 290}, 0.95));
   Starlight(pen);
@@ -60,12 +60,12 @@ void GnomeAndCurlyTree(Pen pen) {
 }
 
 void BringingHomeTheTree(Pen pen) {
-  Mountains(pen, 640);
+  Hills(pen, 660);
   pen.Shape(Rect(0, 830, 1000, 200), kGrey);
   for (double x = 90; x < 900; x += 180) pen.Shape(Rect(x, 895, 110, 24, 10));
-  ToyCar(Standing(pen, 500, 870, 3.7));
-  FirTree(pen.At(740, 385, 1, -90).Stretched(0.85, 1.45), Fir::Snowy);
-  FirWreath(pen.At(525, 712, 0.62));
+  FirTree(pen.At(790, 392, 1, -90).Stretched(0.95, 1.5));
+ ToyCar(Standing(pen, 500, 870, 3.7));
+  Star(pen.At(545, 700, 0.52));
   Snowfall(pen);
 }
 
@@ -83,8 +83,8 @@ void RingOfTrees(Pen pen) {
   const Pen centre = pen.At(500, 500);
   Corners(pen, Holly);
   PetalRing(centre, 40, 440, 488, Petal::Round);
-  Around(centre, 8, 170, [](Pen at) { FirTree(at.At(0, 0, 0.58)); });
-  RingOf(centre, 8, 375, 0.46, {Snowflake}, 0.5);
+  Around(centre, 6, 172, [](Pen at) { FirTree(at.At(0, 0, 0.57).Stretched(1.1, 1)); });
+ RingOf(centre, 6, 345, 0.75, {With(Crystal, 1)}, 0.5);
   BraidRing(centre, 130, 178, Trim::Hearts);
   Rosette(centre.At(0, 0, 1.28));
 }
@@ -101,6 +101,7 @@ void QuiltedTree(Pen pen) {
 void TreeInAGlobe(Pen pen) {
   SnowGlobe(pen, [](Pen in) {
     GrandTree(in.At(500, 700, 1.36));
+ for (Pen side : in.At(500, 0).BothSides()) Parcel(side.At(130, 705), 90, 60, 1);
     Snowfall(in);
   });
 }
@@ -179,13 +180,13 @@ void TreeSampler(Pen pen) {
   Cells(pen, {14, 14, 986, 986}, 3, [&](Pen cell, int i) {
     cell.Shape(Rect(-100, -100, 200, 200), kRed, i % 2 ? Rays(kCream, {}, 10) : nullptr);
     cell.Shape(i % 2 ? ArchShape(-82, -94, 164, 186) : Fluffy(Rect(-86, -86, 172, 172), 24.5, 0.25), kSky);
-    trees[i](cell.At(0, 86, 0.385));
+    trees[i](cell.At(0, 84, 0.38).Stretched(1.2, 1).Fine());
   });
 }
 
 void WoodlandChristmas(Pen pen) {
-  Hills(pen, 640);
-  for (double x : {140, 860}) FirTree(pen.At(x, 640, 0.75), Fir::Snowy);
+  Hills(pen, 590);
+  for (double x : {150, 850}) FirTree(pen.At(x, 610, 0.6), Fir::Snowy);
   FirTree(pen.At(500, 790, 1.55));
   Fox(pen.At(200, 920, 0.6), {.right = Arm::Wave});
   Rabbit(pen.At(800, 920, 0.55), {.left = Arm::Cheer, .right = Arm::Cheer, .mood = Mood::Laugh});
@@ -221,8 +222,7 @@ void TreeOfBoards(Pen pen) {
 
 void TownSquare(Pen pen) {
   for (Pen side : pen.At(500, 0).BothSides()) {
-    TownHouse(side.At(195, 770, 0.85), 2, kGold);
-    TownHouse(side.At(365, 770, 0.85), 4, kBrick);
+    TownHouse(side.At(345, 770, 0.95), 4, kBrick);
   }
   pen.Shape(Rect(0, 770, 1000, 260), kSilver, Bricks(52));
   GrandTree(pen.At(500, 890, 1.42).Stretched(1, 1.2));
@@ -235,7 +235,7 @@ void TreeOnASledge(Pen pen) {
   Sledge(pen.At(290, 900, 1.05));
   FirTree(pen.At(280, 770, 1.4));
   Tub(pen.At(280, 816, 1.2), Dots(kCream, 26));
-  pen.Line(Curve("490,820 580,790 650,690"));
+  pen.Line(Curve("490,820 570,800 625,745"));
   PolarBear(pen.At(750, 910, 0.85), {.right = Arm::Wave, .legs = Legs::Walk, .hat = Hat::Bobble});
   Snowfall(pen);
 }
@@ -322,7 +322,7 @@ Pages TreePages() {
           Within(Plain, SmilingTree),
           Within(Beads, TreeByTheFire),
           TreeSampler,
-          Within(Holly, WoodlandChristmas),
+          Within(Beads, WoodlandChristmas),
           TreeWindow,
           Within(Candy, TrainRoundTheTree),
           Within(Plain, TreeOfBoards),

@@ -45,16 +45,17 @@ void Cells(Pen pen, Box area, int columns, const std::function<void(Pen, int)>& 
 void RingOf(Pen pen, int count, double radius, double scale, const Motifs& motifs, double phase) {
   size_t next = 0;
   Around(
-      pen, count, radius, [&](Pen at) { motifs[next++ % motifs.size()](at.At(0, 0, scale)); }, phase);
+      pen, count, radius, [&](Pen at) { motifs[next++ % motifs.size()]((scale < 0.8 ? at.Fine() : at).At(0, 0, scale)); }, phase);
 }
 
 void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers, Point start) {
   constexpr double kTilts[] = {-8, 16, -20, 6, 24, -14, 11};
   size_t drawn = 0;
   const auto pack = [&](const Motifs& from, double size) {
-    while (pen.Nestle(from[drawn % from.size()], size, kTilts[drawn % 7], start)) ++drawn;
+    const Motif next = [&](Pen at) { from[drawn % from.size()](size < 100 ? at.Fine() : at); };
+    while (pen.Nestle(next, size, kTilts[drawn % 7], start)) ++drawn;
   };
-  for (const double share : {1.0, 0.84, 0.68}) pack(motifs, radius * share);
+  for (const double share : {1.0, 0.85, 0.72}) pack(motifs, radius * share);
   for (const double size : {46, 36, 27}) pack(fillers, size);
   pack({[](Pen at) { at.Shape(Circle(0, 0, 75), kGold); }}, 15);
 }
