@@ -1,4 +1,5 @@
 #include "artwork/interface/interface.h"
+#include "artwork/interface/promoted_apps.h"
 #include "artwork/kit/lettering.h"
 #include "artwork/kit/paper.h"
 #include "artwork/motifs/props.h"
@@ -66,34 +67,6 @@ void Hand(Pen pen) {
   pen.Shape(Rect(-26, 68, 80, 26, 11), kRed);
 }
 
-void Blossom(Pen pen) {
-  for (int degrees = 0; degrees < 360; degrees += 60) pen.Turned(degrees).Shape(Oval(0, -72, 38, 52), kPink);
-  pen.Shape(Circle(0, 0, 42), kGold);
-}
-
-void LotusWheel(Pen pen) {
-  for (int i = 0; i < 16; ++i) {
-    pen.Turned(45 * i + 22.5 * (i / 8))
-        .Shape(LeafShape({}, {0, i < 8 ? -128.0 : -96.0}, i < 8 ? 70 : 46), i < 8 ? kTeal : kCream);
-  }
-  pen.Shape(Circle(0, 0, 30), kOrange);
-}
-
-void Planet(Pen pen) {
-  const Path ring = Oval(0, 0, 130, 42) + Oval(0, -3, 98, 22);
-  pen = pen.Turned(-22);
-  pen.Shape(ring, kYellow);
-  pen.Shape(Circle(0, 0, 74), kOrange, Stripes(kGold, 26));
-  pen.Inside(Rect(-140, 0, 280, 140), [&](Pen in) { in.Shape(ring, kYellow); });
-}
-
-void Fish(Pen pen) {
-  pen.Shape(Blob("50,0! 122,-56! 108,0 122,56!"), kGold);
-  pen.Shape(Blob("-40,-50! 6,-94 44,-36!"), kGold);
-  pen.Shape(Oval(-20, 0, 98, 66), kOrange, Patch(Band(Curve("-20,-80 -2,0 -20,80"), 34), kWhite));
-  pen.Dot(-72, -14, 9);
-}
-
 Picture Icon(std::string path, int size, Colour top, Colour bottom, Motif motif) {
   const auto draw = [=](cairo_t* cr) {
     const double side = size;
@@ -106,7 +79,6 @@ Picture Icon(std::string path, int size, Colour top, Colour bottom, Motif motif)
 }  // namespace
 
 void AddScreenPictures(Pictures& pictures) {
-  const std::string promoted = "OtherAppIcons/iconsheet/org.example.";
   pictures.insert(pictures.end(),
                   {{"Images/GUI/loading", "Screens", kBackdropWidth, kBackdropHeight, Output::Colour, LoadingPicture},
                    {"Images/GUI/background-wide-clean-large", "Screens", kBackdropWidth, kBackdropHeight,
@@ -116,11 +88,10 @@ void AddScreenPictures(Pictures& pictures) {
                       DrawMotif(cr, {128, 128}, 1.28, 1.3, Hand);
                     }},
                    Icon("Images/app_icon", 512, kDeepPine, kPine, Emblem),
-                   Icon("Images/Notifications/icon_192", 192, kDeepPine, kPine, Emblem),
-                   Icon(promoted + "blossom", 256, kMint, kGreen, Blossom),
-                   Icon(promoted + "mandala", 256, kLilac, kPurple, LotusWheel),
-                   Icon(promoted + "orbit", 256, kNavy, kPurple, Planet),
-                   Icon(promoted + "reef", 256, kSky, kBlue, Fish)});
+                   Icon("Images/Notifications/icon_192", 192, kDeepPine, kPine, Emblem)});
+  for (const PromotedApp& app : PromotedApps()) {
+ pictures.push_back(Icon("OtherAppIcons/iconsheet/org.example." + app.name, 256, app.top, app.bottom, app.emblem));
+}
 }
 
 }  // namespace tinsel::art

@@ -39,7 +39,7 @@ void GrandTree(Pen pen) {
       const Point at = hem.Along((i + 1.0) / boughs).at;
       level.Shape(Circle(at.x, at.y - (tier == 4 ? 26 : 8), 11), kBalls[(i + tier) % 3]);
     }
-    if (pen.Scale() < 1.5 || tier == 4) continue;
+    if (pen.Scale() < 1.5 || tier == 0 || tier == 4) continue;
     for (Pen side : level.BothSides()) Pillar(side.At(half - 9, -14, 0.36), 26, 62);
   }
   Topper(pen);

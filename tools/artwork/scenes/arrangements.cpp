@@ -52,7 +52,8 @@ void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers,
   constexpr double kTilts[] = {-8, 16, -20, 6, 24, -14, 11};
   size_t drawn = 0;
   const auto pack = [&](const Motifs& from, double size) {
-    const Motif next = [&](Pen at) { from[drawn % from.size()](size < 100 ? at.Fine() : at); };
+    // A little smaller than their room, as the corners of some reach beyond their radius.
+ const Motif next = [&](Pen at) { from[drawn % from.size()]((size < 100 ? at.Fine() : at).At(0, 0, 0.95)); };
     while (pen.Nestle(next, size, kTilts[drawn % 7], start)) ++drawn;
   };
   for (const double share : {1.0, 0.85, 0.72}) pack(motifs, radius * share);

@@ -11,16 +11,17 @@ namespace tinsel::art {
 using Motifs = std::vector<Motif>;
 
 /// A drawing function with its further arguments filled in.
-template <class... Parameters, class... Arguments>
-Motif With(void (*draw)(Pen, Parameters...), Arguments... arguments) {
+template <class... Parameters>
+Motif With(void (*draw)(Pen, Parameters...), std::decay_t<Parameters>... arguments) {
   return [=](Pen pen) { draw(pen, arguments...); };
 }
 
-/// A drawing function with its usual pattern.
-inline Motif With(void (*draw)(Pen, const Ornament&)) { return With(draw, Ornament{}); }
+/// A drawing function in its usual pattern or pose.
+template <class Parameter>
+Motif With(void (*draw)(Pen, Parameter)) { return With(draw, std::decay_t<Parameter>{}); }
 
 /// The page that shows `scene` within a border.
-inline Page Within(Border border, Motif scene) {
+inline Page Scene(Border border, Motif scene) {
   return [=](Pen pen) { Framed(pen, border, scene); };
 }
 

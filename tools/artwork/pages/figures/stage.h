@@ -16,7 +16,7 @@
 #include "artwork/motifs/toys.h"
 #include "artwork/motifs/trees.h"
 #include "artwork/pages/pages.h"
-#include "artwork/scenes/borders.h"
+#include "artwork/scenes/arrangements.h"
 #include "artwork/scenes/scenery.h"
 #include "artwork/scenes/settings.h"
 
@@ -27,9 +27,7 @@ namespace tinsel::art {
 using enum Arm;
 using enum Mood;
 
-inline Page Scene(Border border, Motif scene) {
-  return [=](Pen pen) { Framed(pen, border, scene); };
-}
+
 inline Page Round(Rim rim, Motif subject) {
   return [=](Pen pen) { Medallion(pen, rim, subject); };
 }
@@ -51,14 +49,7 @@ inline Page Captioned(Page page, const char* greeting) {
   };
 }
 
-/// A motif with its second argument chosen.
-template <class Argument>
-Motif With(void (*motif)(Pen, Argument), std::decay_t<Argument> argument = {}) {
-  return [=](Pen pen) { motif(pen, argument); };
-}
 
-/// A pen for a centred object of radius 100 that puts its foot on (x, y).
-inline Pen Standing(Pen pen, double x, double y, double scale) { return pen.At(x, y - 90 * scale, scale); }
 
 /// A gift standing on the origin, in one of several wrappings.
 void Parcel(Pen pen, int look);

@@ -1,4 +1,4 @@
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 namespace tinsel::art {
 namespace {
@@ -313,32 +313,32 @@ void ToyShop(Pen pen) {
 
 Pages PresentPages() {
   using enum Border;
-  return {Within(Candy, PileOfPresents),
-          Within(Beads, TheBigPresent),
-          Within(Scallops, TeddyInABox),
-          Within(Plain, ToyShelves),
-          Within(Blocks, NurseryHorse),
-          Within(Starry, PresentExpress),
-          Within(Plain, StockingsOnTheMantel),
-          Within(Plain, NutcrackerOnStage),
-          Within(Beads, BulgingSack),
-          Within(Candy, LoadedSledge),
+  return {Scene(Candy, PileOfPresents),
+          Scene(Beads, TheBigPresent),
+          Scene(Scallops, TeddyInABox),
+          Scene(Plain, ToyShelves),
+          Scene(Blocks, NurseryHorse),
+          Scene(Starry, PresentExpress),
+          Scene(Plain, StockingsOnTheMantel),
+          Scene(Plain, NutcrackerOnStage),
+          Scene(Beads, BulgingSack),
+          Scene(Candy, LoadedSledge),
           WheelOfGifts,
           AllWrappedUp,
-          Within(Bunting, RobotsPresent),
-          Within(Beads, Surprise),
-          Within(Plain, FamilyOfDolls),
+          Scene(Bunting, RobotsPresent),
+          Scene(Beads, Surprise),
+          Scene(Plain, FamilyOfDolls),
           PuppyForChristmas,
-          Within(Plain, ParachutePost),
-          Within(Candy, ElfsTower),
-          Within(Scallops, StuffedStocking),
-          Within(Starry, BuildingBlocks),
-          Within(Plain, WrappingMachine),
-          Within(Candy, LabelsOnALine),
-          Within(Postage, AirMail),
-          Within(Plain, CatAndRibbon),
-          Within(Bunting, ToyBand),
-          Within(Plain, ToyShop)};
+          Scene(Plain, ParachutePost),
+          Scene(Candy, ElfsTower),
+          Scene(Scallops, StuffedStocking),
+          Scene(Starry, BuildingBlocks),
+          Scene(Plain, WrappingMachine),
+          Scene(Candy, LabelsOnALine),
+          Scene(Postage, AirMail),
+          Scene(Plain, CatAndRibbon),
+          Scene(Bunting, ToyBand),
+          Scene(Plain, ToyShop)};
 }
 
 }  // namespace tinsel::art

@@ -1,4 +1,4 @@
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 namespace tinsel::art {
 namespace {
@@ -253,27 +253,27 @@ void Argyle(Pen pen) {
 
 Pages DoodlePages() {
   using enum Border;
-  return {Within(Plain, BitOfEverything),
-          Within(Candy, ToyBoxTippedOut),
+  return {Scene(Plain, BitOfEverything),
+          Scene(Candy, ToyBoxTippedOut),
           SweetHeart,
-          Within(Plain, WinterGarden),
-          Within(Plain, Bubbles),
-          Within(Plain, KnittedSampler),
+          Scene(Plain, WinterGarden),
+          Scene(Plain, Bubbles),
+          Scene(Plain, KnittedSampler),
           Quilt,
           FrostMandala,
           CandleMandala,
-          Within(Plain, Joy),
-          Within(Scallops, FriendlyFaces),
-          Within(Plain, StarOfThings),
-          Within(Plain, PatternedHills),
-          Within(Plain, Honeycomb),
-          Within(Plain, Blizzard),
-          Within(Plain, CrowdedVillage),
+          Scene(Plain, Joy),
+          Scene(Scallops, FriendlyFaces),
+          Scene(Plain, StarOfThings),
+          Scene(Plain, PatternedHills),
+          Scene(Plain, Honeycomb),
+          Scene(Plain, Blizzard),
+          Scene(Plain, CrowdedVillage),
           Noel,
-          Within(Plain, Whirl),
-          Within(Plain, OverlappingDoilies),
-          Within(Plain, MerryAndBright),
-          Within(Plain, Argyle)};
+          Scene(Plain, Whirl),
+          Scene(Plain, OverlappingDoilies),
+          Scene(Plain, MerryAndBright),
+          Scene(Plain, Argyle)};
 }
 
 }  // namespace tinsel::art

@@ -1,4 +1,4 @@
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 namespace tinsel::art {
 namespace {
@@ -306,32 +306,32 @@ void TreeOfWishes(Pen pen) {
 
 Pages TreePages() {
   using enum Border;
-  return {Within(Candy, ChristmasMorning),
-          Within(Beads, LaceTree),
-          Within(Scallops, ThreeTreesOnAHill),
-          Within(Plain, ElvesTrimTheTree),
-          Within(Starry, GnomeAndCurlyTree),
-          Within(Candy, BringingHomeTheTree),
-          Within(Plain, BranchesOfBaubles),
+  return {Scene(Candy, ChristmasMorning),
+          Scene(Beads, LaceTree),
+          Scene(Scallops, ThreeTreesOnAHill),
+          Scene(Plain, ElvesTrimTheTree),
+          Scene(Starry, GnomeAndCurlyTree),
+          Scene(Candy, BringingHomeTheTree),
+          Scene(Plain, BranchesOfBaubles),
           RingOfTrees,
-          Within(Blocks, QuiltedTree),
+          Scene(Blocks, QuiltedTree),
           TreeInAGlobe,
-          Within(Holly, BaublePyramid),
-          Within(Plain, PatternedForest),
-          Within(Bunting, TreeOfRibbon),
-          Within(Plain, SmilingTree),
-          Within(Beads, TreeByTheFire),
+          Scene(Holly, BaublePyramid),
+          Scene(Plain, PatternedForest),
+          Scene(Bunting, TreeOfRibbon),
+          Scene(Plain, SmilingTree),
+          Scene(Beads, TreeByTheFire),
           TreeSampler,
-          Within(Beads, WoodlandChristmas),
+          Scene(Beads, WoodlandChristmas),
           TreeWindow,
-          Within(Candy, TrainRoundTheTree),
-          Within(Plain, TreeOfBoards),
-          Within(Starry, TownSquare),
-          Within(Scallops, TreeOnASledge),
+          Scene(Candy, TrainRoundTheTree),
+          Scene(Plain, TreeOfBoards),
+          Scene(Starry, TownSquare),
+          Scene(Scallops, TreeOnASledge),
           TreeOfThings,
-          Within(Plain, PottedTrees),
-          Within(Blocks, PenguinsReachTheTop),
-          Within(Postage, TreeOfWishes)};
+          Scene(Plain, PottedTrees),
+          Scene(Blocks, PenguinsReachTheTop),
+          Scene(Postage, TreeOfWishes)};
 }
 
 }  // namespace tinsel::art

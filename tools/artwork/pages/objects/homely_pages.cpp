@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 // The second set of decorations: what is baked, knitted and set out at home.
 
@@ -266,25 +266,25 @@ void TeaForTwo(Pen pen) {
 
 Pages HomelyPages() {
   using enum Border;
-  return {Within(Candy, GingerbreadHouse),
-          Within(Starry, PuddingByCandlelight),
-          Within(Scallops, MugOfCocoa),
-          Within(Plain, ChristmasJumper),
-          Within(Bunting, PairOfMittens),
-          Within(Beads, SkatesOnAPeg),
-          Within(Scallops, CakeStand),
+  return {Scene(Candy, GingerbreadHouse),
+          Scene(Starry, PuddingByCandlelight),
+          Scene(Scallops, MugOfCocoa),
+          Scene(Plain, ChristmasJumper),
+          Scene(Bunting, PairOfMittens),
+          Scene(Beads, SkatesOnAPeg),
+          Scene(Scallops, CakeStand),
           PlateOfBiscuits,
-          Within(Candy, SweetJar),
-          Within(Plain, YuleLog),
-          Within(Plain, WashingDay),
-          Within(Plain, CandleArch),
+          Scene(Candy, SweetJar),
+          Scene(Plain, YuleLog),
+          Scene(Plain, WashingDay),
+          Scene(Plain, CandleArch),
           WreathOfSweets,
           AdventCalendar,
-          Within(Blocks, PottedPoinsettia),
-          Within(Plain, LanternsOnABranch),
-          Within(Starry, HatAndScarf),
-          Within(Beads, LollipopBouquet),
-          Within(Postage, TeaForTwo)};
+          Scene(Blocks, PottedPoinsettia),
+          Scene(Plain, LanternsOnABranch),
+          Scene(Starry, HatAndScarf),
+          Scene(Beads, LollipopBouquet),
+          Scene(Postage, TeaForTwo)};
 }
 
 }  // namespace tinsel::art

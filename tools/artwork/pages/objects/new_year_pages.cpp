@@ -1,4 +1,4 @@
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 namespace tinsel::art {
 namespace {
@@ -341,37 +341,37 @@ void RingInTheNew(Pen pen) {
 
 Pages NewYearPages() {
   using enum Border;
-  return {Within(Starry, FireworksOverTheTown),
+  return {Scene(Starry, FireworksOverTheTown),
           MidnightMandala,
-          Within(Beads, Toast),
-          Within(Bunting, BunchOfBalloons),
-          Within(Plain, RingingAlarm),
-          Within(Scallops, OnIce),
-          Within(Starry, LiftOff),
-          Within(Beads, Masquerade),
-          Within(Plain, PenguinDisco),
-          Within(Candy, HatsForEveryone),
-          Within(Blocks, SandsOfTime),
-          Within(Plain, ClockTower),
-          Within(Plain, Countdown),
-          Within(Scallops, GoodLuck),
-          Within(Bunting, MidnightCake),
-          Within(Starry, FirstOfJanuary),
-          Within(Plain, PartyDoodle),
+          Scene(Beads, Toast),
+          Scene(Bunting, BunchOfBalloons),
+          Scene(Plain, RingingAlarm),
+          Scene(Scallops, OnIce),
+          Scene(Starry, LiftOff),
+          Scene(Beads, Masquerade),
+          Scene(Plain, PenguinDisco),
+          Scene(Candy, HatsForEveryone),
+          Scene(Blocks, SandsOfTime),
+          Scene(Plain, ClockTower),
+          Scene(Plain, Countdown),
+          Scene(Scallops, GoodLuck),
+          Scene(Bunting, MidnightCake),
+          Scene(Starry, FirstOfJanuary),
+          Scene(Plain, PartyDoodle),
           CatherineWheel,
-          Within(Beads, StayingUpLate),
-          Within(Plain, TowerOfGlasses),
-          Within(Candy, SnowmansSparklers),
-          Within(Starry, BigGreeting),
-          Within(Plain, BalloonLetters),
-          Within(Plain, GreetingOnFlags),
+          Scene(Beads, StayingUpLate),
+          Scene(Plain, TowerOfGlasses),
+          Scene(Candy, SnowmansSparklers),
+          Scene(Starry, BigGreeting),
+          Scene(Plain, BalloonLetters),
+          Scene(Plain, GreetingOnFlags),
           Cheers,
-          Within(Bunting, Hooray),
-          Within(Starry, OwlAtMidnight),
-          Within(Blocks, HarbourLights),
-          Within(Scallops, CuckooClock),
-          Within(Plain, PocketWatches),
-          Within(Postage, RingInTheNew)};
+          Scene(Bunting, Hooray),
+          Scene(Starry, OwlAtMidnight),
+          Scene(Blocks, HarbourLights),
+          Scene(Scallops, CuckooClock),
+          Scene(Plain, PocketWatches),
+          Scene(Postage, RingInTheNew)};
 }
 
 }  // namespace tinsel::art

@@ -1,4 +1,4 @@
-#include "artwork/pages/workbox.h"
+#include "artwork/pages/objects/workbox.h"
 
 namespace tinsel::art {
 namespace {
@@ -287,28 +287,28 @@ void BaubleRosette(Pen pen) {
 
 Pages DecorationPages() {
   using enum Border;
-  return {Within(Candy, ThreeBaubles),
-          Within(Plain, MandalaBauble),
-          Within(Beads, PairOfBells),
-          Within(Plain, FullWreath),
-          Within(Scallops, Candlelight),
-          Within(Plain, CurtainOfOrnaments),
-          Within(Starry, LanternInTheSnow),
+  return {Scene(Candy, ThreeBaubles),
+          Scene(Plain, MandalaBauble),
+          Scene(Beads, PairOfBells),
+          Scene(Plain, FullWreath),
+          Scene(Scallops, Candlelight),
+          Scene(Plain, CurtainOfOrnaments),
+          Scene(Starry, LanternInTheSnow),
           PoinsettiaMandala,
-          Within(Bunting, GreatSnowflake),
-          Within(Scallops, CrossedCanes),
+          Scene(Bunting, GreatSnowflake),
+          Scene(Scallops, CrossedCanes),
           BoxOfBaubles,
           HollyRing,
-          Within(Blocks, PaperStars),
-          Within(Plain, FrontDoor),
-          Within(Plain, Garlands),
-          Within(Beads, UnderTheMistletoe),
-          Within(Postage, FolkHeart),
-          Within(Beads, AdventWreath),
-          Within(Plain, StringOfLights),
-          Within(Candy, Bough),
-          Within(Plain, SleighBells),
-          Within(Starry, Crackers),
+          Scene(Blocks, PaperStars),
+          Scene(Plain, FrontDoor),
+          Scene(Plain, Garlands),
+          Scene(Beads, UnderTheMistletoe),
+          Scene(Postage, FolkHeart),
+          Scene(Beads, AdventWreath),
+          Scene(Plain, StringOfLights),
+          Scene(Candy, Bough),
+          Scene(Plain, SleighBells),
+          Scene(Starry, Crackers),
           BaubleRosette};
 }
 
