@@ -60,12 +60,15 @@ void Lion(Pen pen) {
 }
 
 void Dinosaur(Pen pen) {
-  pen.Shape(Blob("-126,30! -80,34 -30,-6 26,-10 34,-84 74,-112 114,-84 78,-62! 76,30 60,100! 26,100! 20,72! -20,72! -26,100! -58,100! -64,66!"), kGreen, Patch(Circle(-10, 26, 14) + Circle(30, 34, 10), kMint));
+  pen.Shape(Blob("-126,30! -80,34 -30,-6 26,-10 34,-84 74,-112 114,-84 78,-62! 76,30 60,100! 26,100! 20,72! -20,72! "
+                 "-26,100! -58,100! -64,66!"),
+            kGreen, Patch(Circle(-10, 26, 14) + Circle(30, 34, 10), kMint));
   pen.Dot(74, -90, 6);
 }
 
 void Castle(Pen pen) {
-  pen.Shape(Polygon("-60,100 -60,-30 -36,-30 -36,-10 -12,-10 -12,-30 12,-30 12,-10 36,-10 36,-30 60,-30 60,100"), kSilver);
+  pen.Shape(Polygon("-60,100 -60,-30 -36,-30 -36,-10 -12,-10 -12,-30 12,-30 12,-10 36,-10 36,-30 60,-30 60,100"),
+            kSilver);
   pen.Shape(ArchShape(-26, 30, 52, 70), kBrown);
   for (Pen side : pen.BothSides()) {
     side.Shape(Rect(52, -44, 52, 144), kWhite, Patch(ArchShape(68, -20, 20, 36), kNavy));
@@ -77,7 +80,8 @@ void Unicorn(Pen pen) {
   pen.Shape(Fluffy(Blob("10,-70 -50,-66 -92,10 -92,90 -20,80"), 44), kPurple);
   pen.Shape(Polygon("8,-62 62,-128 36,-48"), kGold, Ruled(16, 30));
   pen.Shape(LeafShape({-16, -46}, {-22, -106}, 30));
-  pen.Shape(Blob("-62,106! -48,-20 4,-64 60,-30 108,20 80,56 26,36! 36,106!"), kWhite, Patch(Circle(104, 34, 36), kPink));
+  pen.Shape(Blob("-62,106! -48,-20 4,-64 60,-30 108,20 80,56 26,36! 36,106!"), kWhite,
+            Patch(Circle(104, 34, 36), kPink));
   pen.Dot(26, -18, 8);
 }
 
@@ -104,17 +108,21 @@ void Tulip(Pen pen) {
 
 void Whale(Pen pen) {
   for (Pen side : pen.At(-40, -56).BothSides()) side.Shape(Blob("0,0! 10,-44 38,-46 26,-26"), kWhite);
-  pen.Shape(Blob("-116,20 -50,-50 30,-10 76,0! 62,-52! 92,-38! 124,-56! 98,30 -20,90"), kNavy, Patch(Oval(-50, 90, 100, 44), kIce));
+  pen.Shape(Blob("-116,20 -50,-50 30,-10 76,0! 62,-52! 92,-38! 124,-56! 98,30 -20,90"), kNavy,
+            Patch(Oval(-50, 90, 100, 44), kIce));
   pen.Shape(Circle(-62, 10, 11));
 }
 
 void JigsawPiece(Pen pen, Colour colour) {
-  pen.Merged(Blob("-86,-56! 56,-56! 56,86! 0,86! 10,56 -15,38 -40,56 -30,86! -86,86!") + Circle(-15, -80, 30) + Circle(80, 15, 30), colour);
+  pen.Merged(Blob("-86,-56! 56,-56! 56,86! 0,86! 10,56 -15,38 -40,56 -30,86! -86,86!") + Circle(-15, -80, 30) +
+                 Circle(80, 15, 30),
+             colour);
 }
 
 void Tiles(Pen pen, int across) {
   constexpr Colour kColours[] = {kRed, kGold, kTeal, kCream, kBlue};
-  Cells(pen, {-108, -108, 108, 108}, across, [&](Pen cell, int i) { cell.Shape(Rect(-88, -88, 176, 176, 30), kColours[i % 5]); });
+  Cells(pen, {-108, -108, 108, 108}, across,
+        [&](Pen cell, int i) { cell.Shape(Rect(-88, -88, 176, 176, 30), kColours[i % 5]); });
 }
 
 Motif Enlarged(Motif motif) { return Placed(std::move(motif), 0, 0, 1.25); }

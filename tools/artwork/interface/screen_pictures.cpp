@@ -90,8 +90,8 @@ void AddScreenPictures(Pictures& pictures) {
                    Icon("Images/app_icon", 512, kDeepPine, kPine, Emblem),
                    Icon("Images/Notifications/icon_192", 192, kDeepPine, kPine, Emblem)});
   for (const PromotedApp& app : PromotedApps()) {
- pictures.push_back(Icon("OtherAppIcons/iconsheet/org.example." + app.name, 256, app.top, app.bottom, app.emblem));
-}
+    pictures.push_back(Icon("OtherAppIcons/iconsheet/org.example." + app.name, 256, app.top, app.bottom, app.emblem));
+  }
 }
 
 }  // namespace tinsel::art

@@ -27,8 +27,8 @@ Motifs AllBaubles() {
 }
 
 Motifs AllToys() {
-  return {RockingHorse, Nutcracker, Robot, Engine, JackInTheBox,    With(NestingDoll),   SpinningTop,        Aeroplane,
-          Drum, Ball, Sailboat, ToyCar, Trumpet, With(ToyBlock, 'B'), With(LittleGift, 1)};
+  return {RockingHorse, Nutcracker, Robot,    Engine, JackInTheBox, With(NestingDoll),   SpinningTop,        Aeroplane,
+          Drum,         Ball,       Sailboat, ToyCar, Trumpet,      With(ToyBlock, 'B'), With(LittleGift, 1)};
 }
 
 Motifs AllSweets() {

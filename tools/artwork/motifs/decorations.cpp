@@ -94,7 +94,7 @@ void Crystal(Pen pen, int kind) {
                        Twin("0,-100 11,-90 5,-76! 24,-76 22,-58 6,-54! 14,-36 0,0!"),
                        Twin("0,-100! 7,-84! 22,-88! 17,-70! 31,-64! 14,-48! 0,0!")};
   const bool isLarge = pen.Scale() > 1.3;
- if (pen.Scale() < 1.6) pen = pen.Fine();
+  if (pen.Scale() < 1.6) pen = pen.Fine();
   Around(
       pen, 6, 0,
       [&](Pen arm) {
@@ -128,7 +128,7 @@ void Candle(Pen pen) {
 }
 
 void CandleLantern(Pen pen) {
- if (pen.Scale() < 1.2) pen = pen.Fine();
+  if (pen.Scale() < 1.2) pen = pen.Fine();
   pen.Shape(Circle(0, -85, 15) + Circle(0, -85, 9), kGold);
   pen.Shape(Rect(-12, -78, 24, 14, 4), kGold);
   pen.Shape(Polygon("-48,-38 48,-38 40,76 -40,76"), kRed);

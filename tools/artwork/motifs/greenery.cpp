@@ -59,7 +59,7 @@ void PineCone(Pen pen) {
 }
 
 void FirSprig(Pen pen) {
- if (pen.Scale() < 1.3) pen = pen.Fine();
+  if (pen.Scale() < 1.3) pen = pen.Fine();
   for (double y = -52; y < 80; y += 22) {
     for (Pen side : pen.BothSides()) side.Shape(LeafShape({0, y}, {46 + y * 0.1, y - 40}, 17), kGreen);
   }
@@ -93,7 +93,7 @@ void FirRope(Pen pen, const Path& spine, double width) {
 }
 
 void FirWreath(Pen pen) {
- if (pen.Scale() < 1.5) pen = pen.Fine();
+  if (pen.Scale() < 1.5) pen = pen.Fine();
   for (Pen side : pen.BothSides()) FirRope(side, Arc(0, 0, 70, 90, -82), 50);
   Around(pen, 7, 70, [](Pen at) { at.Shape(Circle(0, 0, 12), kGold); });
   Bow(pen.At(0, 64, 0.44));

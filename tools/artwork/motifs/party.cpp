@@ -59,7 +59,7 @@ void ClockFace(Pen pen) {
 }
 
 void AlarmClock(Pen pen) {
- if (pen.Scale() < 1.3) pen = pen.Fine();
+  if (pen.Scale() < 1.3) pen = pen.Fine();
   pen.Shape(Band(Arc(0, -62, 32, 195, 345), 7), kSilver);
   for (Pen side : pen.At(0, 14).BothSides()) {
     side.Shape(Tube(Polyline("36,50 52,70"), 12), kGold);

@@ -48,9 +48,9 @@ void RockingHorse(Pen pen) {
 
 void Drum(Pen pen) {
   pen.Shape(Blob("-68,-14! 68,-14! 68,74! 0,90 -68,74!"), kRed, [](Pen inside, Box) {
- Braid(inside, Curve("-78,28 0,48 78,28"), 53, Trim::Teeth, kRed, kCream);
- Braid(inside, Curve("-78,61 0,82 78,61"), 17, inside.Scale() > 1.6 ? Trim::Beads : Trim::Plain, kBlue, kGold);
- });
+    Braid(inside, Curve("-78,28 0,48 78,28"), 53, Trim::Teeth, kRed, kCream);
+    Braid(inside, Curve("-78,61 0,82 78,61"), 17, inside.Scale() > 1.6 ? Trim::Beads : Trim::Plain, kBlue, kGold);
+  });
   pen.Shape(Blob("-71,-16! 71,-16! 71,2! 0,22 -71,2!"), kBlue);
   pen.Shape(Oval(0, -16, 71, 21), kCream);
   for (Pen side : pen.BothSides()) {
@@ -172,7 +172,7 @@ void JackInTheBox(Pen pen) {
   pen.Swollen(Polyline("44,52 60,52 60,34 72,34"), 3, kGrey);
   pen.Shape(Circle(75, 34, 7), kRed);
   pen.Shape(Rect(-44, 14, 88, 76, 4), kGreen, IfLarge(pen, Checks(kMint, 12, 45)));
- pen.Shape(Circle(0, 52, 28), kCream, Badge([](Pen at) { Star(at); }));
+  pen.Shape(Circle(0, 52, 28), kCream, Badge([](Pen at) { Star(at); }));
 }
 
 void Sailboat(Pen pen) {
@@ -203,11 +203,11 @@ void Aeroplane(Pen pen) {
   pen.Shape(Blob("-84,0! -92,-42 -72,-44 -50,-10!"), kGold, IfLarge(pen, Checks(kCream, 10, 45)));
   pen.Shape(Oval(30, -22, 22, 17), kSky);
   pen.Shape(Blob("-90,-6 -20,-18 50,-24 80,0 50,26 -20,20"), kRed, [](Pen inside, Box) {
- inside.Shape(Rect(58, -40, 40, 80), kCream);
- if (inside.Scale() < 1.5) return;
- Braid(inside, Polyline("52,-30 52,30"), 12, Trim::Beads);
- for (double x : {-62, -44, -26}) inside.Shape(StarShape(x, x / -20 - 2, 8), kCream);
- });
+    inside.Shape(Rect(58, -40, 40, 80), kCream);
+    if (inside.Scale() < 1.5) return;
+    Braid(inside, Polyline("52,-30 52,30"), 12, Trim::Beads);
+    for (double x : {-62, -44, -26}) inside.Shape(StarShape(x, x / -20 - 2, 8), kCream);
+  });
   pen.Shape(Blob("-8,4! -34,62 -10,68 38,6!"), kGold, IfLarge(pen, Stripes(kCream, 14)));
   for (double y : {-42, 42}) pen.Shape(LeafShape({86, 0}, {88, y}, 14), kSilver);
   pen.Shape(Circle(85, 0, 8), kBlue);

@@ -45,7 +45,8 @@ void Cells(Pen pen, Box area, int columns, const std::function<void(Pen, int)>& 
 void RingOf(Pen pen, int count, double radius, double scale, const Motifs& motifs, double phase) {
   size_t next = 0;
   Around(
-      pen, count, radius, [&](Pen at) { motifs[next++ % motifs.size()]((scale < 0.8 ? at.Fine() : at).At(0, 0, scale)); }, phase);
+      pen, count, radius,
+      [&](Pen at) { motifs[next++ % motifs.size()]((scale < 0.8 ? at.Fine() : at).At(0, 0, scale)); }, phase);
 }
 
 void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers, Point start) {
@@ -53,7 +54,7 @@ void Doodle(Pen pen, const Motifs& motifs, double radius, const Motifs& fillers,
   size_t drawn = 0;
   const auto pack = [&](const Motifs& from, double size) {
     // A little smaller than their room, as the corners of some reach beyond their radius.
- const Motif next = [&](Pen at) { from[drawn % from.size()]((size < 100 ? at.Fine() : at).At(0, 0, 0.95)); };
+    const Motif next = [&](Pen at) { from[drawn % from.size()]((size < 100 ? at.Fine() : at).At(0, 0, 0.95)); };
     while (pen.Nestle(next, size, kTilts[drawn % 7], start)) ++drawn;
   };
   for (const double share : {1.0, 0.85, 0.72}) pack(motifs, radius * share);

@@ -18,7 +18,9 @@ Motif With(void (*draw)(Pen, Parameters...), std::decay_t<Parameters>... argumen
 
 /// A drawing function in its usual pattern or pose.
 template <class Parameter>
-Motif With(void (*draw)(Pen, Parameter)) { return With(draw, std::decay_t<Parameter>{}); }
+Motif With(void (*draw)(Pen, Parameter)) {
+  return With(draw, std::decay_t<Parameter>{});
+}
 
 /// The page that shows `scene` within a border.
 inline Page Scene(Border border, Motif scene) {

@@ -27,7 +27,6 @@ namespace tinsel::art {
 using enum Arm;
 using enum Mood;
 
-
 inline Page Round(Rim rim, Motif subject) {
   return [=](Pen pen) { Medallion(pen, rim, subject); };
 }
@@ -48,8 +47,6 @@ inline Page Captioned(Page page, const char* greeting) {
     Banner(pen.At(500, 835), greeting, 600, Face::Sign);
   };
 }
-
-
 
 /// A gift standing on the origin, in one of several wrappings.
 void Parcel(Pen pen, int look);

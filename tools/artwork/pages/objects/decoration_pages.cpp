@@ -27,11 +27,13 @@ void MandalaBauble(Pen pen) {
 
 void PairOfBells(Pen pen) {
   const Pen knot = pen.At(500, 290);
- for (Pen side : knot.BothSides()) side.Shape(Band(Polyline("0,0 124,60"), 30), kRed);
-  FancyBell(knot.Turned(17).At(-105, 330, 2.55), Banded({Trim::Beads, Trim::Hearts, Trim::Teeth, Trim::Flowers}, -0.06));
-  FancyBell(knot.Turned(-17).At(105, 330, 2.55), Banded({Trim::Rope, Trim::Stars, Trim::Diamonds, Trim::Leaves}, -0.06));
+  for (Pen side : knot.BothSides()) side.Shape(Band(Polyline("0,0 124,60"), 30), kRed);
+  FancyBell(knot.Turned(17).At(-105, 330, 2.55),
+            Banded({Trim::Beads, Trim::Hearts, Trim::Teeth, Trim::Flowers}, -0.06));
+  FancyBell(knot.Turned(-17).At(105, 330, 2.55),
+            Banded({Trim::Rope, Trim::Stars, Trim::Diamonds, Trim::Leaves}, -0.06));
   Spray(knot.At(0, -75, 1.8));
- Bow(knot.At(0, -50, 1.4));
+  Bow(knot.At(0, -50, 1.4));
   Music(pen);
 }
 
@@ -39,7 +41,8 @@ void FullWreath(Pen pen) {
   const Pen centre = pen.At(500, 480);
   for (Pen side : centre.BothSides()) FirRope(side, Arc(0, 0, 305, 90, -84), 215);
   RingOf(centre, 5, 305, 1.08, {Poinsettia});
-  Around(centre, 5, 305, [](Pen at) { at.Shape(Circle(0, 0, 58), kGold, Badge(With(Star, kRed))); }, 0.5);
+  Around(
+      centre, 5, 305, [](Pen at) { at.Shape(Circle(0, 0, 58), kGold, Badge(With(Star, kRed))); }, 0.5);
   FancyBell(Hanging(pen, {500, 470}, 1.3, 280));
   Bow(pen.At(500, 790, 1.6));
   Starlight(pen);
@@ -53,7 +56,7 @@ void Candlelight(Pen pen) {
   Pillar(pen.At(500, 800, 2.4), 76, 205,
          Banded({Trim::Plain, Trim::Diamonds, Trim::Hearts, Trim::Teeth, Trim::Beads, Trim::Rope}));
   Spray(pen.At(500, 800, 1.75));
- Bow(pen.At(500, 790, 1.05));
+  Bow(pen.At(500, 790, 1.05));
   Starlight(pen);
 }
 
@@ -92,11 +95,11 @@ void PoinsettiaMandala(Pen pen) {
 void GreatSnowflake(Pen pen) {
   const Pen centre = pen.At(500, 500);
   Crystal(centre.At(0, 0, 4.3), 0);
- Around(centre, 6, 0, [](Pen arm) {
- for (double y : {-160, -215, -270, -325}) arm.Shape(Circle(0, y, 13), kSky);
- arm.Fine().Shape(Twin("0,-408! 20,-378! 0,-348!"), kSky);
- });
- Rosette(centre.At(0, 0, 1.35), 6);
+  Around(centre, 6, 0, [](Pen arm) {
+    for (double y : {-160, -215, -270, -325}) arm.Shape(Circle(0, y, 13), kSky);
+    arm.Fine().Shape(Twin("0,-408! 20,-378! 0,-348!"), kSky);
+  });
+  Rosette(centre.At(0, 0, 1.35), 6);
   pen.Sprinkle({With(Crystal, 2), With(Crystal, 0)}, 70, 100, 4);
   Snowfall(pen);
 }
@@ -106,7 +109,7 @@ void CrossedCanes(Pen pen) {
     side.Shape(Tube(Curve("-215,865 0,545 135,335 260,205 375,275 350,400"), 92), kWhite, Stripes(kRed, 46, 15));
   }
   Spray(pen.At(500, 570, 1.8));
- Bow(pen.At(500, 560, 1.3));
+  Bow(pen.At(500, 560, 1.3));
   pen.Sprinkle({Peppermint, WrappedSweet, StarBiscuit}, 48, 85, 9);
   Starlight(pen);
 }
@@ -122,7 +125,7 @@ void BoxOfBaubles(Pen pen) {
 
 void HollyRing(Pen pen) {
   const Pen centre = pen.At(500, 500, 0.97);
- Corners(pen, Snowflake, 0.7);
+  Corners(pen, Snowflake, 0.7);
   centre.Shape(Circle(0, 0, 385) + Circle(0, 0, 315), kPine);
   Around(centre, 14, 350, [](Pen at) {
     for (double turn : {48, 132}) HollyLeaf(at.Turned(turn).At(0, -78, 0.88));
@@ -151,7 +154,7 @@ void FrontDoor(Pen pen) {
   pen.Shape(Rect(0, 0, 1000, 860), kBrick, Bricks(62));
   pen.Shape(Rect(0, 860, 1000, 200));
   Door(pen.At(500, 870, 1.02));
- FirWreath(pen.At(500, 390, 1.3));
+  FirWreath(pen.At(500, 390, 1.3));
   for (Pen side : pen.At(500, 0).BothSides()) {
     FirRope(side, Curve("235,720 235,370 165,195 20,125"), 84);
     for (Point ball : {Point{235, 640}, {235, 500}, {235, 360}, {180, 215}})
@@ -194,7 +197,7 @@ void UnderTheMistletoe(Pen pen) {
 
 void FolkHeart(Pen pen) {
   HangingHeart(Hanging(pen, {500, 500}, 4.5), [](Pen inside, Box) {
- Braid(inside, HeartShape(0, 8, 70), 16, Trim::Ladder);
+    Braid(inside, HeartShape(0, 8, 70), 16, Trim::Ladder);
     Rosette(inside.At(0, 12, 0.27), 8, Petal::Pointed);
     for (Pen side : inside.BothSides()) {
       Rosette(side.At(35, -21, 0.2), 8, Petal::Round);
@@ -204,7 +207,7 @@ void FolkHeart(Pen pen) {
     Heart(inside.At(0, 49, 0.1), kCream);
   });
   Bow(pen.At(500, 190, 1.1));
- pen.Sprinkle({With(Crystal, 2)}, 70, 100, 4);
+  pen.Sprinkle({With(Crystal, 2)}, 70, 100, 4);
   Sweethearts(pen);
 }
 

@@ -39,7 +39,8 @@ void Bubbles(Pen pen) {
       BraidRing(glass, 74, 100, NthTrim(n));
       Rosette(glass.At(0, 0, 0.74), 8, kPetals[n % 3]);
     };
-    const Ornament rich = n % 2 ? Banded({NthTrim(n), NthTrim(n + 1), NthTrim(n + 2), NthTrim(n + 3)}) : Badge(medallion, 1);
+    const Ornament rich =
+        n % 2 ? Banded({NthTrim(n), NthTrim(n + 1), NthTrim(n + 2), NthTrim(n + 3)}) : Badge(medallion, 1);
     RoundBauble(at.At(0, -3, 1.08), at.Scale() > 1.1 ? rich : WrappingPaper(n));
   };
   for (Point centre : {Point{255, 260}, {745, 420}, {340, 740}}) ball(pen.At(centre, 1.95, centre.y / 20 - 25));
@@ -127,13 +128,13 @@ void StarOfThings(Pen pen) {
 
 void PatternedHills(Pen pen) {
   Moon(pen.At(830, 160, 1));
- FirTree(pen.At(200, 365, 0.68));
- Cottage(pen.At(490, 435, 0.66));
- FirTree(pen.At(720, 455, 0.5), Fir::Snowy);
+  FirTree(pen.At(200, 365, 0.68));
+  Cottage(pen.At(490, 435, 0.66));
+  FirTree(pen.At(720, 455, 0.5), Fir::Snowy);
   for (int row = 0; row < 5; ++row) {
     const Pen level = pen.At(500, 420 + 125 * row).Stretched(row % 2 ? -1 : 1, 1);
     const Path ridge = Curve("-560,0 -260,-50 200,45 560,-10");
-    
+
     level.Shape(Band(ridge.At(0, 150), 300), kIce, WrappingPaper(row * 2, 44));
     Braid(level, ridge, 48, NthTrim(row));
   }
@@ -183,13 +184,12 @@ void CrowdedVillage(Pen pen) {
 }
 
 void Noel(Pen pen) {
-  
   Cells(pen, {16, 16, 984, 984}, 2, [&](Pen cell, int i) {
     cell.Shape(Rect(-100, -100, 200, 200), kGreen, WrappingPaper(3 * i + 1, 24));
     BraidRing(cell, 76, 95, NthTrim(2 * i));
     Lettering(cell, {"NOEL"[i]}, 120, 100, {.ornament = WrappingPaper(5 * i, 15)});
-    });
- Poinsettia(pen.At(500, 500, 1.1));
+  });
+  Poinsettia(pen.At(500, 500, 1.1));
 }
 
 void Whirl(Pen pen) {
@@ -233,7 +233,8 @@ void MerryAndBright(Pen pen) {
 }
 
 void Argyle(Pen pen) {
-  const Motifs things = {With(Stocking), With(BobbleHat), With(Skate), With(Cocoa), With(Jumper), Candle, With(Mitten), LittleTree, With(FancyBell)};
+  const Motifs things = {With(Stocking), With(BobbleHat), With(Skate), With(Cocoa),    With(Jumper),
+                         Candle,         With(Mitten),    LittleTree,  With(FancyBell)};
   for (int row = 0; row < 7; ++row) {
     for (int column = row % 2; column < 7; column += 2) {
       const Pen cell = pen.At(20 + 160 * column, 20 + 160 * row);

@@ -155,7 +155,8 @@ void WashingDay(Pen pen) {
   const Path line = Curve("0,490 500,540 1000,490");
   pen.Line(line);
   Ornament knit = Knit(kCream, kGreen, 22);
- for (Pen side : pen.At(500, 0).BothSides()) { Jumper(side.At(220, 672, 2, -5), std::exchange(knit, Badge(LittleTree)));
+  for (Pen side : pen.At(500, 0).BothSides()) {
+    Jumper(side.At(220, 672, 2, -5), std::exchange(knit, Badge(LittleTree)));
     for (const Point peg : {Point{125, 535}, {290, 520}}) side.Shape(Rect(peg.x - 9, peg.y - 20, 18, 44, 5), kTan);
   }
   Snowfall(pen);

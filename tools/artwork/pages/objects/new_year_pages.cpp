@@ -41,7 +41,7 @@ void MidnightMandala(Pen pen) {
 void Toast(Pen pen) {
   for (Pen side : pen.At(500, 0).BothSides()) {
     Flute(side.At(160, 590, 3.4, -13));
- Bow(side.At(185, 700, 0.7, -13));
+    Bow(side.At(185, 700, 0.7, -13));
   }
   Firework(pen.At(500, 165, 1.05), 1);
   FireworkDisplay(pen, 125);

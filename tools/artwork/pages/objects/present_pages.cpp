@@ -47,7 +47,7 @@ void ToyShelves(Pen pen) {
 
 void NurseryHorse(Pen pen) {
   Room(pen, 770);
-  
+
   Pennants(pen, 50);
   RockingHorse(Standing(pen, 500, 905, 3.7));
   Starlight(pen);
@@ -55,7 +55,7 @@ void NurseryHorse(Pen pen) {
 
 void PresentExpress(Pen pen) {
   Hills(pen, 600);
-  
+
   Braid(pen, Polyline("0,885 1000,885"), 40, Trim::Ladder, kGrey, kBrown);
   FlatParcel(pen.At(250, 700), 240, 140, 1);
   Parcel(pen.At(250, 560), 170, 140, 2);
@@ -211,7 +211,7 @@ void StuffedStocking(Pen pen) {
   const Pen sock = pen.At(500, 610, 3.45);
   CandyCane(sock.At(-22, -92, 0.42, -16));
   Stocking(sock, Banded({Trim::Hearts, Trim::Teeth, Trim::Firs, Trim::Diamonds, Trim::Stars, Trim::Beads}, 0.02));
- Teddy(pen.At(570, 345, 0.6), {.right = Arm::Wave, .legs = Legs::Sit});
+  Teddy(pen.At(570, 345, 0.6), {.right = Arm::Wave, .legs = Legs::Sit});
   pen.Sprinkle({Drum, Engine, SpinningTop, Trumpet, Ball, Aeroplane, Lollipop}, 70, 115, 7);
   Starlight(pen);
 }

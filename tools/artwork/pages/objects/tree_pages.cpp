@@ -11,7 +11,7 @@ std::vector<Ornament> Papers(int first, int count, double size) {
 
 void ChristmasMorning(Pen pen) {
   Room(pen, 810);
-  
+
   GrandTree(pen.At(500, 880, 1.82));
   Parcel(pen.At(175, 915), 170, 150, 0);
   Parcel(pen.At(365, 925), 130, 90, 1);
@@ -64,7 +64,7 @@ void BringingHomeTheTree(Pen pen) {
   pen.Shape(Rect(0, 830, 1000, 200), kGrey);
   for (double x = 90; x < 900; x += 180) pen.Shape(Rect(x, 895, 110, 24, 10));
   FirTree(pen.At(790, 392, 1, -90).Stretched(0.95, 1.5));
- ToyCar(Standing(pen, 500, 870, 3.7));
+  ToyCar(Standing(pen, 500, 870, 3.7));
   Star(pen.At(545, 700, 0.52));
   Snowfall(pen);
 }
@@ -84,7 +84,7 @@ void RingOfTrees(Pen pen) {
   Corners(pen, Holly);
   PetalRing(centre, 40, 440, 488, Petal::Round);
   Around(centre, 6, 172, [](Pen at) { FirTree(at.At(0, 0, 0.57).Stretched(1.1, 1)); });
- RingOf(centre, 6, 345, 0.75, {With(Crystal, 1)}, 0.5);
+  RingOf(centre, 6, 345, 0.75, {With(Crystal, 1)}, 0.5);
   BraidRing(centre, 130, 178, Trim::Hearts);
   Rosette(centre.At(0, 0, 1.28));
 }
@@ -101,7 +101,7 @@ void QuiltedTree(Pen pen) {
 void TreeInAGlobe(Pen pen) {
   SnowGlobe(pen, [](Pen in) {
     GrandTree(in.At(500, 700, 1.36));
- for (Pen side : in.At(500, 0).BothSides()) Parcel(side.At(130, 705), 90, 60, 1);
+    for (Pen side : in.At(500, 0).BothSides()) Parcel(side.At(130, 705), 90, 60, 1);
     Snowfall(in);
   });
 }
