@@ -88,6 +88,7 @@ void Coloring::SetStarting(bool starting) {
 }
 
 CurrentDrawingModel& Coloring::PrepareNewDrawing(ColoringPagePtr page) {
+  SaveLoad::Instance()->FinishWaitingSave();
   currentDrawing = std::make_shared<CurrentDrawingModel>();
   CurrentDrawing()->ColoringPage = std::move(page);
   tempCleanColoringPage = nullptr;

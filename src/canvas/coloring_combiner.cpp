@@ -73,7 +73,7 @@ Routine ColoringCombiner::Capture() {
   const auto hidden = HideNewerObjects(DrawerMain::Instance()->UndoStack());
   const Vec2i size = Coloring::CurrentDrawing()->DrawingSizeInt();
   const TexturePtr texture = Texture::Create(size.x, size.y, TextureFormat::RGB24);
-  if (SaveLoad::Instance()->PersistColoringPageToTexture(texture, false)) {
+  if (SaveLoad::Instance()->PersistColoringPageToTexture(*texture, false)) {
     backgroundTexture = texture;
   } else {
     ++falseTries;

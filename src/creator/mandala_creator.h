@@ -19,6 +19,7 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void CreateAllPointsInLines() {}
   void SetOkButtonStatus(bool /*active*/) {}
   void undoLastLinePoints(int /*undoPointer*/) {}
+  void ShowHelperLines(bool /*doshow*/) {}
 };
 
 }  // namespace tinsel

@@ -10,6 +10,7 @@ class PostProcessManager : public Singleton<PostProcessManager> {
   void InitializeData() {}
   void InitializePostProcess() {}
   void Deactivate() {}
+  void SavePostProcessFinalDrawing(bool /*forceSaving*/) {}
 };
 
 }  // namespace tinsel

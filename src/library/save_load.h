@@ -1,28 +1,124 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "foundation/singleton.h"
-#include "library/coloring_page_model.h"
-#include "platform/gfx/sprite.h"
+#include "library/coloring_page_types.h"
+#include "library/fwd.h"
+#include "platform/core/date_time.h"
+#include "platform/core/event.h"
+#include "platform/gfx/fwd.h"
+#include "platform/storage/file_batch.h"
+#include "screens/screen_type.h"
 
 namespace tinsel {
 
 class CurrentDrawingModel;
+class SavingCameraControl;
 
-/// Saves and loads the user's work.
+/// The front of the user's saved work: it saves the drawing when the canvas is left and when the app is paused or
+/// quit, and hands out pages, works, thumbnails and copies to share. docs/saved-work.md describes the files.
 class SaveLoad : public Singleton<SaveLoad> {
  public:
-  SpritePtr LoadSpriteOfOriginalColoringPage(const ColoringPageModel&) { return nullptr; }
-  bool BusySaving() const { return false; }
-  static std::string GetOriginalFolderBasedOnColoringType(ColoringPageTypes) { return {}; }
-  static std::string RemoveTimestampFromFilename(const std::string& name) { return name; }
-  static TexturePtr GetTextureFromDisk(const std::string&) { return nullptr; }
-  TexturePtr GetTextureOfOriginalColoringPage(const std::string& name, bool, bool) {
-    return LoadTexture("ColoringPages/1024/" + name);
-  }
-  TexturePtr LoadSavedColoringPage(CurrentDrawingModel&) { return nullptr; }
-  void LoadDrawingData(CurrentDrawingModel&) {}
-  void SetSavingTexturesAndRectangles() {}
-  bool PersistColoringPageToTexture(const TexturePtr&, bool) { return false; }
+  /// After `PostProcessing` the composite is the final picture, which the caller has put into the drawing.
+  enum class SaveMode { Normal = 0, PostProcessing = 2 };
+  /// Paths in the data folder, and when each was last written.
+  using FileDates = std::map<std::string, DateTime>;
+
+  /// (work path, type, thumbnail), last in every save. The files may still be on their way to the disk.
+  static inline StaticEvent<std::string, ColoringPageTypes, SpritePtr> OnColoringSaved;
+
+  Ref<SavingCameraControl> savingCamera;
+
+  // Names and files
+
+  /// Empty or ending in "/", so that folder + name is a path.
+  static std::string GetOriginalFolderBasedOnColoringType(ColoringPageTypes type);
+  static ColoringPageTypes GetTypeOfSavedColoringPageByFolder(std::string_view fullPath);
+  static std::string RemoveTimestampFromFilename(std::string_view filename);
+  /// One entry for each work, under the path that its composite has or would have.
+  static FileDates GETSavedDrawingFileNames();
+  static FileDates GetCreatedMandalaColoringpageFileNames();
+  /// Every file of the work at folder + name, its thumbnail too.
+  static void DeleteSavedColoringPage(const std::string& fullPath);
+  static void RemoveAllCachedThumbnails();
+  static void RemoveAllThumbnailsOfSavedPages();
+
+  // Saving
+
+  /// Saves the drawing in progress if it needs it: within the call, or behind the wait panel in the next frame.
+  /// Dropped while `BusySaving`.
+  void SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera, bool showSavingOverlayDuringSavingProcess);
+  bool BusySaving() const { return request.has_value(); }
+  /// Makes a save that waits behind the panel now. For whoever is about to change the canvas.
+  void FinishWaitingSave();
+
+  // Loading
+
+  /// The line art, from a page id, a page path or a work name; the caller's own texture, or none.
+  static TexturePtr GetTextureOfOriginalColoringPage(std::string_view filenameColoringPage, bool doMystery,
+                                                     bool doLoadSavedDrawing);
+  static TexturePtr GetTextureFromDisk(std::string_view fileName);
+  static SpritePtr LoadSpriteOfOriginalColoringPage(const ColoringPageModel& page);
+  /// The fill layer of the drawing's work, whose size the drawing takes; none when it can't be read.
+  static TexturePtr LoadSavedColoringPage(CurrentDrawingModel& drawing);
+  /// Gives the drawing its saved record, if that reads, with the stamps and texts of older saves moved in.
+  static void LoadDrawingData(CurrentDrawingModel& drawing);
+
+  /// The full path of a fresh JPG of the work, which lasts until the app next resumes; nothing without a composite.
+  static std::optional<std::string> CreateAndGetFullPathSharedColoringImage(const ColoringPageModel& coloringPageModel);
+
+  // Captures: the canvas at its own size, whatever the zoom
+
+  /// Takes note of a new canvas.
+  void SetSavingTexturesAndRectangles() { SetCanvasSizeAndRectangles(); }
+  void SetCanvasSizeAndRectangles();
+  /// Puts a new fill layer, a new composite or both into the drawing.
+  void GetScreenshotSavingCamera(CurrentDrawingModel& drawing, SaveMode saveMode, bool screenshotCleanImage,
+                                 bool screenshotFullImage);
+  /// Renders the fill layer into a texture, which the canvas may be showing. False unless it has the canvas's size.
+  bool PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts);
+  /// Makes the creator's drawing a page of the library; none when that fails. The caller closes the wait panel, which
+  /// the first of these opens.
+  ColoringPagePtr SaveCreatedMandala();
+  ColoringPagePtr SaveCreatedMandala(const std::string& naam);
+
+  // Thumbnails
+
+  /// Shrinks `img` in place, caches it and answers it. `done` hears how the write ended.
+  TexturePtr SaveImageAsThumbnail(TexturePtr img, int width, std::string_view fileName, bool invertColors,
+                                  WriteCallback done = {});
+  /// Likewise for the drawing's composite.
+  TexturePtr SaveThumbnail(CurrentDrawingModel& drawing, WriteCallback done = {});
+  SpritePtr LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced);
+  SpritePtr LoadThumbnailCategory(const ColoringPagePtr& coloringPage, int thumbSize, bool loadSavedThumb);
+  void LoadThumbmailInBatch(const ColoringPagePtr& coloringPage, bool priorityDownload);
+  void StopBatchedDownloads();
+
+ protected:
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  struct Request {
+    bool captures;
+    bool showsWaitPanel;
+    std::shared_ptr<CurrentDrawingModel> drawing;
+  };
+
+  void OnBeforeScreenChange(ScreenType from, ScreenType to);
+  /// Whether a touch of the screen holds the thumbnail loader back.
+  void SetTouchesDelayThumbnails(bool delay);
+  Routine SaveInNextFrame();
+  void SaveWhatIsOpen();
+
+  std::optional<Request> request;
+  Vec2i canvasSize{0, 0};
 };
 
 }  // namespace tinsel

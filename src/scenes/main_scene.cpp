@@ -8,6 +8,7 @@
 #include "scenes/index_screen.h"
 #include "scenes/navigation.h"
 #include "scenes/popups/popups.h"
+#include "scenes/saving.h"
 #include "scenes/widgets.h"
 #include "screens/camera_control.h"
 #include "screens/input_key_manager.h"
@@ -76,6 +77,7 @@ void BuildMainScene() {
   BuildIndexScreen(scene);
   scene.managers.Add<InputKeyManager>();
   scene.zoomContainer.Add<ZoomController>();
+  BuildSaving(scene);
   BuildCanvas(scene);
 }
 

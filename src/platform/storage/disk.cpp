@@ -70,7 +70,7 @@ void Disk::Rename(const std::filesystem::path& from, const std::filesystem::path
 }
 
 void Disk::Remove(const std::filesystem::path& file) {
-  if (unlink(file.c_str()) != 0 && errno != ENOENT) Fail("delete");
+  if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) Fail("delete");
 }
 
 }  // namespace tinsel

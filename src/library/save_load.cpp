@@ -1,0 +1,115 @@
+#include "library/save_load.h"
+
+#include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
+#include "canvas/drawer_main.h"
+#include "engagement/advertising_manager.h"
+#include "engagement/analytics_handler.h"
+#include "finishing/post_process_manager.h"
+#include "library/coloring_page_model.h"
+#include "library/saving/save_job.h"
+#include "library/saving/share_copies.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_listing.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+
+// When the drawing is saved. How, is in saving/save_job.cpp.
+
+namespace tinsel {
+namespace {
+
+std::string_view NameOf(SaveLoad::SaveMode mode) {
+  return mode == SaveLoad::SaveMode::Normal ? "Normal" : "PostProcessing";
+}
+
+bool NeedsSaving(const CurrentDrawingModel* drawing) {
+  if (!drawing || !drawing->ColoringPage) return false;
+  return DrawerMain::Instance()->BoolSaveNecessary() ||
+         drawing->ColoringPage->ColoringPageType == ColoringPageTypes::CleanCreatedMandala;
+}
+
+}  // namespace
+
+void SaveLoad::Awake() {
+  CreateWorkFolders();
+  WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
+  SetTouchesDelayThumbnails(true);
+}
+
+void SaveLoad::OnBeforeScreenChange(ScreenType from, ScreenType to) {
+  if (to == ScreenType::canvas) FinishWaitingSave();
+  if (from == ScreenType::canvas && to != ScreenType::PostProcessing) {
+    Log::Info("999: from saveload 1");
+    SaveTotalDrawing(SaveMode::Normal, true, true);
+  } else if (from == ScreenType::PostProcessing && to == ScreenType::index) {
+    Log::Info("999: from saveload 2");
+    PostProcessManager::Instance()->SavePostProcessFinalDrawing(false);
+  }
+  StopBatchedDownloads();
+  SetTouchesDelayThumbnails(to != ScreenType::canvas && to != ScreenType::MandalCreator);
+}
+
+// No frame follows a pause or a quit, so whatever is to be saved goes to the writer within these calls.
+
+void SaveLoad::OnApplicationPause(bool paused) {
+  if (!paused) return DeleteShareCopies();
+  FinishWaitingSave();
+  if (!DrawerMain::Instance()->BoolCanvasClear() && !AdvertisingManager::Instance()->BusyWithInterstitial()) {
+    SaveWhatIsOpen();
+  }
+  WorkFiles::RetryFailedWrites();
+}
+
+void SaveLoad::OnApplicationQuit() {
+  FinishWaitingSave();
+  SaveWhatIsOpen();
+  WorkFiles::RetryFailedWrites();
+}
+
+void SaveLoad::SaveWhatIsOpen() {
+  const ScreenType screen = WindowManager::instance()->ActiveScreen();
+  if (screen == ScreenType::PostProcessing) PostProcessManager::Instance()->SavePostProcessFinalDrawing(false);
+  if (screen == ScreenType::canvas) SaveTotalDrawing(SaveMode::Normal, true, false);
+}
+
+void SaveLoad::SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera,
+                                bool showSavingOverlayDuringSavingProcess) {
+  if (saveMode != SaveMode::Normal && saveMode != SaveMode::PostProcessing) throw std::out_of_range("saveMode");
+  if (BusySaving()) return;
+  if (!NeedsSaving(Coloring::CurrentDrawing().get())) {
+    Log::Info("SaveLoad: Saving users work NOT NEEDED saveMode: {}", NameOf(saveMode));
+    return;
+  }
+
+  Log::Info("999: SaveLoad: Saving users work with saveMode: {}", NameOf(saveMode));
+  if (showSavingOverlayDuringSavingProcess) PopupManager::Instance()->ShowWait(true);
+  request = {updateFromSavingCamera, showSavingOverlayDuringSavingProcess, Coloring::CurrentDrawing()};
+  if (showSavingOverlayDuringSavingProcess) {
+    StartRoutine(SaveInNextFrame());
+  } else {
+    FinishWaitingSave();
+  }
+}
+
+Routine SaveLoad::SaveInNextFrame() {
+  co_await Frames{1};
+  FinishWaitingSave();
+}
+
+void SaveLoad::FinishWaitingSave() {
+  if (!request || !request->drawing) return;
+  // Taken out, so that a listener which finds its way back here does not start the same save again.
+  const std::shared_ptr<CurrentDrawingModel> drawing = std::move(request->drawing);
+
+  const bool isSaved = RunSaveJob(*this, drawing, request->captures);
+  if (std::exchange(request, std::nullopt)->showsWaitPanel) PopupManager::Instance()->ShowWait(false);
+  if (!isSaved) return;
+
+  const ColoringPageModel& page = *drawing->ColoringPage;
+  OnColoringSaved(drawing->FullPathFilename, page.ColoringPageType, page.Thumbnail());
+  drawing->ScreenshotFullColoring = nullptr;
+  AnalyticsHandler::FinishedPaintingColoringPage();
+}
+
+}  // namespace tinsel

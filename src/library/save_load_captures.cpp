@@ -1,0 +1,123 @@
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
+#include "creator/mandala_creator.h"
+#include "finishing/picture_frame_view.h"
+#include "foundation/kellix_io.h"
+#include "library/coloring_page_model.h"
+#include "library/init_coloringpage_index.h"
+#include "library/save_load.h"
+#include "library/saving/saving_camera_control.h"
+#include "library/saving/work_listing.h"
+#include "library/saving/work_names.h"
+#include "overlays/stamp_manager.h"
+#include "overlays/text_manager.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
+#include "screens/camera_control.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+#include "screens/zoom_controller.h"
+
+namespace tinsel {
+namespace {
+
+/// Holds the canvas at zoom 1 for as long as it lives, and then gives the user's view back.
+class CanvasPose {
+ public:
+  CanvasPose() {
+    ZoomController::Instance()->RegisterCurrentZoomStatus();
+    ZoomController::Instance()->SetZoom(1);
+  }
+  CanvasPose(const CanvasPose&) = delete;
+  ~CanvasPose() {
+    Errors::Guard([] {
+      Show({.lineArt = true, .stampsAndTexts = true});
+      ZoomController::Instance()->RestorePreviousZoomStatus();
+    });
+  }
+
+  struct Parts {
+    bool lineArt = false;
+    bool stampsAndTexts = false;
+  };
+  static void Show(Parts parts) {
+    CanvasBackground::Instance()->SetVisibilityCleanColoringPage(parts.lineArt);
+    CanvasBackground::Instance()->SetVisibilityStampTextContainer(parts.stampsAndTexts);
+  }
+};
+
+/// Keeps what is on the canvas but no part of the drawing out of sight for as long as it lives.
+class HiddenAids {
+ public:
+  HiddenAids() {
+    PictureFrameView::SetVisibility(false);
+    MandalaCreator::Instance()->ShowHelperLines(false);
+    StampManager::Instance()->DeactivateStampEditMode(false, true);
+    TextManager::Instance()->DeactivateTextEditMode(false, true);
+  }
+  HiddenAids(const HiddenAids&) = delete;
+  ~HiddenAids() {
+    Errors::Guard([] {
+      const ScreenType screen = WindowManager::instance()->ActiveScreen();
+      if (screen == ScreenType::PostProcessing) PictureFrameView::SetVisibility(true);
+      if (screen == ScreenType::MandalCreator) MandalaCreator::Instance()->ShowHelperLines(true);
+    });
+  }
+};
+
+}  // namespace
+
+void SaveLoad::SetCanvasSizeAndRectangles() { canvasSize = Coloring::CurrentDrawing()->DrawingSizeInt(); }
+
+void SaveLoad::GetScreenshotSavingCamera(CurrentDrawingModel& drawing, SaveMode, bool screenshotCleanImage,
+                                         bool screenshotFullImage) {
+  SetCanvasSizeAndRectangles();
+  const HiddenAids hidden;
+  const CanvasPose pose;
+  if (screenshotCleanImage) {
+    pose.Show({});
+    drawing.ScreenshotCleanColoring = savingCamera->Capture(canvasSize, TextureFormat::RGB24);
+    drawing.ScreenshotCleanColoring->SetFilter(FilterMode::Point);
+  }
+  if (screenshotFullImage) {
+    const bool isBlankSheet = drawing.ColoringPage && drawing.ColoringPage->IsClearColoringPage();
+    pose.Show({.lineArt = !isBlankSheet, .stampsAndTexts = true});
+    drawing.ScreenshotFullColoring = savingCamera->Capture(canvasSize, TextureFormat::RGB24);
+  }
+}
+
+bool SaveLoad::PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts) {
+  if (targetTexture.Size() != canvasSize) return false;
+  SetCanvasSizeAndRectangles();
+  const CanvasPose pose;
+  pose.Show({.stampsAndTexts = includeStampsandTexts});
+  targetTexture.SwapPicture(*savingCamera->Capture(canvasSize, targetTexture.Format()));
+  return true;
+}
+
+ColoringPagePtr SaveLoad::SaveCreatedMandala() {
+  PopupManager::Instance()->ShowWait(true);
+  return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + NewMandalaName(IsMandalaNameTaken));
+}
+
+ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
+  SetCanvasSizeAndRectangles();
+  ZoomController::Instance()->ResetZoom();
+  const LayerMask strokes = Layers::MaskOf(CameraControl::LayerName(CameraControl::Layer::CreatedColoringPage));
+  const TexturePtr lineArt = savingCamera->Capture(canvasSize, TextureFormat::ARGB32, strokes);
+  lineArt->SetFilter(FilterMode::Point);
+  if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;
+
+  const ColoringPagePtr page = InitColoringpageIndex::instance()->AddCreatedMandalaToIndex(naam);
+  if (!page) return nullptr;
+  lineArt->SetFilter(FilterMode::Bilinear);
+  page->SetThumbnail(Sprite::Create(
+      SaveImageAsThumbnail(lineArt, InitColoringpageIndex::ThumbnailSize(), page->Name + kThumbnailSuffix, false)));
+  page->SetReleaseTime(Time::Now());
+  return page;
+}
+
+}  // namespace tinsel

@@ -1,0 +1,123 @@
+#include "library/saving/save_job.h"
+
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
+#include "canvas/drawer_main.h"
+#include "library/coloring_page_model.h"
+#include "library/init_coloringpage_index.h"
+#include "library/save_load.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_listing.h"
+#include "library/saving/work_names.h"
+#include "overlays/stamp_object.h"
+#include "overlays/text_object.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/gfx/texture.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+
+namespace tinsel {
+namespace {
+
+constexpr char kSaveFailedTerm[] = "Notification_SaveFailed";
+
+/// Hears how the files of one save ended, and acts on the first failure.
+class FailureReport {
+ public:
+  explicit FailureReport(std::weak_ptr<CurrentDrawingModel> drawing) : drawing(std::move(drawing)) {}
+
+  void operator()(const std::optional<WriteFailure>& failure) const {
+    if (failure) Fail();
+  }
+
+  void Fail() const {
+    if (std::exchange(*hasFailed, true)) return;
+    if (IsStillOpen()) DrawerMain::Instance()->SetBoolSaveNecessary(true);
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(kSaveFailedTerm);
+  }
+
+ private:
+  /// Once the canvas is left it is cleared or holds another drawing, and that must not be saved over this work.
+  bool IsStillOpen() const {
+    const ScreenType screen = WindowManager::instance()->ActiveScreen();
+    return (screen == ScreenType::canvas || screen == ScreenType::PostProcessing) &&
+           drawing.lock() == Coloring::CurrentDrawing();
+  }
+
+  std::weak_ptr<CurrentDrawingModel> drawing;
+  std::shared_ptr<bool> hasFailed = std::make_shared<bool>(false);
+};
+
+WorkSnapshot TakeSnapshot(SaveLoad& saveLoad, CurrentDrawingModel& drawing, bool capture) {
+  const bool needsFillLayer = capture || !drawing.ScreenshotCleanColoring;
+  const bool needsComposite = capture || !drawing.ScreenshotFullColoring;
+  if (needsFillLayer || needsComposite) {
+    saveLoad.GetScreenshotSavingCamera(drawing, SaveLoad::SaveMode::Normal, needsFillLayer, needsComposite);
+  }
+  SaveStampsAndTexts(drawing);
+  return {drawing.ScreenshotCleanColoring->ReadPixels(TextureFormat::RGB24),
+          drawing.ScreenshotFullColoring->ReadPixels(drawing.ScreenshotFullColoring->Format()),
+          drawing.CurrentDrawinSaveData};
+}
+
+void Refresh(ColoringPageModel& work) {
+  work.SetThumbnail(nullptr);
+  work.MoveToTopOfPage();
+  work.SetReleaseTime(Time::Now());
+}
+
+void ShowInGallery(const ColoringPagePtr& page, const TexturePtr& thumbnail) {
+  const auto catalogue = InitColoringpageIndex::instance();
+  ColoringPagePtr entry = catalogue->AddSavedColoringPageToIndex(PathOf(*page));
+  Log::Info("999: {} time save thumb", entry ? "first" : "second+");
+  // A drawing that began as a fresh page holds a model of its own, which is not the gallery's.
+  if (!entry) entry = catalogue->GetColoringPageByName(page->Name);
+  if (!entry) entry = page;
+
+  Refresh(*page);
+  if (entry != page) Refresh(*entry);
+  catalogue->SetSavedColoringPageAsThumbnail(entry, thumbnail);
+}
+
+}  // namespace
+
+bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& drawing, bool capture) {
+  const FailureReport report(drawing);
+  const ColoringPagePtr page = drawing->ColoringPage;
+  try {
+    WorkSnapshot snapshot = TakeSnapshot(saveLoad, *drawing, capture);
+    SetSavingAndPageTypeSettings(*page, IsWorkNameTaken);
+    drawing->FullPathFilename = PathOf(*page);
+    WorkFiles::Write(drawing->FullPathFilename, std::move(snapshot), report);
+    DrawerMain::Instance()->MarkSaved();
+  } catch (const std::exception& error) {
+    Errors::Report(error.what());
+    Errors::Guard([&] { report.Fail(); });
+    return false;
+  }
+
+  // The work is safe from here on, whatever happens to its tile.
+  TexturePtr thumbnail;
+  Errors::Guard([&] { thumbnail = saveLoad.SaveThumbnail(*drawing, report); });
+  Errors::Guard([&] { ShowInGallery(page, thumbnail); });
+  Errors::Guard(WorkFiles::RetryFailedWrites);
+  return true;
+}
+
+void SaveStampsAndTexts(CurrentDrawingModel& drawing) {
+  std::vector<StampSaveObject> stamps;
+  std::vector<TextSaveObject> texts;
+  int order = 0;
+  for (const Transform* child : CanvasBackground::Instance()->textAndStampContainer->Children()) {
+    const SceneObject& object = child->Object();
+    if (!object.ActiveSelf()) continue;  // Deleted, and kept for undo.
+    if (const auto* stamp = object.Get<StampObject>()) stamps.push_back(stamp->ToSaveObject(order++));
+    if (const auto* text = object.Get<TextObject>()) texts.push_back(text->ToSaveObject(order++));
+  }
+  drawing.CurrentDrawinSaveData.Stamps = std::move(stamps);
+  drawing.CurrentDrawinSaveData.Texts = std::move(texts);
+}
+
+}  // namespace tinsel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/bitmap.h"
+#include "platform/core/event.h"
+#include "platform/core/geometry.h"
+#include "platform/gfx/fwd.h"
+#include "platform/scene/component.h"
+#include "platform/scene/layers.h"
+
+namespace tinsel {
+
+/// The camera on its object pictures the canvas for saving. The object is active only during a capture.
+class SavingCameraControl : public Component {
+ public:
+  /// Whatever is still animating on the canvas jumps to its end here, so that it is saved whole.
+  static inline StaticEvent<> OnBeforeCapture;
+
+  /// The middle of the canvas.
+  Ref<Transform> subject;
+
+  /// A new picture of so many world units around the subject, one to a pixel. `only` takes the place of the camera's
+  /// layers. What nothing covers is white, or transparent in a format with alpha.
+  TexturePtr Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only = {});
+
+ private:
+  Camera& SavingCamera() const;
+  void EnableSaveCamera(const TexturePtr& target);
+  void DisableSaveCamera();
+};
+
+}  // namespace tinsel

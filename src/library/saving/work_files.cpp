@@ -1,0 +1,174 @@
+#include "library/saving/work_files.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "foundation/extensions.h"
+#include "foundation/kellix_io.h"
+#include "foundation/vantors_device_info.h"
+#include "library/saving/work_names.h"
+#include "platform/core/log.h"
+#include "platform/core/per_run.h"
+#include "platform/storage/xml_list.h"
+#include "startup/app_settings.h"
+#include "startup/remote_settings.h"
+
+namespace tinsel {
+namespace {
+
+using ImageEncoding = KellixIO::ImageEncoding;
+
+constexpr char kRecordFile[] = "_data.zip";
+constexpr char kOlderStamps[] = ".xml";
+constexpr char kOlderTexts[] = "_text.xml";
+constexpr const char* kAllFiles[]{"_clean.png", "_clean.raw", "_share.png", "_share.jpg", "_share.raw",
+                                  "_thumb.jpg", "_thumb.png", kOlderStamps, kOlderTexts,  kRecordFile};
+
+struct UnwrittenWork {
+  WorkSnapshot snapshot;
+  bool hasFailed = false;
+};
+/// The last save of each work, until it is on the disk.
+PerRun<std::map<std::string, std::shared_ptr<UnwrittenWork>>> unwritten;
+
+const WorkSnapshot* SnapshotOf(const std::string& path) {
+  const auto found = unwritten->find(path);
+  return found == unwritten->end() ? nullptr : &found->second->snapshot;
+}
+
+/// Writes the raw form or the encoded one, and deletes the other once that is in place.
+void AddPicture(FileBatch& batch, Bitmap picture, const std::string& stem, ImageEncoding encoding) {
+  const std::string raw = stem + KellixIO::FILE_EXTENSION_RAW;
+  const std::string encoded =
+      stem + (encoding == ImageEncoding::PNG ? KellixIO::FILE_EXTENSION_PNG : KellixIO::FILE_EXTENSION_JPG);
+  if (RemoteSettings::Settings().save_as_raw && !AppSettings::IsRunningAsBeta()) {
+    KellixIO::SaveTextureBinary(batch, std::move(picture), raw, VantorsDeviceInfo::IsBadDevice() ? 1 : 6);
+    batch.Delete(encoded);
+  } else {
+    KellixIO::ExportTextureToImageFormat(batch, std::move(picture), encoded, encoding);
+    batch.Delete(raw);
+  }
+}
+
+void SaveCleanColoringPage(FileBatch& batch, const std::string& path, Bitmap fillLayer) {
+  AddPicture(batch, std::move(fillLayer), path + kFillLayerSuffix, ImageEncoding::PNG);
+}
+
+void SaveFullColoringPage(FileBatch& batch, const std::string& path, Bitmap composite) {
+  AddPicture(batch, std::move(composite), path + AdditiveSavedFile, ImageEncoding::JPG);
+}
+
+void SaveDrawingData(FileBatch& batch, const std::string& path, const CurrentDrawinSaveDataClass& record) {
+  KellixIO::WriteObjectToBinaryFile(batch, path + kRecordSuffix, record);
+}
+
+void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work, WriteCallback done) {
+  // The fill layer goes in first: if the app is killed in between, it alone is enough to list and open the work.
+  FileBatch batch;
+  SaveCleanColoringPage(batch, path, work->snapshot.fillLayer);
+  SaveDrawingData(batch, path, work->snapshot.record);
+  SaveFullColoringPage(batch, path, work->snapshot.composite);
+  batch.Delete(CacheFileOf(path + kSavedThumbnailSuffix));
+
+  work->hasFailed = false;
+  KellixIO::Submit(std::move(batch), [path, work, done = std::move(done)](const std::optional<WriteFailure>& failure) {
+    work->hasFailed = failure.has_value();
+    if (!failure && SnapshotOf(path) == &work->snapshot) unwritten->erase(path);
+    if (done) done(failure);
+  });
+}
+
+std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::string_view> endings) {
+  for (const std::string_view ending : endings) {
+    const std::string file = path + std::string(ending);
+    if (ending.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
+      if (auto raw = KellixIO::GetBinaryTexture(file)) return std::move(*raw).ToBitmap();
+    } else if (auto picture = KellixIO::ImportImage(
+                   file, ending.ends_with(KellixIO::FILE_EXTENSION_PNG) ? ImageEncoding::PNG : ImageEncoding::JPG)) {
+      return picture;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Takes over the list in an older save's XML file, and has `migration` delete the file. One that does not read stays.
+template <class T>
+void TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list, FileBatch& migration) {
+  const auto document = KellixIO::Exists(file) ? KellixIO::ReadBytes(file) : std::nullopt;
+  if (!document) return;
+  try {
+    list = ReadXmlList<T>(*document);
+    migration.Delete(file);
+  } catch (const FormatError& error) {
+    Log::Warning("SaveLoad: cannot read {}: {}", file, error.what());
+  }
+}
+
+}  // namespace
+
+void WorkFiles::Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done) {
+  snapshot.record = Extensions::Copy(std::move(snapshot.record));  // The effect settings are shared.
+  const auto work = std::make_shared<UnwrittenWork>(UnwrittenWork{std::move(snapshot)});
+  (*unwritten)[path] = work;
+  Submit(path, work, std::move(done));
+}
+
+void WorkFiles::RetryFailedWrites() {
+  for (const auto& [path, work] : *unwritten) {
+    if (work->hasFailed) Submit(path, work, {});
+  }
+}
+
+void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
+  FileBatch batch;
+  SaveFullColoringPage(batch, path, std::move(composite));
+  KellixIO::Submit(std::move(batch));
+}
+
+void WorkFiles::Delete(const std::string& path) {
+  Log::Info("Deleting; {}", path);
+  unwritten->erase(path);
+  for (const char* ending : kAllFiles) KellixIO::Delete(path + ending);
+  KellixIO::Delete(CacheFileOf(path + kSavedThumbnailSuffix));
+}
+
+bool WorkFiles::Exists(const std::string& path) {
+  const auto exists = [&](std::string_view ending) { return KellixIO::Exists(path + std::string(ending)); };
+  return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
+}
+
+bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
+
+std::optional<Bitmap> WorkFiles::ReadFillLayer(const std::string& path) {
+  if (const WorkSnapshot* snapshot = SnapshotOf(path)) return snapshot->fillLayer;
+  return ReadPicture(path, kFillLayers);
+}
+
+std::optional<Bitmap> WorkFiles::ReadComposite(const std::string& path) {
+  if (const WorkSnapshot* snapshot = SnapshotOf(path)) return snapshot->composite;
+  return ReadPicture(path, kComposites);
+}
+
+void WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record) {
+  if (const WorkSnapshot* snapshot = SnapshotOf(path)) {
+    record = Extensions::Copy(snapshot->record);
+    return;
+  }
+  try {
+    if (KellixIO::Exists(path + kRecordFile)) {
+      record = KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("SaveLoad: cannot read {}{}: {}", path, kRecordFile, error.what());
+  }
+
+  FileBatch migration;
+  TakeOlderList(path + kOlderTexts, record.Texts, migration);
+  TakeOlderList(path + kOlderStamps, record.Stamps, migration);
+  if (migration.Paths().empty()) return;
+  SaveDrawingData(migration, path, record);
+  KellixIO::Submit(std::move(migration));
+}
+
+}  // namespace tinsel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "canvas/current_drawin_save_data_class.h"
+#include "platform/core/bitmap.h"
+#include "platform/storage/file_batch.h"
+
+namespace tinsel {
+
+/// Everything that one save stores.
+struct WorkSnapshot {
+  Bitmap fillLayer;
+  Bitmap composite;
+  CurrentDrawinSaveDataClass record;
+};
+
+/// Reads and writes the files of a work, given by its folder and name. A snapshot stays in memory until all its files
+/// are in place, and reading gives that snapshot: so nobody waits for the writer, and a failed write loses nothing
+/// while the app runs.
+class WorkFiles {
+ public:
+  /// The endings of the two pictures, in the order in which they are tried.
+  static constexpr std::string_view kFillLayers[]{"_clean.png", "_clean.raw"};
+  static constexpr std::string_view kComposites[]{"_share.raw", "_share.jpg", "_share.png"};
+
+  /// Replaces the files in the background, and drops the cached thumbnail.
+  static void Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done);
+  /// Tries once more to write every snapshot whose write has failed.
+  static void RetryFailedWrites();
+  /// For a work that has lost its composite.
+  static void WriteComposite(const std::string& path, Bitmap composite);
+  static void Delete(const std::string& path);
+
+  /// Whether it has either picture.
+  static bool Exists(const std::string& path);
+  /// Whether its last save is still in memory only.
+  static bool IsUnwritten(const std::string& path);
+
+  /// The first form that reads. These delete nothing.
+  static std::optional<Bitmap> ReadFillLayer(const std::string& path);
+  static std::optional<Bitmap> ReadComposite(const std::string& path);
+  /// Replaces `record` by the work's, if that reads, and moves in the stamps and texts of older saves.
+  static void ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record);
+};
+
+}  // namespace tinsel

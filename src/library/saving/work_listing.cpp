@@ -1,0 +1,99 @@
+#include "library/saving/work_listing.h"
+
+#include <algorithm>
+
+#include "foundation/kellix_io.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
+
+namespace tinsel {
+namespace {
+
+using enum ColoringPageTypes;
+
+constexpr ColoringPageTypes kSavedTypes[]{LoadedClearPage, ColoredLoadedMandala, LoadedColoringPage, LoadedMysteryPage};
+
+/// The pictures that were found of one work; a path is empty where there is none.
+struct FoundWork {
+  std::string fillLayer;
+  std::string composite;
+};
+
+std::vector<std::string> FilesIn(const std::string& folder, std::string_view pattern) {
+  return KellixIO::GetFileList(folder.empty() ? "/" : folder, pattern).value_or(std::vector<std::string>{});
+}
+
+/// By name.
+std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type) {
+  const std::string folder = FolderOf(type);
+  std::map<std::string, FoundWork> found;
+  for (const std::string& file : FilesIn(folder, "*")) {
+    // The gallery would look for a file with the name of another folder in it there.
+    if (TypeOfWorkAt(folder + file) != type) continue;
+    const auto note = [&](std::span<const std::string_view> endings, std::string FoundWork::*picture) {
+      for (const std::string_view ending : endings) {
+        if (file.size() > ending.size() && file.ends_with(ending)) {
+          found[file.substr(0, file.size() - ending.size())].*picture = folder + file;
+        }
+      }
+    };
+    note(WorkFiles::kFillLayers, &FoundWork::fillLayer);
+    note(WorkFiles::kComposites, &FoundWork::composite);
+  }
+  return found;
+}
+
+}  // namespace
+
+void CreateWorkFolders() {
+  for (const std::string folder : {SubDirectoryBlank, SubDirectoryMystery, SubDirectoryCreatedMandalaClean,
+                                   SubDirectoryCreatedMandalaColored, SubDirectoryCache}) {
+    if (KellixIO::Exists(folder)) KellixIO::Rename(folder, folder + ".stray");  // A file in its place.
+    KellixIO::CreateDirectory(folder);
+  }
+}
+
+std::map<std::string, DateTime> ListWorks() {
+  std::map<std::string, FoundWork> byName;
+  for (const ColoringPageTypes type : kSavedTypes) {
+    for (auto& [name, work] : FindWorks(type)) {
+      // A stray picture must not hide the work whose name it bears.
+      FoundWork& listed = byName[name];
+      if (listed.fillLayer.empty()) listed = std::move(work);
+    }
+  }
+
+  std::map<std::string, DateTime> works;
+  for (const auto& [name, work] : byName) {
+    if (work.composite.empty()) {
+      const std::string path = work.fillLayer.substr(0, work.fillLayer.rfind(kFillLayerSuffix));
+      works[path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW] = KellixIO::GetLastWriteTime(work.fillLayer);
+    } else {
+      works[work.composite] = KellixIO::GetLastWriteTime(work.composite);
+    }
+  }
+  return works;
+}
+
+std::map<std::string, DateTime> ListCreatedMandalas() {
+  const std::string folder = FolderOf(CleanLoadedMandala);
+  std::map<std::string, DateTime> mandalas;
+  for (const std::string& file : FilesIn(folder, "?*.png")) {
+    mandalas[folder + file] = KellixIO::GetLastWriteTime(folder + file);
+  }
+  return mandalas;
+}
+
+bool IsWorkNameTaken(const std::string& name) {
+  return std::ranges::any_of(kSavedTypes, [&](auto type) { return WorkFiles::Exists(FolderOf(type) + name); });
+}
+
+bool IsMandalaNameTaken(const std::string& name) { return KellixIO::ExistsImage(FolderOf(CleanLoadedMandala) + name); }
+
+void ClearCache(std::string_view pattern) {
+  for (const std::string& file : FilesIn(SubDirectoryCache, pattern)) {
+    KellixIO::Delete(KellixIO::GetCombinedPath(SubDirectoryCache, file));
+  }
+}
+
+}  // namespace tinsel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/date_time.h"
+
+// The folders of saved work and what is in them. A folder that can't be read counts as empty.
+
+namespace tinsel {
+
+void CreateWorkFolders();
+
+/// Every work that has a fill layer or a composite, by the path that its composite has or would have, with the time
+/// of its last save. No two have the same name.
+std::map<std::string, DateTime> ListWorks();
+std::map<std::string, DateTime> ListCreatedMandalas();
+
+/// In any folder, since the gallery and the cache know a work by its name alone.
+bool IsWorkNameTaken(const std::string& name);
+bool IsMandalaNameTaken(const std::string& name);
+
+/// Deletes the files of the cache that fit a pattern.
+void ClearCache(std::string_view pattern);
+
+}  // namespace tinsel

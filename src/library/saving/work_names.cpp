@@ -1,0 +1,113 @@
+#include "library/saving/work_names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "library/coloring_page_model.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
+
+namespace tinsel {
+namespace {
+
+using enum ColoringPageTypes;
+
+constexpr char kStampPattern[] = "yy_MM_dd_HH_mm_ss";
+/// With "#" for a digit: a stamp with the "_" before it, a stamp, and the shorter stamp of older builds.
+constexpr std::string_view kStampShapes[]{"_##_##_##_##_##_##", "##_##_##_##_##_##", "##_##_##_##_##"};
+constexpr double kMandalaNumbers = 1e9;
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+ColoringPageTypes TypeOnceSaved(ColoringPageTypes type) {
+  switch (type) {
+    case CleanColoringPage:
+      return LoadedColoringPage;
+    case CleanClearPage:
+      return LoadedClearPage;
+    case CleanMysteryPage:
+      return LoadedMysteryPage;
+    case CleanCreatedMandala:
+    case CleanLoadedMandala:
+      return ColoredLoadedMandala;
+    case None:
+    case LoadedColoringPage:
+    case LoadedClearPage:
+    case LoadedMysteryPage:
+    case ColoredLoadedMandala:
+      return type;
+  }
+  throw std::out_of_range("ColoringPageType");
+}
+
+std::string RandomMandalaName() { return "mandala_" + std::to_string(std::lround(Random::Value() * kMandalaNumbers)); }
+
+std::string NameBeforeStamp(const ColoringPageModel& page) {
+  if (page.ColoringPageType == CleanClearPage) return "coloring_";
+  return page.ColoringPageType == CleanCreatedMandala ? RandomMandalaName() : page.Name;
+}
+
+}  // namespace
+
+std::string FolderOf(ColoringPageTypes type) {
+  switch (type) {
+    case CleanClearPage:
+    case LoadedClearPage:
+      return std::string(SubDirectoryBlank) + '/';
+    case LoadedMysteryPage:
+      return std::string(SubDirectoryMystery) + '/';
+    case CleanCreatedMandala:
+    case CleanLoadedMandala:
+      return std::string(SubDirectoryCreatedMandalaClean) + '/';
+    case ColoredLoadedMandala:
+      return std::string(SubDirectoryCreatedMandalaColored) + '/';
+    default:
+      return "";
+  }
+}
+
+std::string PathOf(const ColoringPageModel& page) { return FolderOf(page.ColoringPageType) + page.Name; }
+
+ColoringPageTypes TypeOfWorkAt(std::string_view path) {
+  if (Contains(path, SubDirectoryMystery)) return LoadedMysteryPage;
+  if (Contains(path, SubDirectoryBlank)) return LoadedClearPage;
+  if (Contains(path, SubDirectoryCreatedMandalaColored) || Contains(path, SubDirectoryCreatedMandalaClean)) {
+    return ColoredLoadedMandala;
+  }
+  return LoadedColoringPage;
+}
+
+std::string CacheFileOf(std::string_view name) {
+  return std::string(SubDirectoryCache) + '/' + std::string(name.substr(name.rfind('/') + 1)) + ".raw";
+}
+
+std::string WithoutSaveStamp(std::string_view name) {
+  const auto fits = [](char letter, char shape) {
+    return shape == '#' ? letter >= '0' && letter <= '9' : letter == shape;
+  };
+  for (const std::string_view shape : kStampShapes) {
+    if (!std::ranges::search(name, shape, fits).empty()) return std::string(name.substr(0, name.size() - shape.size()));
+  }
+  return std::string(name);
+}
+
+std::string NewMandalaName(const NameTest& isTaken) {
+  for (;;) {
+    if (std::string name = RandomMandalaName(); !isTaken(name)) return name;
+  }
+}
+
+void SetSavingAndPageTypeSettings(ColoringPageModel& page, const NameTest& isTaken) {
+  const ColoringPageTypes savedType = TypeOnceSaved(page.ColoringPageType);
+  if (savedType == page.ColoringPageType) return;
+
+  const std::string stem = NameBeforeStamp(page);
+  DateTime stamp = Time::Now();
+  const auto name = [&] { return stem + FormatDateTime(stamp, kStampPattern); };
+  while (isTaken(name())) stamp += std::chrono::seconds{1};
+  page.Name = name();
+  page.ColoringPageType = savedType;
+}
+
+}  // namespace tinsel
