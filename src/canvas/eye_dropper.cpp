@@ -42,7 +42,8 @@ void EyeDropper::InitialiseEyeDropper(int canvasWidth, int canvasHeight) {
   const auto& current = Coloring::CurrentDrawing();
   drawing = current;
   grid.reset();
-  if (current && CanHaveDropper(*current)) grid.emplace(current->CurrentDrawinSaveData, Vec2i{canvasWidth, canvasHeight});
+  if (current && CanHaveDropper(*current))
+    grid.emplace(current->CurrentDrawinSaveData, Vec2i{canvasWidth, canvasHeight});
 }
 
 bool EyeDropper::EyeDropperDisabled() const {

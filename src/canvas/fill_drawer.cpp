@@ -10,6 +10,7 @@
 #include "canvas/fill_area.h"
 #include "engagement/analytics_handler.h"
 #include "library/coloring_page_model.h"
+#include "library/saving/saving_camera_control.h"
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
 #include "startup/app_settings.h"
@@ -60,6 +61,7 @@ void FillDrawer::setDefaultSettings() {
 
 void FillDrawer::AppStart() {
   DrawerMain::OnClearColoringPage.Add(this, &FillDrawer::setDefaultSettings);
+  SavingCameraControl::OnBeforeCapture.Add(this, &FillDrawer::FinishReveals);
   setDefaultSettings();
 
   OnNewAreaFill.Add(this, [] { Log::Info("areaCount OnNewAreaFill"); });

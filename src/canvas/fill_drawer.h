@@ -56,9 +56,6 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer {
   /// Makes the area of that marking pixel count or not, and announces it if that is a change.
   void CountArea(int pixelID, bool coloredOrNot);
 
-  /// Shows every fill that is still spreading as it will end. Call it before capturing the picture.
-  void FinishReveals();
-
   /// In beta builds: fills all that is on the screen, one area a frame, and shows the tiny ones in red.
   void testFillAll();
 
@@ -71,6 +68,8 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer {
 
  private:
   void setDefaultSettings();
+  /// A capture must not catch a fill that is still spreading.
+  void FinishReveals();
   void Tap(bool isTest);
   void FillNewArea(Vec2i start, bool isTest);
   FloodFillValues PaintingFor(const fillArea& area) const;

@@ -32,7 +32,8 @@ void ShowPart(Material& material, std::string_view property, const Rect& part) {
 void setPatternSettingsForMaterial(const FloodFillPatternModel& pattern, Material& material, const FillFrame& frame) {
   const float tile = Coloring::CurrentDrawing()->DrawingSize().x / pattern.TilingNumberInScreenWidth;
   const Vec2 tiles = Vec2(frame.Pixels().Size()) / tile;
-  const Vec2 offset = pattern.OffsetSeamlessOverAreas ? Vec2(frame.corner) / tile : Vec2{Random::Value(), Random::Value()};
+  const Vec2 offset =
+      pattern.OffsetSeamlessOverAreas ? Vec2(frame.corner) / tile : Vec2{Random::Value(), Random::Value()};
   material.SetTexture("_PatternTex", FillGradientPatternBaseTextures::Instance()->GetPatternTile(
                                          pattern.patternType, tile / frame.resizeFactor));
   ShowPart(material, "_PatternTex", {offset.x, offset.y, tiles.x, tiles.y});

@@ -23,7 +23,7 @@ Vec2i FillCanvas::SeekStartPixel(Vec2i tap) const {
   constexpr int kReach = 4;
   if (tap.y <= kReach || tap.y >= Size().y - 1 - kReach || !IsBlocked(tap)) return tap;
   for (int distance = 1; distance <= kReach; ++distance) {
-    for (const Vec2i direction : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
+    for (const Vec2i& direction : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
       const Vec2i candidate = tap + direction * distance;
       if (lines.Contains(candidate) && (!IsBlocked(candidate) || OwnerOf(candidate) > 0)) return candidate;
     }

@@ -83,8 +83,7 @@ FillMask MakeFillMask(const BitPlane& area, const PixelBox& box, const BitPlane&
 
   // One pixel more all round shows the neighbours that lie just outside the frame.
   const PixelBox pixels = frame.Pixels(), wider{pixels.min - 1, pixels.max + 1};
-  const BitPlane painted =
-      ReachUnderLines(area.Cropped(wider), lines.Cropped(wider)).Cropped({{1, 1}, pixels.Size()});
+  const BitPlane painted = ReachUnderLines(area.Cropped(wider), lines.Cropped(wider)).Cropped({{1, 1}, pixels.Size()});
   const BitPlane inside = area.Cropped(pixels);
 
   const Bytes depth = EdgeDepth(CountPerTexel(inside, frame), frame.size, kMostEdgeReach / factor);
