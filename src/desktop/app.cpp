@@ -8,6 +8,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
+#include "scenes/startup.h"
 
 namespace tinsel {
 namespace {
@@ -22,7 +23,7 @@ void UseResources(const std::filesystem::path& config) {
   Resources::SetFolders(Resources::DefaultFolder(), config);
 }
 
-void LoadScenes() {}
+
 
 void PutEverythingOnDisk() {
   // What follows a finished write may change the preferences.
@@ -36,7 +37,7 @@ void PutEverythingOnDisk() {
 App::App(const Clock& clock, const AppOptions& options) : engine(clock, options.engine) {
   UseResources(options.config);
   StartServices(options);
-  options.buildScene ? options.buildScene() : LoadScenes();
+  options.buildScene ? options.buildScene() : LoadAppScenes();
   ShowKeyboardWhenOpen();
 }
 

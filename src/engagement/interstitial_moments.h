@@ -20,5 +20,7 @@ enum class InterstitialMoments {
 
 /// The enumerator as it is written. Raises `std::out_of_range` for any other value.
 std::string_view NameOf(InterstitialMoments moment);
+/// The word that switches it on in the remote list of moments; the last moment has a switch of its own instead.
+std::string_view KeywordOf(InterstitialMoments moment);
 
 }  // namespace tinsel

@@ -3,8 +3,8 @@
 /// What is drawn over what.
 namespace tinsel::order {
 
-/// The cameras' depths: the drawing, the effects preview over it, and the interface over both.
-enum CameraDepth { kDrawingCamera, kLutCamera, kInterfaceCamera };
+/// The cameras' depths: the drawing, the effects preview over it, the interface over both, and the loading scene.
+enum CameraDepth { kDrawingCamera, kLutCamera, kInterfaceCamera, kLoadingCamera };
 
 /// From the back to the front. Fills and lines lie on "Background", under the line art on "ColoringPage".
 inline constexpr const char* kSortingLayers[] = {"Default", "Background", "ColoringPage", "Stamps", "Text",
@@ -21,7 +21,7 @@ inline constexpr int kPopups = 700;
 inline constexpr int kWaitPanel = 800;
 inline constexpr int kInputBlocker = 900;
 inline constexpr int kSplash = 1000;
-/// What the host lays over the whole app: full-screen adverts and the rating sheet.
-inline constexpr int kHostOverlay = 1100;
+/// Shown in beta builds.
+inline constexpr int kFrameRates = 1100;
 
 }  // namespace tinsel::order

@@ -1,6 +1,7 @@
 #include "scenes/index_screen.h"
 
 #include "canvas/coloring.h"
+#include "engagement/popup_our_apps_cross_promotion.h"
 #include "scenes/main_scene.h"
 #include "scenes/widgets.h"
 #include "screens/popup_manager.h"
@@ -68,6 +69,9 @@ void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups
   bar.Pad({theme::kMargin, 0});
   windows.reviewButton =
       RoundButton(bar, "Review", Icon::Star, theme::kDark).OnClick(popups, &PopupManager::ShowReviewClean);
+  if (!PopupOurAppsCrossPromotion::AppsToPromote().empty()) {
+    RoundButton(bar, "MoreApps", Icon::Apps, theme::kDark).OnClick(popups, [&popups] { popups.ShowMorePopup(true); });
+  }
   Spacer(bar);
   Node share = bar.Child("ShareWhenOnline").Row();
   windows.shareButton = share;

@@ -5,10 +5,12 @@
 #include "platform/scene/application.h"
 #include "scenes/canvas/canvas_scene.h"
 #include "scenes/draw_order.h"
+#include "scenes/engagement.h"
 #include "scenes/index_screen.h"
 #include "scenes/navigation.h"
 #include "scenes/popups/popups.h"
 #include "scenes/saving.h"
+#include "scenes/startup.h"
 #include "scenes/widgets.h"
 #include "screens/camera_control.h"
 #include "screens/input_key_manager.h"
@@ -72,8 +74,11 @@ MainScene BuildSkeleton() {
 void BuildMainScene() {
   MainScene scene = BuildSkeleton();
 
+  BuildStartup(scene);
   BuildNavigation(scene);
+  BuildSplash(scene);
   BuildPopups(scene);
+  BuildEngagement(scene);
   BuildIndexScreen(scene);
   scene.managers.Add<InputKeyManager>();
   scene.zoomContainer.Add<ZoomController>();

@@ -55,6 +55,7 @@ bool Input::PointerDown() { return FirstFingerIs(TouchPhase::Began); }
 bool Input::PointerHeld() { return !state->touches.empty() && !PointerUp(); }
 bool Input::PointerUp() { return FirstFingerIs(TouchPhase::Ended); }
 bool Input::BackPressed() { return state->back; }
+bool Input::TakeBack() { return std::exchange(state->back, false); }
 
 bool Input::AnyDown() {
   return state->back || std::ranges::count(state->touches, TouchPhase::Began, &Touch::phase) > 0;

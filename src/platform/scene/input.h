@@ -34,6 +34,8 @@ class Input {
   static bool PointerUp();
 
   static bool BackPressed();
+  /// The same, but nobody else sees the key afterwards.
+  static bool TakeBack();
   /// Any finger or key went down in this frame.
   static bool AnyDown();
 

@@ -1,3 +1,4 @@
+#include "engagement/popup_our_apps_cross_promotion.h"
 #include "platform/ui/label.h"
 #include "scenes/main_scene.h"
 #include "scenes/popups/dialog.h"
@@ -47,7 +48,9 @@ void BuildReviewPopups(const MainScene& scene) {
 void BuildOtherAppPopups(const MainScene& scene) {
   PopupManager& popups = *scene.popupManager;
 
-  const PopupParts several = PromoPopup(scene, PopupType::OtherApps, {.titleTerm = "Popup_title_other_apps"});
+  // With nothing to show, it is no candidate for a promotion moment.
+  const auto build = PopupOurAppsCrossPromotion::AppsToPromote().empty() ? ManagedPopup : PromoPopup;
+  const PopupParts several = build(scene, PopupType::OtherApps, {.titleTerm = "Popup_title_other_apps"});
   ContentColumn(several.card);
 
   const PopupParts one = PromoPopup(scene, PopupType::SpecificApp, {.titleTerm = "Popup_title_other_apps"});

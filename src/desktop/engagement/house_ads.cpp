@@ -1,0 +1,145 @@
+#include "desktop/engagement/house_ads.h"
+
+#include <algorithm>
+
+#include "desktop/engagement/host_sheet.h"
+#include "desktop/host_orders.h"
+#include "foundation/vantors_device_info.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/random.h"
+#include "platform/core/service.h"
+#include "platform/core/while_alive.h"
+#include "platform/gfx/sprite.h"
+#include "platform/scene/application.h"
+#include "platform/services/system.h"
+#include "platform/storage/resources.h"
+#include "platform/text/unicode.h"
+#include "scenes/widgets.h"
+
+namespace tinsel {
+namespace {
+
+struct Advert {
+  SpritePtr picture;
+  std::string link;
+
+  void Follow() const { Service<System>::Get().OpenUrl(link); }
+};
+
+/// One of the unit's adverts at random; otherwise the listener hears why there is none.
+std::optional<Advert> Pick(const std::string& unitId, const AdListener& listener) {
+  const auto fail = [&](AdError error) {
+    listener.failedToLoad(error);
+    return std::nullopt;
+  };
+  if (!Service<System>::Get().IsInternetReachable()) return fail({"Network error.", 2});
+
+  auto paths = Resources::List("adverts/" + unitId);
+  std::erase_if(
+      paths, [](const auto& path) { return !Resources::Exists(path + ".png") && !Resources::Exists(path + ".jpg"); });
+  if (paths.empty()) return fail({"No fill.", 3});
+
+  const std::string& path = paths[Random::Range(0, static_cast<int>(paths.size()))];
+  SpritePtr picture = LoadSprite(path);
+  if (!picture) return fail({"The picture cannot be read.", 0});
+  return Advert{std::move(picture), Trimmed(Resources::LoadText(path + ".txt").value_or(""))};
+}
+
+class HouseBanner final : public BannerView, public Referable {
+ public:
+  HouseBanner(std::string_view unitId, Vec2 size, AdListener listener)
+      : unitId(unitId), size(size), listener(std::move(listener)) {}
+  ~HouseBanner() override { Remove(); }
+
+  void Load() override { MainThread::Post(WhileAlive(this, &HouseBanner::Receive)); }
+  void Show() override { SetShown(true); }
+  void Hide() override { SetShown(false); }
+  Vec2 SizeInPixels() const override { return size; }
+
+ private:
+  void Receive() {
+    const auto advert = Pick(unitId, listener);
+    if (!advert) return;
+    Remove();
+    const Node root = ScreenCanvas("HouseBanner", kBannerOrder);
+    const Node strip = root.Child("Banner").DockBottom(size.y * theme::kScreenHeight / Screen::Height());
+    strip.Picture(advert->picture).Touchable();
+    if (!advert->link.empty()) {
+      strip.Pressable(1).OnClick([advert, listener = listener] {
+        listener.opened();
+        advert->Follow();
+        listener.closed();
+      });
+    }
+    canvas = root.Object();
+    listener.loaded();
+  }
+
+  void SetShown(bool shown) {
+    if (canvas) canvas->SetActive(shown);
+  }
+  void Remove() {
+    if (canvas) Destroy(*canvas);
+  }
+
+  std::string unitId;
+  Vec2 size;
+  AdListener listener;
+  Ref<SceneObject> canvas;
+};
+
+void Present(const std::optional<Advert>& advert, const AdListener& listener) {
+  if (!advert || HostSheet::IsAnyOpen()) return listener.failedToPresent();
+
+  HostSheet& sheet = HostSheet::Open("HouseAdvert", theme::kInk, listener.closed);
+  const Node root = sheet;
+  const Node picture = root.Child("Advert").Fill({0, theme::kBarHeight, 0, 0}).Picture(advert->picture);
+  if (!advert->link.empty()) picture.Pressable(1).OnClick([advert] { advert->Follow(); });
+
+  const Node bar = root.Child("Bar").DockTop(theme::kBarHeight).Row().Pad({theme::kMargin, 0});
+  Badge(bar, "Mark", "Advert.mark", theme::kPrize);
+  Spacer(bar);
+  RoundButton(bar, "CloseAdvert", Icon::Close).OnClick(sheet, &HostSheet::Close);
+  listener.opened();
+  listener.impressionRecorded();
+}
+
+class HouseFullScreenAd final : public FullScreenAd, public Referable {
+ public:
+  HouseFullScreenAd(std::string_view unitId, AdListener listener) : unitId(unitId), listener(std::move(listener)) {
+    MainThread::Post(WhileAlive(this, &HouseFullScreenAd::Receive));
+  }
+
+  bool IsLoaded() const override { return advert.has_value(); }
+  void Show() override { MainThread::Post(std::bind_front(Present, std::exchange(advert, {}), listener)); }
+
+ private:
+  void Receive() {
+    advert = Pick(unitId, listener);
+    if (advert) listener.loaded();
+  }
+
+  std::string unitId;
+  AdListener listener;
+  std::optional<Advert> advert;
+};
+
+}  // namespace
+
+void HouseAds::Initialize(std::function<void(const AdapterStates&)> done) {
+  MainThread::Post([done = std::move(done)] { done({{"House", true}}); });
+}
+
+float HouseAds::DeviceScale() const { return VantorsDeviceInfo::DPI() / 160; }
+
+Vec2i HouseAds::AdaptiveBannerSize(int width) const { return {width, std::clamp(width * 50 / 320, 50, 90)}; }
+
+std::shared_ptr<BannerView> HouseAds::CreateBanner(std::string_view unitId, Vec2i size, AdListener listener) {
+  return std::make_shared<HouseBanner>(unitId, Vec2(size) * DeviceScale(), std::move(listener));
+}
+
+std::shared_ptr<FullScreenAd> HouseAds::LoadInterstitial(std::string_view unitId, AdListener listener) {
+  return std::make_shared<HouseFullScreenAd>(unitId, std::move(listener));
+}
+
+}  // namespace tinsel

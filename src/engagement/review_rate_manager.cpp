@@ -1,0 +1,79 @@
+#include "engagement/review_rate_manager.h"
+
+#include "foundation/text_tools.h"
+#include "platform/core/clock.h"
+#include "platform/core/service.h"
+#include "platform/core/while_alive.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/unicode.h"
+#include "screens/popup_manager.h"
+#include "screens/window_manager.h"
+#include "startup/app_settings.h"
+#include "startup/remote_settings.h"
+#include "startup/settings_theme.h"
+
+namespace tinsel {
+namespace {
+
+constexpr char kTimesStartedKey[] = "InAppReviewTimesStarted";
+constexpr int kFromNoSession = -1;
+constexpr float kSecondsBeforeLaunch = 1;
+
+}  // namespace
+
+void ReviewRateManager::TryInAppReview(InAppReviewMoment moment, float waitForSeconds, ScreenName onlyAtScreen) {
+  const RemoteDefinitions& settings = RemoteSettings::Settings();
+  const auto firstSession = settings.inapp_review_enablefromsession;
+  const bool isListed = Contains(ToLower(settings.inapp_review_moment),
+                                 moment == InAppReviewMoment::WhileDrawing ? "whiledrawing" : "finishscreen");
+  Log::Info("Check in-app review show: {}/{}/{}/{}", firstSession, AppSettings::SessionNumber(),
+            settings.inapp_review_maxtries, TrueOrFalse(isListed));
+
+  if (firstSession == kFromNoSession || AppSettings::SessionNumber() < firstSession) return;
+  if (Preferences::GetInt(kTimesStartedKey) >= settings.inapp_review_maxtries) return;
+  if (isListed && Service<ReviewService>::IsProvided())
+    StartRoutine(InitializeInAppReview(waitForSeconds, onlyAtScreen));
+}
+
+Routine ReviewRateManager::InitializeInAppReview(float waitForSeconds, ScreenName onlyAtScreen) {
+  Log::Info("Init in-app review show");
+  if (std::exchange(inAppReviewRequestInProgress, true)) co_return;
+  Log::Info("Init in-app review show wait for seconds {}", waitForSeconds);
+  co_await Seconds{waitForSeconds};
+  // The flag stays set: a user who has moved on is not asked again in this run.
+  if (onlyAtScreen != ScreenName::Unknown && onlyAtScreen != WindowManager::instance()->CurrentScreenName()) co_return;
+
+  Preferences::SetInt(kTimesStartedKey, Preferences::GetInt(kTimesStartedKey) + 1);
+  Service<ReviewService>::Get().RequestReviewFlow(WhileAlive(this, &ReviewRateManager::HandleReviewRequested));
+  inAppReviewRequestInProgress = false;
+}
+
+void ReviewRateManager::HandleReviewRequested(std::optional<ReviewInfo> info) {
+  if (info) Invoke(kSecondsBeforeLaunch, [this, info] { AskUserInAppReview(*info); });
+}
+
+void ReviewRateManager::AskUserInAppReview(const ReviewInfo& info) {
+  lastTimeAsked = Time::RealtimeSinceStartup();
+  Service<ReviewService>::Get().LaunchReviewFlow(info);
+}
+
+void ReviewRateManager::AskForReview() {
+  if (RemoteSettings::Settings().reviewDirectOpen) {
+    StartExternalAppRating();
+  } else {
+    PopupManager::Instance()->OpenPopup(PopupType::ReviewClean);
+  }
+}
+
+void ReviewRateManager::StartExternalAppRating() {
+  PopupManager::Instance()->CloseAllPopups();
+  ShowReviewViaAppMarketUrl();
+}
+
+void ReviewRateManager::ShowReviewViaAppMarketUrl() {
+  WindowManager::instance()->OpenUrl(SettingsTheme::AppMarketUrl());
+  Preferences::SetInt("ReviewGooglePlayStoreOpened", 1);
+  WindowManager::instance()->SetIndexPromoButtons();
+}
+
+}  // namespace tinsel

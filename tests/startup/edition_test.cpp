@@ -1,0 +1,54 @@
+#include "startup/edition.h"
+
+#include "startup/persistive_settings.h"
+#include "startup/settings_theme.h"
+#include "support/edition_file.h"
+#include "support/manager_test.h"
+
+namespace tinsel {
+namespace {
+
+using EditionTest = ManagerTest;
+
+TEST_F(EditionTest, AMalformedFileIsRefusedInOneLineThatNamesTheFault) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\n\"a\":", "not valid JSON"},
+      {"[]", "JSON object"},
+      {"{}", "packageName"},
+      {EditionWith(R"({"termsPage": 7})"), "termsPage"},
+      {EditionWith(R"({"packageName": "../up"})"), "packageName"},
+      {EditionWith(R"({"adUnits": {"banner": false}})"), "banner"},
+      {EditionWith(R"({"otherApps": ["org.example.reef"]})"), "otherApps"},
+      {EditionWith(R"({"ourApps": [1]})"), "ourApps"},
+  };
+  for (const auto& [file, fault] : cases) {
+    using namespace testing;
+    EXPECT_THAT([&] { Edition::Parse(AsBytes(file)); },
+                ThrowsMessage<FormatError>(AllOf(StartsWith("edition.json "), HasSubstr(fault), Not(HasSubstr("\n")))));
+  }
+}
+
+TEST_F(EditionTest, TheMandalaEditionAlwaysHasTheDesignButton) {
+  config.Put("edition.json", EditionWith(R"({"packageName": "org.example.mandala"})"));
+  Preferences::SetInt("UseDesignButtonOnIndex", 0);
+  EXPECT_TRUE(PersistiveSettings::UseDesignButtonOnIndex());
+  EXPECT_EQ(SettingsTheme::PrivacyPolicyLink(), "https://www.example.org/privacypolicy.php?utm_source=org.example.mandala");
+}
+
+TEST_F(EditionTest, EveryStampAndPatternInTheTablesHasItsPicture) {
+  std::set<std::string> stamps;
+  for (const std::string& sheet : SettingsTheme::StampSheetScenarios().at(1)) {
+    for (const std::string& path : Resources::List("Stampsheet/Theme/" + sheet)) stamps.insert(path.substr(path.rfind('/') + 1));
+  }
+  for (const auto& [scenario, names] : SettingsTheme::IndividualStampSequenceScenarios()) {
+    EXPECT_THAT(stamps, testing::IsSupersetOf(names)) << scenario;
+  }
+  for (const auto& patterns : SettingsTheme::FillPatterns()) {
+    for (const auto& pattern : std::span(patterns).subspan(1)) {
+      EXPECT_TRUE(Resources::Exists(fmt::format("Patterns/{}", NameOf(pattern.patternType)))) << NameOf(pattern.patternType);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -1,0 +1,152 @@
+#include "startup/remote_settings.h"
+
+#include "desktop/engagement/file_remote_config.h"
+#include "desktop/engagement/remote_config_file.h"
+#include "startup/ab_test.h"
+#include "startup/app_settings.h"
+#include "startup/persistive_settings.h"
+#include "support/manager_test.h"
+
+namespace tinsel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RemoteSettingsTest : public ManagerTest {
+ protected:
+  using ManagerTest::ManagerTest;
+
+  void Start(std::string_view file) {
+    config.Put("remote_config.json", file);
+    ProvideFake<RemoteConfigService, FileRemoteConfig>();
+    RemoteSettings::OnRemoteSettingsRetrieved.Add([this](bool cached) { loads.push_back(cached); });
+    Add<RemoteSettings>();
+    StartAnalytics();
+    Step(3);
+  }
+
+  void Refocus(std::string_view file) {
+    config.Put("remote_config.json", file);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Step(3);
+  }
+
+  const RemoteDefinitions& settings = RemoteSettings::Settings();
+  std::vector<bool> loads;
+};
+
+TEST_F(RemoteSettingsTest, TheFirstFetchOverridesItsKeysAndIsReportedOnce) {
+  Start(R"({"max_zoomfactor": 4, "PaletteDefault": "Sea", "save_as_raw": false, "Start_Delay": 9, "unknown": 1})");
+  RemoteDefinitions expected;
+  expected.max_zoomfactor = 4;
+  expected.PaletteDefault = "Sea";
+  expected.save_as_raw = false;
+  EXPECT_EQ(settings, expected);
+  EXPECT_THAT(loads, ElementsAre(false));
+  EXPECT_THAT(analytics.Take(), ElementsAre("FirstFirebaseConfigFetched Success=Yes"));
+
+  Refocus(R"({"max_zoomfactor": 5})");
+  EXPECT_EQ(settings.max_zoomfactor, 4) << "focus during the start fetches nothing";
+  Step(100);
+  Refocus(R"({"max_zoomfactor": 5})");
+  EXPECT_EQ(settings.max_zoomfactor, 5);
+  EXPECT_EQ(settings.PaletteDefault, "Sea");
+  EXPECT_THAT(analytics.Take(), IsEmpty());
+}
+
+TEST_F(RemoteSettingsTest, ALaterRunLoadsWhatWasKeptAndThenWhatIsFresh) {
+  Preferences::SetInt("FirstFirebaseConfigFetched", 1);
+  folder.Put("remote_config.active.json", R"({"start_delay": 7, "start_freq": 7})");
+  Start(R"({"start_freq": 8})");
+  EXPECT_THAT(loads, ElementsAre(true, false));
+  EXPECT_EQ(settings.start_delay, 7);
+  EXPECT_EQ(settings.start_freq, 8);
+}
+
+TEST_F(RemoteSettingsTest, BadFilesAndWrongTypesLeaveTheLastGoodValues) {
+  Start(R"({"max_zoomfactor": 4, "UseProgressBar": true, "PaletteDefault": "Sea"})");
+  const RemoteDefinitions good = settings;
+  Step(100);
+  for (const char* bad : {"", "{", "[1]", "7", R"({"max_zoomfactor": 1e999})", "{\"PaletteDefault\": \"\xff\"}", "{}"}) {
+    Refocus(bad);
+    EXPECT_EQ(loads.size(), 1u) << bad;
+  }
+  Refocus(R"({"max_zoomfactor": "9", "UseProgressBar": 0, "PaletteDefault": null, "start_delay": 1.5,
+              "start_freq": 9223372036854775808, "popup_at_start": ["Review"]})");
+  EXPECT_EQ(settings, good);
+}
+
+TEST(RemoteConfigFile, SurvivesDeepNesting) {
+  const std::string deep = R"({"b": true, "a": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  EXPECT_EQ(ParseRemoteConfig(AsBytes(deep)), (RemoteValues{{"b", true}}));
+}
+
+TEST_F(RemoteSettingsTest, TheCombinedScenarioSetsSevenKeys) {
+  const std::pair<const char*, const char*> cases[] = {{"2,1,1,false,TRUE, no ,x", "2 1 1 0100"},
+                                                       {"-3,1.5,x,true,false,true,false", "3 0 0 1010"},
+                                                       {"99999999999999999999,,3,,,,true", "0 0 3 0001"},
+                                                       {"1,1,1,true,true,true", "9 0 0 0000"},
+                                                       {"1,1,1,true,true,true,true,", "9 0 0 0000"}};
+  for (const auto& [text, expected] : cases) {
+    RemoteDefinitions d;
+    d.categorySequenceScenario = 9;
+    d.combinedCategoryScenarios = text;
+    d.ActivateCombinedScenarioSettings();
+    EXPECT_EQ(fmt::format("{} {} {} {:d}{:d}{:d}{:d}", d.categorySequenceScenario, d.coloringPagesInCatetorySequenceScenario,
+                          d.popularCategory_scenario, d.disable_PopularCategory, d.disable_DailyPagesCategory,
+                          d.disable_NewCategory, d.disable_AllCategory),
+              expected);
+  }
+}
+
+class BetaRemoteSettingsTest : public RemoteSettingsTest {
+ protected:
+  BetaRemoteSettingsTest() : RemoteSettingsTest({.version = "1.0.1"}) {}
+};
+
+TEST_F(BetaRemoteSettingsTest, BetaValuesFollowEveryLoad) {
+  EXPECT_EQ(settings.seconds_between_interstitials, 30);
+  Start(R"({"seconds_between_interstitials": 5, "max_zoomfactor": 4})");
+  EXPECT_EQ(settings.seconds_between_interstitials, 60);
+  EXPECT_EQ(settings.max_zoomfactor, 4);
+}
+
+TEST_F(RemoteSettingsTest, SwitchesFreezeAtTheirFirstReading) {
+  EXPECT_TRUE(PersistiveSettings::UseMysteryButtonOnIndex());
+  Preferences::SetInt("UseBlankButtonOnIndex", 5);
+  Start(R"({"use_mystery_button_on_index": false, "ui_version_for_coloring": "UI2020"})");
+  EXPECT_TRUE(PersistiveSettings::UseMysteryButtonOnIndex());
+  EXPECT_FALSE(PersistiveSettings::UseBlankButtonOnIndex());
+  EXPECT_EQ(PersistiveSettings::UI_VersionForColoring(), "UI2020");
+  RemoteSettings::Settings().ui_version_for_coloring = "UI2021";
+  EXPECT_EQ(PersistiveSettings::UI_VersionForColoring(), "UI2020");
+}
+
+TEST_F(RemoteSettingsTest, OnlyAnInstallFromWithinTheWindowJoinsTheAbTest) {
+  const auto joins = [this](std::initializer_list<unsigned> daysOfNovember, int firstBuild = 89) {
+    Preferences::DeleteAll();
+    Preferences::SetInt("BuildVersionFirstInstall", firstBuild);
+    for (unsigned day : daysOfNovember) {
+      clock.SetNow(MakeDateTime(2021, 11, day, 12));
+      ABTest::SetABTestSettings();
+    }
+    return Preferences::HasKey("AB_Scenario_UI_Version");
+  };
+  EXPECT_FALSE(joins({23}));
+  EXPECT_FALSE(joins({12, 15}));
+  EXPECT_FALSE(joins({15}, 1));
+  EXPECT_TRUE(joins({15}));
+}
+
+TEST_F(RemoteSettingsTest, AStoredScenarioIsReportedOnceARun) {
+  Preferences::SetString("AB_Scenario_UI_Version", "UI2021");
+  StartAnalytics();
+  ABTest::SetABTestSettings();
+  ABTest::SetABTestSettings();
+  EXPECT_THAT(analytics.Take(), ElementsAre("ABTest AB_Testname_Scenario=UI_VersionUI2021"));
+}
+
+}  // namespace
+}  // namespace tinsel
