@@ -23,8 +23,6 @@ void UseResources(const std::filesystem::path& config) {
   Resources::SetFolders(Resources::DefaultFolder(), config);
 }
 
-
-
 void PutEverythingOnDisk() {
   // What follows a finished write may change the preferences.
   DataFolder::WaitForWrites();

@@ -8,8 +8,8 @@
 #include "desktop/engagement/rating_sheet.h"
 #include "desktop/notice.h"
 #include "platform/core/service.h"
-#include "startup/edition.h"
 #include "platform/storage/data_folder.h"
+#include "startup/edition.h"
 
 namespace tinsel {
 namespace {

@@ -28,12 +28,12 @@ TEST_F(AnalyticsTest, TypedEventsWaitForTheServiceAndOthersAreLost) {
   analytics.answer(true);
   Wait(2);
   Analytics::LogIndexButton("Gallery");
-  EXPECT_THAT(analytics.Take(),
-              ElementsAre("AppVersionDetails",
-                          StartsWith("AppStart InstallDate=12/01/2026 10:00:0"), "Sharing SharedTo=my_friend",
-                          "(initialised)", "IndexButtons ButtonName=Gallery NoOfButtonsPushed=2"));
-  EXPECT_THAT(analytics.properties, IsSupersetOf({Pair("InstallationDay", "Tuesday"), Pair("ScreenHeight_100", "1900"),
-                                                  Pair("FirstAppStartTimestamp", "1796119203"), Pair("DeviceSize", "5")}));
+  EXPECT_THAT(analytics.Take(), ElementsAre("AppVersionDetails", StartsWith("AppStart InstallDate=12/01/2026 10:00:0"),
+                                            "Sharing SharedTo=my_friend", "(initialised)",
+                                            "IndexButtons ButtonName=Gallery NoOfButtonsPushed=2"));
+  EXPECT_THAT(analytics.properties,
+              IsSupersetOf({Pair("InstallationDay", "Tuesday"), Pair("ScreenHeight_100", "1900"),
+                            Pair("FirstAppStartTimestamp", "1796119203"), Pair("DeviceSize", "5")}));
 }
 
 TEST_F(AnalyticsTest, AServiceThatIsReadyOnlyAfterFocusWasLostStartsNothing) {
@@ -103,7 +103,9 @@ TEST_F(AnalyticsTest, EveryRetentionMarkIsSentOnce) {
 }
 
 TEST_F(AnalyticsTest, OnlyAPauseThatNoAdvertCausedEndsTheSession) {
-  const auto ended = [](int seconds) { return fmt::format("SessionEnded AppStartOrigin=NormalAppStart SessionDuration={}", seconds); };
+  const auto ended = [](int seconds) {
+    return fmt::format("SessionEnded AppStartOrigin=NormalAppStart SessionDuration={}", seconds);
+  };
   StartAnalytics();
   Wait(2);
   AdvertisingManager::OnBeforeShowingInterstitial();

@@ -44,9 +44,16 @@ TEST_F(AppSettingsTest, EachMigrationAppliesToItsBuildsOnly) {
     int lastBuild;
     bool resetsNotifications, switchesEffectsOn, clearsThumbnails, dropsCategories, clearsMandalas;
   };
-  for (const Case& c : {Case{0, 0, 1, 1, 1, 1}, {15, 0, 1, 1, 1, 1}, {16, 0, 1, 1, 1, 0}, {18, 0, 1, 1, 0, 0},
-                        {40, 0, 1, 0, 0, 0}, {61, 0, 0, 0, 0, 0}, {67, 1, 0, 0, 0, 0}, {68, 1, 0, 0, 0, 0},
-                        {89, 0, 0, 0, 0, 0}, {95, 0, 0, 0, 0, 0}}) {
+  for (const Case& c : {Case{0, 0, 1, 1, 1, 1},
+                        {15, 0, 1, 1, 1, 1},
+                        {16, 0, 1, 1, 1, 0},
+                        {18, 0, 1, 1, 0, 0},
+                        {40, 0, 1, 0, 0, 0},
+                        {61, 0, 0, 0, 0, 0},
+                        {67, 1, 0, 0, 0, 0},
+                        {68, 1, 0, 0, 0, 0},
+                        {89, 0, 0, 0, 0, 0},
+                        {95, 0, 0, 0, 0, 0}}) {
     SCOPED_TRACE(c.lastBuild);
     Preferences::SetInt("BuildVersionLastSession", c.lastBuild);
     Preferences::SetInt("DailyNotificationsSet", 1);
@@ -66,7 +73,8 @@ TEST_F(AppSettingsTest, EachMigrationAppliesToItsBuildsOnly) {
 }
 
 TEST(VersionCode, IsOddInBetaBuilds) {
-  const std::pair<const char*, int> cases[] = {{"1.0.0", 100}, {"1.9.13", 1913}, {"r10", 10}, {"dev", 0}, {"1.2345678901", 0}};
+  const std::pair<const char*, int> cases[] = {
+      {"1.0.0", 100}, {"1.9.13", 1913}, {"r10", 10}, {"dev", 0}, {"1.2345678901", 0}};
   for (const auto& [version, code] : cases) {
     const VirtualClock clock;
     const Engine engine(clock, {.version = version});
@@ -94,7 +102,8 @@ TEST_F(AppSettingsTest, TheDayCountMovesOnlyAtAResume) {
 }
 
 TEST_F(AppSettingsTest, TheLanguageStartsAsTheDevicesAndGoesRound) {
-  const std::array<const char*, 3> cases[] = {{"pt", "pt", "pt-BR"}, {"tr", "tr", "nl"}, {"ru", "en", "nl"}, {"", "en", "pt"}};
+  const std::array<const char*, 3> cases[] = {
+      {"pt", "pt", "pt-BR"}, {"tr", "tr", "nl"}, {"ru", "en", "nl"}, {"", "en", "pt"}};
   for (const auto& [device, first, next] : cases) {
     StartDevice({.language = device});
     auto& languages = Add<LanguageManager>();

@@ -32,20 +32,23 @@ TEST_F(EditionTest, TheMandalaEditionAlwaysHasTheDesignButton) {
   config.Put("edition.json", EditionWith(R"({"packageName": "org.example.mandala"})"));
   Preferences::SetInt("UseDesignButtonOnIndex", 0);
   EXPECT_TRUE(PersistiveSettings::UseDesignButtonOnIndex());
-  EXPECT_EQ(SettingsTheme::PrivacyPolicyLink(), "https://www.example.org/privacypolicy.php?utm_source=org.example.mandala");
+  EXPECT_EQ(SettingsTheme::PrivacyPolicyLink(),
+            "https://www.example.org/privacypolicy.php?utm_source=org.example.mandala");
 }
 
 TEST_F(EditionTest, EveryStampAndPatternInTheTablesHasItsPicture) {
   std::set<std::string> stamps;
   for (const std::string& sheet : SettingsTheme::StampSheetScenarios().at(1)) {
-    for (const std::string& path : Resources::List("Stampsheet/Theme/" + sheet)) stamps.insert(path.substr(path.rfind('/') + 1));
+    for (const std::string& path : Resources::List("Stampsheet/Theme/" + sheet))
+      stamps.insert(path.substr(path.rfind('/') + 1));
   }
   for (const auto& [scenario, names] : SettingsTheme::IndividualStampSequenceScenarios()) {
     EXPECT_THAT(stamps, testing::IsSupersetOf(names)) << scenario;
   }
   for (const auto& patterns : SettingsTheme::FillPatterns()) {
     for (const auto& pattern : std::span(patterns).subspan(1)) {
-      EXPECT_TRUE(Resources::Exists(fmt::format("Patterns/{}", NameOf(pattern.patternType)))) << NameOf(pattern.patternType);
+      EXPECT_TRUE(Resources::Exists(fmt::format("Patterns/{}", NameOf(pattern.patternType))))
+          << NameOf(pattern.patternType);
     }
   }
 }

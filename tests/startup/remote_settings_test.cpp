@@ -69,7 +69,8 @@ TEST_F(RemoteSettingsTest, BadFilesAndWrongTypesLeaveTheLastGoodValues) {
   Start(R"({"max_zoomfactor": 4, "UseProgressBar": true, "PaletteDefault": "Sea"})");
   const RemoteDefinitions good = settings;
   Step(100);
-  for (const char* bad : {"", "{", "[1]", "7", R"({"max_zoomfactor": 1e999})", "{\"PaletteDefault\": \"\xff\"}", "{}"}) {
+  for (const char* bad :
+       {"", "{", "[1]", "7", R"({"max_zoomfactor": 1e999})", "{\"PaletteDefault\": \"\xff\"}", "{}"}) {
     Refocus(bad);
     EXPECT_EQ(loads.size(), 1u) << bad;
   }
@@ -94,10 +95,11 @@ TEST_F(RemoteSettingsTest, TheCombinedScenarioSetsSevenKeys) {
     d.categorySequenceScenario = 9;
     d.combinedCategoryScenarios = text;
     d.ActivateCombinedScenarioSettings();
-    EXPECT_EQ(fmt::format("{} {} {} {:d}{:d}{:d}{:d}", d.categorySequenceScenario, d.coloringPagesInCatetorySequenceScenario,
-                          d.popularCategory_scenario, d.disable_PopularCategory, d.disable_DailyPagesCategory,
-                          d.disable_NewCategory, d.disable_AllCategory),
-              expected);
+    EXPECT_EQ(
+        fmt::format("{} {} {} {:d}{:d}{:d}{:d}", d.categorySequenceScenario, d.coloringPagesInCatetorySequenceScenario,
+                    d.popularCategory_scenario, d.disable_PopularCategory, d.disable_DailyPagesCategory,
+                    d.disable_NewCategory, d.disable_AllCategory),
+        expected);
   }
 }
 
