@@ -96,7 +96,7 @@ Node CardButton(Node parent, std::string_view name, Icon icon, std::string_view 
 
 Node DressAsTile(Node tile) {
   tile.Paint(kWhite, theme::kRadius).Shadow(theme::kSoftShadow).Pressable(kLargePressedScale);
-  tile.Child("Picture").Fill(kTilePadding).Picture(SpritePtr{});
+  tile.Child("Picture").Fill(kTilePadding).Picture(SpritePtr{}).Rounded(theme::kRadius - kTilePadding);
   return tile;
 }
 
