@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include "foundation/device_fitting.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/sorting_layers.h"
 #include "platform/scene/application.h"
@@ -81,6 +82,7 @@ void BuildMainScene() {
   BuildEngagement(scene);
   BuildIndexScreen(scene);
   scene.managers.Add<InputKeyManager>();
+  scene.managers.Add<SetDragTreshold>();
   scene.zoomContainer.Add<ZoomController>();
   BuildSaving(scene);
   BuildCanvas(scene);
