@@ -59,7 +59,7 @@ Path HoofedTrunk() {
 }
 
 void SaddleCloth(Pen pen, Colour colour, const Ornament& ornament) {
-  pen.Shape(Fluffy(Twin("0,-4 70,0 72,70 0,100"), 26), kGold);
+  pen.Shape(Fluffy(Twin("0,8 70,8 74,72 0,102"), 26), kGold);
   pen.Shape(Twin("0,-10 62,-12! 58,58 0,82"), colour, ornament);
 }
 

@@ -193,7 +193,7 @@ void SnowmanHead(Pen pen, const Pose& pose) {
 
 void Snowman(Pen pen, const Pose& pose) {
   const auto torso = [&](Pen body) {
-    body.Shape(Twin("0,-230 112,-190 148,-90 104,-12 0,2"));
+    body.Shape(Twin("0,-230 112,-190 148,-94 100,-16 0,6"));
     const Path chest = Oval(0, -256, 112, 96);
     body.Shape(chest, pose.cloth ? kRed : kWhite, pose.cloth);
     for (double y : {-254, -204, -118, -62})

@@ -5,7 +5,9 @@
 namespace tinsel::art {
 
 void Sleigh(Pen pen, const Motif& riders) {
-  if (riders) pen.Inside(Rect(-600, -1200, 1200, 1070), [&](Pen inside) { riders(inside.At(0, -70)); });
+  if (riders)
+    pen.Inside(Polygon("-600,-1200 600,-1200 600,-250 220,-250 150,-130 -170,-130 -246,-280 -600,-280"),
+               [&](Pen inside) { riders(inside.At(0, -70)); });
   for (double x : {-140, 0, 140}) pen.Shape(Band(Segment({x * 0.9, -80}, {x, -10}), 22), kGold);
   pen.Swollen(Curve("-256,-24 -200,-12 0,-12 200,-12 282,-52 284,-112 244,-112 246,-82"), 10, kGold);
   const Path rim = Curve("-250,-300 -190,-290 -120,-216 0,-186 120,-200 178,-250 222,-262");

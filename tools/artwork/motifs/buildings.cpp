@@ -37,7 +37,7 @@ void Flue(Pen pen) {
 
 void SnowyGable(Pen pen, double halfWidth, double height) {
   const std::vector<Point> ridge{{-halfWidth, 0}, {0, -height}, {halfWidth, 0}};
-  pen.At(0, 22).Swollen(Polyline(ridge), 11, kBrown);
+  if (pen.Scale() > 0.75) pen.At(0, 25).Swollen(Polyline(ridge), 11, kBrown);
   pen.Swollen(Polyline(ridge), 16);
 }
 

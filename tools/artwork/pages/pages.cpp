@@ -1,5 +1,7 @@
 #include "artwork/pages/pages.h"
 
+#include <stdexcept>
+
 #include "artwork/kit/paper.h"
 #include "startup/page_ids.h"
 
@@ -10,8 +12,9 @@ constexpr int kPagePixels = 1024;
 constexpr double kPageUnits = 1000;
 
 void AddCategory(Pictures& pictures, const std::string& kind, const std::vector<std::string>& ids, const Pages& pages) {
-  for (size_t i = 0; i < ids.size() && !pages.empty(); ++i) {
-    const auto draw = [page = pages[i % pages.size()]](cairo_t* cr) {
+  if (pages.size() != ids.size()) throw std::logic_error(kind + " does not have one page for each id");
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto draw = [page = pages[i]](cairo_t* cr) {
       Paper paper(cr, {kPagePixels / kPageUnits, Paper::Mode::LineArt});
       page(Pen(paper));
       paper.InkInSpecks();

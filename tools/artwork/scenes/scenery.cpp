@@ -77,9 +77,9 @@ void Roof(Pen pen, double ridge) {
 }
 
 void Rooftops(Pen pen) {
-  Hills(pen, 830);
+  pen.Shape(Below(Curve("-50,880 300,862 700,884 1050,866")));
   for (int i = 0; i < 5; ++i) {
-    const Pen plot = pen.At(130 + 185 * i, 935 - i % 2 * 14, 0.45);
+    const Pen plot = pen.At(160 + 170 * i, 920, 0.44).Fine();
     if (i == 2) {
       LogCabin(plot.At(0, 0, 0.86));
     } else {

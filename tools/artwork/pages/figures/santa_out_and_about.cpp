@@ -19,12 +19,12 @@ void WavingByTheTree(Pen p) {
 
 void OverTheRooftops(Pen p) {
   Rooftops(p);
-  Moon(p.At(170, 170, 0.85));
-  const Pen flight = p.At(500, 640, 0.8, -10);
+  Moon(p.At(160, 160, 0.75));
+  const Pen flight = p.At(535, 650, 0.8, -10);
+  Rein(flight, {0, -310}, {400, -310});
   Reindeer(flight.At(310, -30, 0.86), Gait::Fly);
-  Rein(flight, {-30, -300}, {390, -270});
   Sleigh(flight.At(-230, 0, 0.96), [](Pen seat) {
-    Sack(seat.At(-150, -90, 0.8, -10));
+    Sack(seat.At(-140, -90, 0.72));
     Santa(seat.At(30, 10, 0.85), {.left = Hip, .right = Out, .mood = Laugh});
   });
   Starlight(p);
