@@ -11,15 +11,16 @@ void TeddyUnderTheTree(Pen p) {
   Starlight(p);
 }
 
-void GingerbreadHouse(Pen p) {
-  Hills(p, 740);
-  for (double x : {150, 850}) Lollipop(Standing(p, x, 760, 1.3));
-  Cottage(p.At(500, 830, 1.6), kTan, Checks(kSand, 44, 45));
-  for (Pen side : p.At(500, 0).BothSides())
-    for (int i = 1; i <= 4; ++i) Peppermint(side.At(66 * i, 222 + 66 * i, 0.36));
-  Heart(p.At(500, 212, 0.56));
-  Gingerbread(p.At(760, 935, 0.52), {.right = Wave});
-  Snowfall(p);
+void MagicTrick(Pen p) {
+  Room(p, 800);
+  Rabbit(p.At(500, 800, 1.16),
+         {.left = Cheer, .right = Cheer, .mood = Laugh, .inRight = Placed(StarWand, 0, 0, 0.9, 10)});
+  const Pen hat = p.At(500, 610);
+  hat.Shape(Twin("0,0 170,0! 186,290! 0,312"), kNavy, Stars(kGold, 96));
+  hat.Shape(Twin("0,0 170,0! 175,86! 0,104"), kRed);
+  hat.Shape(Tube(Curve("-260,-10 0,20 260,-10"), 46), kNavy);
+  Holly(hat.At(110, 80, 0.8));
+  p.Sprinkle({With(Star, kGold), CandyCane, Sparkle, Peppermint}, 30, 62, 14);
 }
 
 void CatByTheFire(Pen p) {
@@ -51,14 +52,14 @@ void MouseInAMug(Pen p) {
           Banded({Trim::Beads, Trim::Firs, Trim::Teeth}));
 }
 
-void NutcrackerGuard(Pen p) {
-  Room(p, 800);
-  for (Pen side : p.At(500, 0).BothSides()) {
-    side.Shape(Blob("120,40! 460,40! 460,780! 370,780! 410,480! 260,300"), kRed, Rays(kWine, {430, 490}, 16));
-    side.Shape(Rect(384, 464, 80, 36, 14), kGold);
-  }
-  Nutcracker(Standing(p, 370, 910, 3.7));
-  Mouse(p.At(680, 915, 0.85), {.left = Out, .hat = Hat::Crown, .inLeft = Placed(CandyCane, -16, -60, 1)});
+void SeeSaw(Pen p) {
+  Room(p, 760);
+  Pennants(p, 70);
+  Ball(p.At(516, 868, 0.68));
+  const Pen plank = p.At(500, 770, 1, -11);
+  plank.Shape(Rect(-420, 0, 840, 40, 20), kWhite, Stripes(kRed, 36, 50));
+  PolarBear(plank.At(-240, 0, 1), {.right = Cheer, .legs = Legs::Sit, .hat = Hat::Santa, .cloth = Zigzags(kCream, 26)});
+  Mouse(plank.At(250, 0, 0.76), {.left = Cheer, .right = Cheer, .legs = Legs::Sit, .mood = Laugh, .hat = Hat::Elf});
   Starlight(p);
 }
 
@@ -124,22 +125,21 @@ void JumperDay(Pen p) {
   Starlight(p);
 }
 
-void ToyShelves(Pen p) {
-  Room(p, 1100, Ruled(125, 90));
-  const Motif toys[] = {Placed(With(Teddy), 0, 90, 0.38),
-                        Drum,
-                        Robot,
-                        Placed(With(Penguin), 0, 90, 0.33),
-                        Engine,
-                        Placed(With(Rabbit), 0, 90, 0.31),
-                        JackInTheBox,
-                        Ball,
-                        With(NestingDoll),
-                        RockingHorse,
-                        Placed(With(Elf), 0, 90, 0.32),
-                        SpinningTop};
-  for (int row = 0; row < 3; ++row) Shelf(p.At(500, 290 + 300 * row), 900);
-  for (int i = 0; i < 12; ++i) toys[i](Standing(p, 165 + 223 * (i % 4), 290 + 300 * (i / 4), 1.08));
+void ElfAtTheEasel(Pen p) {
+  Room(p, 780);
+  for (Pen side : p.At(690, 0).BothSides()) side.Shape(Band(Segment({30, 130}, {190, 920}), 30), kBrown);
+  p.Shape(Rect(470, 200, 440, 480, 8), kWhite, [](Pen canvas, Box) {
+    canvas.Shape(Oval(690, 700, 330, 100), kIce);
+    FirTree(canvas.At(690, 650, 0.92));
+  });
+  p.Shape(Rect(446, 676, 488, 34, 8), kTan);
+  const auto brush = [](Pen hand) {
+    hand.Shape(LeafShape({0, -90}, {0, -170}, 36), kRed);
+    hand.Shape(Tube(Segment({0, 50}, {0, -96}), 18), kGold);
+  };
+  Elf(p.At(240, 930, 1.2),
+      {.left = Hip, .right = Wave, .cloth = Dots(kGold, 50), .inRight = Placed(brush, 0, 0, 1, 30), .tilt = 6});
+  Starlight(p);
 }
 
 void SwingingElf(Pen p) {
@@ -266,26 +266,23 @@ void GnomesInLove(Pen p) {
   Sweethearts(p);
 }
 
-void WreathOnTheDoor(Pen p) {
-  p.Shape(Rect(0, 0, 1000, 870), kSand, Ruled(76));
-  p.Shape(Rect(-20, 860, 1040, 200));
-  Door(p.At(500, 890, 1.12));
-  FirWreath(p.At(500, 380, 1.4));
-  for (Pen side : p.At(500, 0).BothSides()) {
-    CandleLantern(side.At(335, 300, 0.9));
-    ConeTree(side.At(335, 862, 0.64), Stripes(kGold, 36, -20));
-    Tub(side.At(335, 915, 1.05));
-  }
-  Puppy(p.At(500, 925, 0.6), {.legs = Legs::Sit, .mood = Laugh, .hat = Hat::Santa});
+void OwlPost(Pen p) {
+  Hills(p, 740);
+  Signpost(p.At(480, 925, 1), "AIR MAIL");
+  const Pen perch = p.At(480, 450, 1.02);
+  Owl(perch);
+  Envelope(perch.At(0, -76, 0.9, -6));
+  Sack(p.At(210, 925, 0.8));
+  Parcels(p.At(750, 925, 0.9));
+  p.Sprinkle({Envelope, Snowflake, Snowflake}, 40, 76, 8);
 }
 
-void DrivingHome(Pen p) {
-  Hills(p, 640);
-  FirTree(p.At(820, 650, 0.7), Fir::Snowy);
-  Parcel(p.At(460, 560, 1.1), 2);
-  Parcel(p.At(460, 430, 1), 3);
-  Parcel(p.At(456, 302, 0.8, -4), 0);
-  ToyCar(Standing(p, 500, 920, 3.6));
+void TowingASnowman(Pen p) {
+  Mountains(p, 600);
+  Sledge(p.At(270, 900, 1));
+  Snowman(p.At(255, 820, 0.92, -3), {.left = Hip, .right = Cheer, .mood = Laugh, .hat = Hat::Bobble});
+  Rein(p, {480, 830}, {590, 760});
+  Puppy(p.At(710, 915, 1.02), {.right = Wave, .legs = Legs::Walk, .hat = Hat::Santa});
   Snowfall(p);
 }
 
@@ -294,11 +291,11 @@ void DrivingHome(Pen p) {
 Pages CosyDays() {
   return {
       Scene(Border::Holly, TeddyUnderTheTree),
-      Scene(Border::Candy, GingerbreadHouse),
+      Scene(Border::Candy, MagicTrick),
       Scene(Border::Beads, CatByTheFire),
       Scene(Border::Bunting, ElvesWrapping),
       Scene(Border::Scallops, MouseInAMug),
-      Scene(Border::Blocks, NutcrackerGuard),
+      Scene(Border::Blocks, SeeSaw),
       Scene(Border::Plain, WaitingUp),
       Round(Rim::Lace, GingerbreadOnAPlate),
       Scene(Border::Starry, PuppyAndLights),
@@ -306,7 +303,7 @@ Pages CosyDays() {
       Scene(Border::Beads, StoryTime),
       Set(AtWindow, CatAtTheWindow),
       Scene(Border::Bunting, JumperDay),
-      Scene(Border::Plain, ToyShelves),
+      Scene(Border::Plain, ElfAtTheEasel),
       Scene(Border::Scallops, SwingingElf),
       Scene(Border::Holly, ChristmasDinner),
       Scene(Border::Blocks, PullingACracker),
@@ -318,8 +315,8 @@ Pages CosyDays() {
       AdventCalendar,
       Scene(Border::Plain, KnittingGran),
       Set(InHeart, GnomesInLove),
-      Scene(Border::Blocks, WreathOnTheDoor),
-      Scene(Border::Starry, DrivingHome),
+      Scene(Border::Blocks, OwlPost),
+      Scene(Border::Starry, TowingASnowman),
   };
 }
 

@@ -77,21 +77,17 @@ void Believe(Pen p) {
   Starlight(p);
 }
 
-void WordTree(Pen p) {
-  Hills(p, 840);
-  p.Shape(Rect(450, 820, 100, 110), kBrown);
-  const char* const words[] = {"JOY", "LOVE", "PEACE", "WONDER"};
-  for (int i = 3; i >= 0; --i) {
-    const double half = 150 + 78 * i, y = 400 + 146 * i;
-    p.At(500, y).Shape(
-        Polygon(
-            {{-half, 0}, {i ? 86 - half : 0, i ? -150.0 : -230.0}, {i ? half - 86 : 0, i ? -150.0 : -230.0}, {half, 0}},
-            14),
-        i % 2 ? kPine : kGreen);
-    Lettering(p.At(500, y - (i ? 70 : 50)), words[i], 2 * half - 140, 92, {Face::Round, kCream});
-  }
-  Star(p.At(500, 150, 0.74));
-  Snowfall(p);
+void OpenEnvelope(Pen p) {
+  const Pen letter = p.At(500, 560);
+  letter.Shape(Polygon("-370,0 0,-250 370,0 370,340 -370,340", 14), kRed, Dots(kCream, 70));
+  letter.Shape(Rect(-290, -250, 580, 480, 14), kWhite);
+  Lettering(letter.At(0, -160), "Christmas", 510, 104, {Face::Sign, kRed});
+  Lettering(letter.At(0, -20), "HUGS", 420, 110, {Face::Round, kGreen});
+  for (Pen side : letter.BothSides()) side.Shape(Polygon("370,0 370,340 -20,190", 8), kCream, Stripes(kMint, 34, 60));
+  letter.Shape(Polygon("-370,340 0,130 370,340", 10), kCream);
+  Poinsettia(letter.At(0, 220, 1));
+  Robin(p.At(620, 312, 0.74).Flipped(), {.hat = Hat::Santa});
+  Sweethearts(p);
 }
 
 void TisTheSeason(Pen p) {
@@ -241,7 +237,7 @@ Pages LetteredCards() {
       Scene(Border::Scallops, LetItSnow),
       Scene(Border::Plain, XmasBaubles),
       Scene(Border::Starry, Believe),
-      Scene(Border::Blocks, WordTree),
+      Scene(Border::Blocks, OpenEnvelope),
       Round(Rim::Holly, TisTheSeason),
       Scene(Border::Bunting, ThankYou),
       Scene(Border::Candy, DearSanta),

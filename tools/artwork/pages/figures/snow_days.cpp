@@ -106,11 +106,12 @@ void SweepingSnowman(Pen p) {
   Snowfall(p);
 }
 
-void RabbitsDressATree(Pen p) {
-  Hills(p, 680);
-  FeatherTree(p.At(500, 860, 1.6), 6);
-  Rabbit(p.At(180, 920, 0.72), {.hugs = Placed(With(RoundBauble, Stripes(kWhite, 36)), 0, 0, 0.85), .tilt = 8});
-  Rabbit(p.At(820, 920, 0.72).Flipped(), {.mood = Laugh, .hugs = Placed(With(Star, kGold), 0, 0, 0.9), .tilt = 8});
+void ReachingForTheCarrot(Pen p) {
+  Hills(p, 660);
+  Snowman(p.At(350, 900, 1.24), {.left = Hip, .right = Hip, .mood = Sing, .tilt = 7});
+  Parcel(p.At(740, 920, 1.4), 2);
+  Parcel(p.At(740, 752, 1.2), 3);
+  Rabbit(p.At(735, 600, 0.85), {.left = Cheer, .mood = Laugh});
   Snowfall(p);
 }
 
@@ -262,7 +263,7 @@ Pages SnowDays() {
       Scene(Border::Candy, SkiingPenguin),
       Scene(Border::Plain, CabinInTheMountains),
       Round(Rim::Peppermint, SweepingSnowman),
-      Scene(Border::Beads, RabbitsDressATree),
+      Scene(Border::Beads, ReachingForTheCarrot),
       Scene(Border::Starry, OwlFamily),
       Scene(Border::Scallops, CarolsInTheStreet),
       Round(Rim::Petals, SleepingReindeer),
