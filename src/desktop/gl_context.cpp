@@ -1,8 +1,8 @@
 #include "desktop/gl_context.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -30,10 +30,9 @@ Vec2i SizeOnMonitor(Vec2i screen) {
 }  // namespace
 
 GlContext::GlContext(Vec2i screen) {
+  // Left to itself, SDL tries Wayland noisily and then falls back on drivers whose windows nobody sees.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   StartVideo();
-  // Without a display SDL falls back on drivers whose windows nobody sees.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("no display to open a window on");
   Open(SizeOnMonitor(screen), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 

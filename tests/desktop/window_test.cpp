@@ -1,0 +1,126 @@
+#include <csignal>
+
+#include "platform/scene/application.h"
+#include "support/app_test.h"
+#include "support/virtual_display.h"
+
+namespace tinsel {
+namespace {
+
+/// The picture as a coarse grid of colours, on which the size it was drawn at makes no difference.
+std::vector<Vec3> Mosaic(const Bitmap& picture) {
+  constexpr int kColumns = 18, kRows = 32, kSamples = 10;
+  std::vector<Vec3> cells(kColumns * kRows);
+  for (int y = 0; y < kRows * kSamples; ++y) {
+    for (int x = 0; x < kColumns * kSamples; ++x) {
+      const Color32 c = picture.At((2 * x + 1) * picture.width / (2 * kColumns * kSamples),
+                                   (2 * y + 1) * picture.height / (2 * kRows * kSamples));
+      cells[y / kSamples * kColumns + x / kSamples] += Vec3(c.r, c.g, c.b) / float{kSamples * kSamples};
+    }
+  }
+  return cells;
+}
+
+/// Alike but for a few cells, in which a hint may be moving.
+bool LookAlike(const std::vector<Vec3>& one, const std::vector<Vec3>& other) {
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) different += glm::distance(one[i], other[i]) > 30;
+  return different < one.size() / 25;
+}
+
+/// The program in its real window, with the driven app beside it as a twin that is given the same touches. The twin
+/// knows where the controls are and what the window must come to show.
+class RealWindow : public AppTest {
+ protected:
+  RealWindow() { now = SystemClock().Now(); }
+
+  /// Runs the program with a home of its own and only the display given.
+  Process& Run(std::optional<Process>& process, std::vector<std::string> arguments,
+               const std::string& displayVariable) {
+    arguments.insert(arguments.begin(),
+                     {"env", "-i", "HOME=" + home.Path().string(), "PATH=" + home.Path().string(), "LANG=en_GB.UTF-8",
+                      "ASAN_OPTIONS=detect_leaks=0", displayVariable, Process::Built("tinsel")});
+    return process.emplace(arguments, logs.Path() / std::to_string(++runs));
+  }
+
+  void Open() {
+    Run(program, {}, display.Variable());
+    display.FindWindow();
+  }
+
+  void Close() {
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+    EXPECT_THAT(program->Output(), Not(testing::HasSubstr("error: ")));
+  }
+
+  /// Lets the twin come to rest, and waits until the window has shown the same for a while.
+  void AwaitTwinsPicture(std::string_view after) {
+    constexpr int kLooks = 8;
+    driver->Wait(3);
+    const auto expected = Mosaic(Shot());
+    int looks = 0;
+    const auto hasSettled = [&] {
+      return (looks = LookAlike(Mosaic(display.Look()), expected) ? looks + 1 : 0) == kLooks;
+    };
+    if (!Eventually(hasSettled))
+      throw std::runtime_error(fmt::format("wrong picture after {}: {}", after, program->Output()));
+  }
+
+  void Click(Vec2 position, std::string_view what) {
+    driver->Tap(position);
+    display.Click(position / Screen::Size());
+    AwaitTwinsPicture(what);
+  }
+  void Click(std::string_view name) { Click(driver->Reach(name), name); }
+
+  void PressEscape() {
+    driver->Back();
+    display.PressKey("Escape");
+    AwaitTwinsPicture("Escape");
+  }
+
+  VirtualDisplay display;
+  TemporaryFolder home, logs;
+  std::optional<Process> program;
+  int runs = 0;
+};
+
+TEST_F(RealWindow, GoesFromTheFirstStartToASavedReopenedAndSharedPicture) {
+  Launch();
+  Open();
+  AwaitTwinsPicture("the first start");
+  Click("Accept");
+  Click("NewColoring");
+  PressEscape();
+  Close();
+}
+
+TEST_F(RealWindow, RefusesToStartWithOneLineAndTouchesNoData) {
+  const std::string fresh = home.Path() / "fresh";
+  config.Put("device/device.json", "{");
+  config.Put("edition/edition.json", "[]");
+  Launch();
+  const struct {
+    std::vector<std::string> arguments;
+    const char* reason;
+    std::string display;
+  } cases[] = {
+      {{"--data", fresh}, "display", "DISPLAY="},
+      {{"--data", fresh, "--screen", "wide"}, "--screen", display.Variable()},
+      {{"--data", fresh, "--colour"}, "--colour", display.Variable()},
+      {{"--data", fresh, "--config", config.Path() / "none"}, "configuration folder", display.Variable()},
+      {{"--data", fresh, "--config", config.Path() / "device"}, "device.json", display.Variable()},
+      {{"--data", fresh, "--config", config.Path() / "edition"}, "edition.json", display.Variable()},
+      {{"--data", "/proc/tinsel"}, "/proc/tinsel", display.Variable()},
+      {{"--data", data.Path()}, "another", display.Variable()},
+  };
+  for (const auto& [arguments, reason, displayVariable] : cases) {
+    EXPECT_EQ(Run(program, arguments, displayVariable).Wait(), 1) << reason;
+    EXPECT_THAT(program->Output(), testing::MatchesRegex(fmt::format("tinsel: [^\n]*{}[^\n]*\n", reason)));
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << reason;
+  }
+}
+
+}  // namespace
+}  // namespace tinsel
