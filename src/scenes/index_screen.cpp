@@ -4,6 +4,7 @@
 #include "engagement/popup_our_apps_cross_promotion.h"
 #include "scenes/main_scene.h"
 #include "scenes/widgets.h"
+#include "screens/disable_scene_object_when.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "startup/settings_theme.h"
@@ -72,6 +73,10 @@ void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups
   if (!PopupOurAppsCrossPromotion::AppsToPromote().empty()) {
     RoundButton(bar, "MoreApps", Icon::Apps, theme::kDark).OnClick(popups, [&popups] { popups.ShowMorePopup(true); });
   }
+  RoundButton(bar, "About", Icon::Info, theme::kDark)
+      .OnClick(popups, &PopupManager::OpenIosInfoPopup)
+      .Add<DisableSceneObjectWhen>()
+      .disableWhenRunningAndroid = true;
   Spacer(bar);
   Node share = bar.Child("ShareWhenOnline").Row();
   windows.shareButton = share;

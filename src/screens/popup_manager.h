@@ -72,7 +72,7 @@ class PopupManager : public Singleton<PopupManager> {
 
   /// Opens one of the promotions that are configured for the moment if it is time for one, and answers whether it did.
   bool handlePromoPopupMoment(PromoMoment moment, Action actionAfterPopupClosing = {});
-  bool IsPromoAvailable(PopupType type) const { return allPromoScreens.contains(type); }
+  bool IsPromoAvailable(PopupType type) const;
   /// Without `force`, only if promotions are limited to once a run.
   void RemovePromoFromAvailableList(PopupType type, bool force);
   void SetDontAsk(PopupType type);

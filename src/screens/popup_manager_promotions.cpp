@@ -5,6 +5,7 @@
 #include "engagement/review_rate_manager.h"
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "screens/popup_manager.h"
@@ -16,6 +17,12 @@
 #include "startup/settings_theme.h"
 
 namespace tinsel {
+namespace {
+
+/// Each icon is named after its app's package.
+constexpr char kIconSheet[] = "OtherAppIcons/iconsheet";
+
+}  // namespace
 
 bool PopupManager::handlePromoPopupMoment(PromoMoment moment, Action actionAfterPopupClosing) {
   if (std::exchange(handlePromoMomentRunning, true)) return false;
@@ -61,6 +68,10 @@ std::string PopupManager::BeginMoment(PromoMoment moment) {
   return {};
 }
 
+bool PopupManager::IsPromoAvailable(PopupType type) const {
+  return allPromoScreens.contains(type) && (type != PopupType::SpecificApp || !specificAppPackageName.empty());
+}
+
 void PopupManager::RemovePromoFromAvailableList(PopupType type, bool force) {
   if (force || RemoteSettings::Settings().popup_promo_once_per_session) allPromoScreens.erase(type);
 }
@@ -76,16 +87,17 @@ void PopupManager::DontAskReviewPopup() {
 
 void PopupManager::SetSpecificAppPopup() {
   if (SettingsTheme::IsSimpleTheme) return;
-  const auto icons = LoadSpriteSheet("OtherAppIcons/iconsheet");
+  const auto icons = Resources::List(kIconSheet);
   for (const std::string& id : ShuffledEntries(RemoteSettings::Settings().specific_app_packagename)) {
-    const auto icon = std::ranges::find(icons, id, &Sprite::name);
+    const auto icon = std::ranges::find(icons, fmt::format("{}/{}", kIconSheet, id));
     if (icon == icons.end()) continue;
-    specificAppIcon->SetSprite(*icon);
+    specificAppIcon->SetSprite(LoadSprite(*icon));
     specificAppPackageName = id;
     specificAppText->SetTerm(id.find("puzzle") != id.npos ? "Popup_LovePuzzlingPromo" : "Popup_LovePaitingPromo");
     return;
   }
-  RemovePromoFromAvailableList(PopupType::SpecificApp, true);
+  // The default names no other app, which must not rule the popup out before the remote settings could name one.
+  if (RemoteSettings::AreFirebaseSettingRetrieved()) RemovePromoFromAvailableList(PopupType::SpecificApp, true);
 }
 
 void PopupManager::OpenSpecificAppUrl() {

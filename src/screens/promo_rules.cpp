@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/text_tools.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/text/unicode.h"
@@ -12,14 +13,7 @@ namespace tinsel {
 int SecondsClock() { return static_cast<int>(TotalSeconds(Time::Now() - MakeDateTime(2015, 1, 1))); }
 
 std::vector<std::string> ShuffledEntries(std::string_view list) {
-  std::vector<std::string> entries(1);
-  for (char c : list) {
-    if (c == ',') {
-      entries.emplace_back();
-    } else {
-      entries.back() += c;
-    }
-  }
+  std::vector<std::string> entries = Split(list, ',');
   const int count = static_cast<int>(entries.size());
   if (count < 2) return entries;
   for (std::string& entry : entries) entry.swap(entries[Random::Range(0, count)]);
