@@ -1,5 +1,6 @@
 #include "artwork/motifs/collections.h"
 
+#include "artwork/figures/pose.h"
 #include "artwork/kit/trim.h"
 #include "artwork/motifs/decorations.h"
 #include "artwork/motifs/greenery.h"
@@ -27,8 +28,8 @@ Motifs AllBaubles() {
 }
 
 Motifs AllToys() {
-  return {RockingHorse, Nutcracker, Robot,    Engine, JackInTheBox, With(NestingDoll),   SpinningTop,        Aeroplane,
-          Drum,         Ball,       Sailboat, ToyCar, Trumpet,      With(ToyBlock, 'B'), With(LittleGift, 1)};
+  return {RockingHorse, Nutcracker, Robot, Placed(Engine, 0, -14, 0.9), JackInTheBox, With(NestingDoll),   SpinningTop,        Aeroplane,
+          Drum,         Ball,       Sailboat, Placed(ToyCar, 0, -36), Trumpet,      With(ToyBlock, 'B'), With(LittleGift, 1)};
 }
 
 Motifs AllSweets() {

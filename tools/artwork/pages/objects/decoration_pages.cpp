@@ -239,16 +239,16 @@ void StringOfLights(Pen pen) {
 }
 
 void Bough(Pen pen) {
-  const Path bough = Curve("-20,130 400,220 880,190");
-  PineCone(Hanging(pen, {170, 430}, 1.35, 180));
+  const Path bough = Curve("-20,170 400,235 880,200");
+  PineCone(Hanging(pen, {170, 490}, 1.35, 180));
   RoundBauble(Hanging(pen, {390, 700}, 2.15, 220), Badge(With(Crystal, 3), 0.92));
-  Icicle(Hanging(pen, {615, 470}, 1.6, 220));
+  Icicle(Hanging(pen, {615, 510}, 1.6, 220));
   OnionBauble(Hanging(pen, {785, 730}, 1.65, 200));
   for (double along : {0.12, 0.36, 0.6, 0.82}) {
-    for (double turn : {52, 128}) FirSprig(pen.At(bough.Along(along).at, 0.95, turn).At(0, -84));
+    for (double turn : {52, 128}) FirSprig(pen.At(bough.Along(along).at, 0.95, turn).At(0, -92));
   }
-  FirSprig(pen.At(850, 190, 0.95, 84));
-  pen.Shape(Tube(Curve("-20,130 400,220 790,198"), 34, 14), kBrown);
+  FirSprig(pen.At(850, 202, 0.9, 84));
+  pen.Shape(Tube(Curve("-20,170 400,235 790,208"), 34, 14), kBrown);
   Snowfall(pen);
 }
 

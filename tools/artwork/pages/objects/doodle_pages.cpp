@@ -96,13 +96,14 @@ void CandleMandala(Pen pen) {
   FacetedStar(centre.At(0, 0, 1.1), 8);
 }
 
-void Joy(Pen pen) {
-  Lettering(pen.At(185, 500), "J", 300, 320, {.ornament = Zigzags(kCream, 26)});
-  Lettering(pen.At(805, 500), "Y", 260, 320, {.ornament = Dots(kCream, 44)});
-  FirWreath(pen.At(490, 500, 1.8));
-  Doodle(pen,
-         {With(FancyBell), Poinsettia, With(LittleGift, 1), With(Crystal, 2), With(OnionBauble), Candle, LittleTree},
-         105, Twinkles());
+void BakingDay(Pen pen) {
+  const Pose poses[] = {{.left = Arm::Cheer, .right = Arm::Cheer, .mood = Mood::Laugh},
+                        {.left = Arm::Hip, .right = Arm::Wave, .hat = Hat::Santa},
+                        {.left = Arm::Out, .right = Arm::Out, .mood = Mood::Wink, .hat = Hat::Chef}};
+  Gingerbread(pen.At(300, 420, 0.66, -14), poses[0]);
+  Gingerbread(pen.At(690, 590, 0.66, 12), poses[1]);
+  Gingerbread(pen.At(310, 930, 0.62, -6), poses[2]);
+  Doodle(pen, AllSweets(), 92, {With(Heart, kRed), With(Star, kGold)}, {800, 800});
 }
 
 void FriendlyFaces(Pen pen) {
@@ -112,7 +113,7 @@ void FriendlyFaces(Pen pen) {
   Doodle(pen,
          {head(SantaHead, {}, 0, 0.45), head(DeerHead, {}, 34, 0.48), head(SnowmanHead, {}, 26, 0.55),
           head(ElfHead, {}, 26, 0.5), head(SnowmanHead, {.mood = Mood::Laugh, .hat = Hat::Bobble}, 26, 0.55)},
-         150, {With(Star, kGold), CandyCane, Snowflake, Holly});
+         150, Twinkles());
 }
 
 void StarOfThings(Pen pen) {
@@ -183,13 +184,20 @@ void CrowdedVillage(Pen pen) {
   Starlight(pen);
 }
 
-void Noel(Pen pen) {
-  Cells(pen, {16, 16, 984, 984}, 2, [&](Pen cell, int i) {
-    cell.Shape(Rect(-100, -100, 200, 200), kGreen, WrappingPaper(3 * i + 1, 24));
-    BraidRing(cell, 76, 95, NthTrim(2 * i));
-    Lettering(cell, {"NOEL"[i]}, 120, 100, {.ornament = WrappingPaper(5 * i, 15)});
-  });
-  Poinsettia(pen.At(500, 500, 1.1));
+void Fans(Pen pen) {
+  const Motifs things = AllChristmasThings();
+  size_t next = 0;
+  for (int row = 0; row < 6; ++row) {
+    for (int i = 0; i < 3 + row % 2; ++i) {
+      const Pen fan = pen.At(180 + 320 * i - 160 * (row % 2), 185 + 160 * row);
+      BraidRing(fan, 122, 160, NthTrim(row * 2 + i));
+      if (row % 2) {
+        Rosette(fan.At(0, 0, 1.2).Fine(), 12, Petal::Round);
+      } else {
+        things[next++](fan.At(0, -42, 0.7).Fine());
+      }
+    }
+  }
 }
 
 void Whirl(Pen pen) {
@@ -263,15 +271,14 @@ Pages DoodlePages() {
           Quilt,
           FrostMandala,
           CandleMandala,
-          Scene(Plain, Joy),
+          Scene(Plain, BakingDay),
           Scene(Scallops, FriendlyFaces),
           Scene(Plain, StarOfThings),
           Scene(Plain, PatternedHills),
           Scene(Plain, Honeycomb),
           Scene(Plain, Blizzard),
           Scene(Plain, CrowdedVillage),
-          Noel,
-          Scene(Plain, Whirl),
+          Scene(Plain, Fans), Scene(Plain, Whirl),
           Scene(Plain, OverlappingDoilies),
           Scene(Plain, MerryAndBright),
           Scene(Plain, Argyle)};

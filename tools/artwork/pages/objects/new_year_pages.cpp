@@ -119,7 +119,7 @@ void SandsOfTime(Pen pen) {
   Hourglass(Standing(pen, 500, 900, 3.9));
   Moon(pen.At(170, 370, 0.88));
   PetalRing(pen.At(830, 370), 12, 52, 92, Petal::Flame);
-  FireworkDisplay(pen, 90);
+  Starlight(pen);
 }
 
 void ClockTower(Pen pen) {
@@ -281,13 +281,21 @@ void Hooray(Pen pen) {
   Confetti(pen);
 }
 
-void OwlAtMidnight(Pen pen) {
-  pen.Shape(Circle(470, 430, 330), kYellow);
-  ClockFace(Hanging(pen, {780, 815}, 1.1, 660));
-  pen.Shape(Tube(Curve("-20,740 450,700 900,660"), 54, 26), kBrown);
-  Owl(pen.At(460, 685, 1.4), {.hat = Hat::Top});
-  Lettering(pen.At(360, 850), "Midnight!", 520, 100, {Face::Script});
-  Starlight(pen);
+void GrandfatherClock(Pen pen) {
+  Room(pen, 800);
+  const Pen clock = pen.At(500, 910);
+  clock.Shape(Rect(-120, -470, 240, 380), kBrown);
+  clock.Shape(ArchShape(-85, -440, 170, 310), kCream);
+  clock.Shape(Band(Polyline("0,-440 14,-240"), 16), kGold);
+  Rosette(clock.At(16, -215, 0.6), 8, Petal::Round);
+  Braid(clock, Polyline("-165,-50 165,-50"), 100, Trim::Diamonds, kBrown, kTan);
+  clock.Shape(ArchShape(-180, -830, 360, 360), kBrown);
+  ClockFace(clock.At(0, -650, 1.52));
+  Braid(clock, Polyline("-200,-470 200,-470"), 36, Trim::Arches, kTan, kCream);
+  Mouse(pen.At(200, 915, 0.62), {.right = Arm::Cheer, .mood = Mood::Laugh, .hat = Hat::Top});
+  Cat(pen.At(800, 900, 0.62), {.legs = Legs::Sit, .mood = Mood::Asleep});
+  for (Pen side : pen.At(500, 0).BothSides()) PartyBalloon(Tethered(side, {320, 220}, 1.1, {200, 440}), Dots(kCream, 36));
+  Confetti(pen);
 }
 
 void HarbourLights(Pen pen) {
@@ -367,7 +375,7 @@ Pages NewYearPages() {
           Scene(Plain, GreetingOnFlags),
           Cheers,
           Scene(Bunting, Hooray),
-          Scene(Starry, OwlAtMidnight),
+          Scene(Starry, GrandfatherClock),
           Scene(Blocks, HarbourLights),
           Scene(Scallops, CuckooClock),
           Scene(Plain, PocketWatches),
