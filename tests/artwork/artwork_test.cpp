@@ -121,7 +121,10 @@ TEST_F(ArtworkTest, EverySetOfPicturesIsComplete) {
   ExpectDistinctPictures("Stampsheet", 90, Resources::Depth::WithSubfolders);
   EXPECT_EQ(Resources::List("LinecapTextures").size(), 8u);
 
-  std::vector<std::string> paths = {"Images/app_icon", "Images/vignette", "Images/Tutorial/hand", "Images/GUI/loading",
+  std::vector<std::string> paths = {"Images/app_icon",
+                                    "Images/vignette",
+                                    "Images/Tutorial/hand",
+                                    "Images/GUI/loading",
                                     fmt::format("Images/GUI/{}", SettingsTheme::Index_Background_Filename),
                                     fmt::format("Images/Notifications/{}", SettingsTheme::LargeNotificationIcon)};
   const auto edition = nlohmann::json::parse(Resources::LoadText("edition").value());

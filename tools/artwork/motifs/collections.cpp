@@ -28,8 +28,21 @@ Motifs AllBaubles() {
 }
 
 Motifs AllToys() {
-  return {RockingHorse, Nutcracker, Robot, Placed(Engine, 0, -14, 0.9), JackInTheBox, With(NestingDoll),   SpinningTop,        Aeroplane,
-          Drum,         Ball,       Sailboat, Placed(ToyCar, 0, -36), Trumpet,      With(ToyBlock, 'B'), With(LittleGift, 1)};
+  return {RockingHorse,
+          Nutcracker,
+          Robot,
+          Placed(Engine, 0, -14, 0.9),
+          JackInTheBox,
+          With(NestingDoll),
+          SpinningTop,
+          Aeroplane,
+          Drum,
+          Ball,
+          Sailboat,
+          Placed(ToyCar, 0, -36),
+          Trumpet,
+          With(ToyBlock, 'B'),
+          With(LittleGift, 1)};
 }
 
 Motifs AllSweets() {

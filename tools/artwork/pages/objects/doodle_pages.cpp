@@ -278,7 +278,8 @@ Pages DoodlePages() {
           Scene(Plain, Honeycomb),
           Scene(Plain, Blizzard),
           Scene(Plain, CrowdedVillage),
-          Scene(Plain, Fans), Scene(Plain, Whirl),
+          Scene(Plain, Fans),
+          Scene(Plain, Whirl),
           Scene(Plain, OverlappingDoilies),
           Scene(Plain, MerryAndBright),
           Scene(Plain, Argyle)};

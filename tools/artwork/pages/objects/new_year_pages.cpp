@@ -294,7 +294,8 @@ void GrandfatherClock(Pen pen) {
   Braid(clock, Polyline("-200,-470 200,-470"), 36, Trim::Arches, kTan, kCream);
   Mouse(pen.At(200, 915, 0.62), {.right = Arm::Cheer, .mood = Mood::Laugh, .hat = Hat::Top});
   Cat(pen.At(800, 900, 0.62), {.legs = Legs::Sit, .mood = Mood::Asleep});
-  for (Pen side : pen.At(500, 0).BothSides()) PartyBalloon(Tethered(side, {320, 220}, 1.1, {200, 440}), Dots(kCream, 36));
+  for (Pen side : pen.At(500, 0).BothSides())
+    PartyBalloon(Tethered(side, {320, 220}, 1.1, {200, 440}), Dots(kCream, 36));
   Confetti(pen);
 }
 

@@ -64,8 +64,8 @@ void BringingHomeTheTree(Pen pen) {
   pen.Shape(Rect(0, 830, 1000, 200), kGrey);
   for (double x = 90; x < 900; x += 180) pen.Shape(Rect(x, 895, 110, 24, 10));
   FirTree(pen.At(770, 385, 1, -90).Stretched(0.85, 1.45));
- for (double x : {370, 580}) pen.Shape(Rect(x - 10, 470, 20, 60), kGrey);
- pen.Shape(Rect(290, 452, 420, 24, 12), kGrey);
+  for (double x : {370, 580}) pen.Shape(Rect(x - 10, 470, 20, 60), kGrey);
+  pen.Shape(Rect(290, 452, 420, 24, 12), kGrey);
   ToyCar(Standing(pen, 500, 870, 3.7));
   Star(pen.At(580, 690, 0.42));
   Snowfall(pen);
