@@ -9,6 +9,7 @@
 #include "foundation/vantors_transform_helper.h"
 #include "library/coloring_page_model.h"
 #include "library/save_load.h"
+#include "library/saving/saving_camera_control.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/material.h"
 #include "platform/gfx/sprite.h"
@@ -46,6 +47,8 @@ void CanvasBackground::Awake() {
   WindowManager::OnBeforeScreenChange.Add(this, &CanvasBackground::HandleScreenChange);
   WindowManager::OnAfterScreenChangeAnimation.Add(this, &CanvasBackground::CleanUpAfterLeaving);
   ZoomController::Instance()->OnZoomChanged.Add(this, &CanvasBackground::handleZoomChange);
+  // Saved work fades in, and can be drawn on before it is all there.
+  SavingCameraControl::OnBeforeCapture.Add(this, [this] { startAnimation.Complete(); });
   SetPerformance::OnDeviceGotSlow.Add(this, [this] {
     if (WindowManager::instance()->ActiveScreen() == ScreenType::canvas) bakeBlurToColoringPage();
   });
@@ -140,7 +143,10 @@ void CanvasBackground::SetVisibilityStampTextContainer(bool isVisible) {
 }
 
 void CanvasBackground::handleZoomChange() {
-  const float magnification = ZoomController::Instance()->CurrentZoomFactor().x / ZoomController::MinZoomFactor();
+  SetLineMagnification(ZoomController::Instance()->CurrentZoomFactor().x / ZoomController::MinZoomFactor());
+}
+
+void CanvasBackground::SetLineMagnification(float magnification) {
   ColoringPageMainMaterial->SetFloat("_Treshold", LineThreshold(magnification));
 }
 

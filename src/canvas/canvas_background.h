@@ -61,6 +61,9 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   /// Chooses how a freshly loaded page is drawn, by the speed of the device.
   void ToBakeOrNotToBake();
   void bakeBlurToColoringPage();
+  /// Draws the lines as sharply as suits the present zoom, or so many times the zoomed-out scale.
+  void handleZoomChange();
+  void SetLineMagnification(float magnification);
 
   /// Leaving the canvas cuts the animation short.
   void AnimateStartingNewColoringPage(std::function<void()> onAnimationFinished);
@@ -76,7 +79,6 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   SpriteRenderer& BackgroundRenderer() const;
   void SetInUse(bool inUse);
   void SetCanvasSize(Vec2 size);
-  void handleZoomChange();
   void HandleScreenChange(ScreenType from, ScreenType to);
   void CleanUpAfterLeaving(ScreenName from, ScreenName to);
 

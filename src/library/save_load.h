@@ -18,6 +18,7 @@
 namespace tinsel {
 
 class CurrentDrawingModel;
+class Image;
 class SavingCameraControl;
 
 /// The front of the user's saved work: it saves the drawing when the canvas is left and when the app is paused or
@@ -33,6 +34,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   static inline StaticEvent<std::string, ColoringPageTypes, SpritePtr> OnColoringSaved;
 
   Ref<SavingCameraControl> savingCamera;
+  /// Holds the picture that was last converted for sharing.
+  Ref<Image> imageConversionHolder;
 
   // Names and files
 

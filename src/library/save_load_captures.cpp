@@ -24,10 +24,12 @@
 namespace tinsel {
 namespace {
 
-/// Holds the canvas at zoom 1 for as long as it lives, and then gives the user's view back.
+/// Holds the canvas at rest and at zoom 1 for as long as it lives, and then gives the user's view back.
 class CanvasPose {
  public:
   CanvasPose() {
+    SavingCameraControl::OnBeforeCapture();
+    CanvasBackground::Instance()->SetLineMagnification(1);
     ZoomController::Instance()->RegisterCurrentZoomStatus();
     ZoomController::Instance()->SetZoom(1);
   }
@@ -36,6 +38,7 @@ class CanvasPose {
     Errors::Guard([] {
       Show({.lineArt = true, .stampsAndTexts = true});
       ZoomController::Instance()->RestorePreviousZoomStatus();
+      CanvasBackground::Instance()->handleZoomChange();
     });
   }
 

@@ -9,6 +9,7 @@
 #include "library/saving/work_names.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "platform/ui/image.h"
 
 namespace tinsel {
 namespace {
@@ -75,7 +76,7 @@ void SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {
 
 std::optional<std::string> SaveLoad::CreateAndGetFullPathSharedColoringImage(
     const ColoringPageModel& coloringPageModel) {
-  return MakeShareCopy(PathOf(coloringPageModel));
+  return MakeShareCopy(PathOf(coloringPageModel), *Instance()->imageConversionHolder);
 }
 
 }  // namespace tinsel

@@ -3,6 +3,7 @@
 #include "library/save_load.h"
 #include "library/saving/saving_camera_control.h"
 #include "platform/gfx/camera.h"
+#include "platform/ui/image.h"
 #include "scenes/main_scene.h"
 
 namespace tinsel {
@@ -12,7 +13,10 @@ void BuildSaving(MainScene& scene) {
   camera.Add<Camera>().SetCullingMask(Layers::MaskOf({"Default", "CreatedColoringPage", "Stamp"}));
   auto& control = camera.Add<SavingCameraControl>();
   control.subject = scene.zoomContainer;
-  scene.managers.Add<SaveLoad>().savingCamera = &control;
+
+  auto& saveLoad = scene.managers.Add<SaveLoad>();
+  saveLoad.savingCamera = &control;
+  saveLoad.imageConversionHolder = &scene.managers.Child("ImageConversionHolder").Hidden().Add<Image>();
 }
 
 }  // namespace tinsel

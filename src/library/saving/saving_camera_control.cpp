@@ -9,7 +9,6 @@ namespace tinsel {
 Camera& SavingCameraControl::SavingCamera() const { return *Object().Get<Camera>(); }
 
 TexturePtr SavingCameraControl::Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only) {
-  OnBeforeCapture();
   const TexturePtr picture = Texture::Create(size.x, size.y, format);
   Camera& camera = SavingCamera();
   const LayerMask usualLayers = camera.CullingMask();

@@ -23,21 +23,30 @@ std::string NextCopyName() {
                      AdditiveSavedFile);
 }
 
-bool WriteCopy(const std::string& workPath, const std::string& copy) {
-  const std::string composite = workPath + AdditiveSavedFile;
-  if (!WorkFiles::IsUnwritten(workPath) && KellixIO::ExistsPreferredImage(composite) == ImageEncoding::JPG) {
-    auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
-    return jpeg && KellixIO::WriteBytes(copy, *std::move(jpeg));
+bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conversionHolder) {
+  if (WorkFiles::IsUnwritten(workPath)) {
+    return KellixIO::ExportTextureToImageFormat(*WorkFiles::ReadComposite(workPath), copy, ImageEncoding::JPG);
   }
-  auto picture = WorkFiles::ReadComposite(workPath);
-  return picture && KellixIO::ExportTextureToImageFormat(*std::move(picture), copy, ImageEncoding::JPG);
+  const std::string composite = workPath + AdditiveSavedFile;
+  switch (KellixIO::ExistsPreferredImage(composite)) {
+    case ImageEncoding::RAW:
+      KellixIO::ConvertRawToImageFormat(composite + KellixIO::FILE_EXTENSION_RAW, copy, ImageEncoding::JPG,
+                                        conversionHolder);
+      return KellixIO::Exists(copy);
+    case ImageEncoding::JPG: {
+      auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
+      return jpeg && KellixIO::WriteBytes(copy, *std::move(jpeg));
+    }
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
-std::optional<std::string> MakeShareCopy(const std::string& workPath) {
+std::optional<std::string> MakeShareCopy(const std::string& workPath, Image& conversionHolder) {
   const std::string copy = NextCopyName();
-  if (!WriteCopy(workPath, copy)) return std::nullopt;
+  if (!WriteCopy(workPath, copy, conversionHolder)) return std::nullopt;
   return KellixIO::AppRootDevicePath() + '/' + copy;
 }
 

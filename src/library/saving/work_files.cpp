@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "foundation/extensions.h"
 #include "foundation/kellix_io.h"
@@ -31,6 +32,8 @@ struct UnwrittenWork {
 };
 /// The last save of each work, until it is on the disk.
 PerRun<std::map<std::string, std::shared_ptr<UnwrittenWork>>> unwritten;
+/// The XML files whose lists were taken over in this run. One that outlived its migration would undo later saves.
+PerRun<std::set<std::string>> migratedFiles;
 
 const WorkSnapshot* SnapshotOf(const std::string& path) {
   const auto found = unwritten->find(path);
@@ -61,6 +64,9 @@ void SaveFullColoringPage(FileBatch& batch, const std::string& path, Bitmap comp
 
 void SaveDrawingData(FileBatch& batch, const std::string& path, const CurrentDrawinSaveDataClass& record) {
   KellixIO::WriteObjectToBinaryFile(batch, path + kRecordSuffix, record);
+  for (const std::string& older : {path + kOlderTexts, path + kOlderStamps}) {
+    if (migratedFiles->contains(older)) batch.Delete(older);
+  }
 }
 
 void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work, WriteCallback done) {
@@ -92,17 +98,19 @@ std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::
   return std::nullopt;
 }
 
-/// Takes over the list in an older save's XML file, and has `migration` delete the file. One that does not read stays.
+/// Takes over the list in an older save's XML file. False when there is none or it does not read.
 template <class T>
-void TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list, FileBatch& migration) {
+bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list) {
   const auto document = KellixIO::Exists(file) ? KellixIO::ReadBytes(file) : std::nullopt;
-  if (!document) return;
+  if (!document) return false;
   try {
     list = ReadXmlList<T>(*document);
-    migration.Delete(file);
   } catch (const FormatError& error) {
     Log::Warning("SaveLoad: cannot read {}: {}", file, error.what());
+    return false;
   }
+  migratedFiles->insert(file);
+  return true;
 }
 
 }  // namespace
@@ -163,10 +171,10 @@ void WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     Log::Warning("SaveLoad: cannot read {}{}: {}", path, kRecordFile, error.what());
   }
 
+  const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
+  const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
+  if (!hasOlderTexts && !hasOlderStamps) return;
   FileBatch migration;
-  TakeOlderList(path + kOlderTexts, record.Texts, migration);
-  TakeOlderList(path + kOlderStamps, record.Stamps, migration);
-  if (migration.Paths().empty()) return;
   SaveDrawingData(migration, path, record);
   KellixIO::Submit(std::move(migration));
 }

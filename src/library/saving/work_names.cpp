@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/text_tools.h"
 #include "library/coloring_page_model.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -17,8 +18,6 @@ constexpr char kStampPattern[] = "yy_MM_dd_HH_mm_ss";
 /// With "#" for a digit: a stamp with the "_" before it, a stamp, and the shorter stamp of older builds.
 constexpr std::string_view kStampShapes[]{"_##_##_##_##_##_##", "##_##_##_##_##_##", "##_##_##_##_##"};
 constexpr double kMandalaNumbers = 1e9;
-
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
 ColoringPageTypes TypeOnceSaved(ColoringPageTypes type) {
   switch (type) {

@@ -1,0 +1,208 @@
+#include <future>
+
+#include "foundation/kellix_io.h"
+#include "library/saving/work_files.h"
+#include "platform/storage/xml_list.h"
+#include "screens/popup_manager.h"
+#include "support/failing_disk.h"
+#include "support/saving_test.h"
+
+namespace tinsel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+namespace fs = std::filesystem;
+
+class SavingFailureTest : public SavingTest {
+ protected:
+  SavingFailureTest() { options.engine.screen = {540, 960}; }
+
+  static void MendDisk() { DataFolder::UseDisk(std::make_shared<Disk>()); }
+  static bool IsUserTold() { return State().popup == "Notification"; }
+
+  /// Colours a cell of the grid and goes home. Answers the path of the work.
+  std::string SaveAWork() {
+    OpenPage(*driver, "grid");
+    Fill(Cell(1, 1), kRed);
+    return GoHome();
+  }
+
+  static bool IsColoured(Vec2i pixel) { return Pictures().first.At(pixel.x, pixel.y) != kWhite.ToColor32(); }
+};
+
+/// By whether the save also changes the form of the pictures.
+class SavingStepsTest : public SavingFailureTest, public testing::WithParamInterface<bool> {
+ protected:
+  /// The content of each file of a work, by its ending.
+  using Files = std::map<std::string, std::string>;
+
+  Files Read(const std::string& path) const {
+    Files files;
+    for (const std::string& ending : FilesOf(path)) files[ending] = data.Content(path + ending);
+    return files;
+  }
+
+  void Restore(const std::string& path, const Files& files) const {
+    for (const std::string& ending : FilesOf(path)) fs::remove(data.Path() / (path + ending));
+    for (const auto& [ending, content] : files) data.Put(path + ending, content);
+  }
+};
+
+TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
+  ConfigureRemote(GetParam() ? R"({"save_as_raw": false})" : "{}");
+  Start();
+  const std::string path = SaveAWork();
+  const Files before = Read(path);
+  ConfigureRemote(R"({"save_as_raw": true})");
+  Restart([&] { driver->GetClock().Advance(24 * 3600); });
+  OpenWork(path);
+  const Bitmap earlier = Pictures().first;
+  Fill(Cell(2, 1), kBlue);
+  const Bitmap later = Pictures().first;
+
+  // The disk stays broken, so each attempt also leaves the work as a kill at that step would.
+  std::set<Files> outcomes;
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE(step);
+    Restore(path, before);
+    const auto disk = FailingDisk::Install(step, FailingDisk::kForGood);
+    SaveNow();
+    DataFolder::WaitForWrites();
+    ASSERT_EQ(IsUserTold(), disk->HasFailed());
+    ASSERT_EQ(Drawer().BoolSaveNecessary(), disk->HasFailed());
+    if (!disk->HasFailed()) break;
+    outcomes.insert(Read(path));
+    PopupManager::Instance()->CloseAllPopups();
+  }
+  EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+  MendDisk();
+  GoHome();
+
+  EXPECT_GE(outcomes.size(), 4u) << "the old files, and one more outcome for each that is replaced";
+  for (const Files& outcome : outcomes) {
+    Restore(path, outcome);
+    ASSERT_FALSE(WorkFiles::IsUnwritten(path));
+    EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), ElementsAre(Key(testing::StartsWith(path))));
+    EXPECT_TRUE(WorkFiles::ReadComposite(path));
+    OpenWork(path);
+    const Bitmap found = Pictures().first;
+    EXPECT_TRUE(found == earlier || found == later);
+    EXPECT_THAT(*Drawing().CurrentDrawinSaveData.AreasMarkedAsColoredPixelIDs, testing::Not(IsEmpty()));
+    GoHome();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAChangeOfForm, SavingStepsTest, testing::Bool());
+
+TEST_F(SavingFailureTest, NothingWaitsForASlowWriterAndTheLastSaveWins) {
+  StartOnGrid();
+  std::promise<void> release;
+  FileBatch blocker;
+  blocker.Write("cache/slow", [released = release.get_future().share()] {
+    // Only so that a fault ends in a failure and not in a test that hangs.
+    released.wait_for(std::chrono::seconds{30});
+    return Bytes{};
+  });
+  DataFolder::Submit(std::move(blocker));
+  driver->waitsForWrites = false;
+
+  Fill(Cell(1, 1), kRed);
+  SaveNow();
+  Fill(Cell(2, 1), kGreen);
+  const std::string path = GoHome();
+  OpenWork(path);
+  EXPECT_TRUE(IsColoured(Cell(2, 1)));
+  Fill(Cell(3, 1), kBlue);
+  GoHome();
+  EXPECT_THAT(FilesOf(path), IsEmpty());
+
+  release.set_value();
+  driver->waitsForWrites = true;
+  Restart();
+  OpenWork(path);
+  for (int column : {1, 2, 3}) EXPECT_TRUE(IsColoured(Cell(column, 1)));
+}
+
+TEST_F(SavingFailureTest, AnErrorInsideASaveIsToldAndBlocksNoLaterOne) {
+  StartOnGrid();
+  Fill(Cell(1, 1), kRed);
+  const Vec2 size = Drawing().DrawingSize();
+  Drawing().SetCurrentDrawingSize({0, 0});
+  SaveLoad::Instance()->SaveTotalDrawing(SaveLoad::SaveMode::Normal, true, true);
+  driver->Wait(1);
+  expectedErrors = 1;
+  EXPECT_TRUE(IsUserTold());
+  EXPECT_FALSE(SaveLoad::Instance()->BusySaving());
+  EXPECT_FALSE(PopupManager::Instance()->waitPanel->ActiveSelf());
+
+  Drawing().SetCurrentDrawingSize(size);
+  driver->Back();
+  OpenWork(GoHome());
+  EXPECT_TRUE(IsColoured(Cell(1, 1)));
+}
+
+TEST_F(SavingFailureTest, AWorkOfTheOldFormatOpensOnItsPageAndIsSavedInTheNewOne) {
+  // Half the size, with the page on nine tenths of its width, and one cell coloured.
+  const std::string path = "grid03_05_14_07_09";
+  Bitmap layer = Bitmap::Filled(556, 760, TextureFormat::RGB24, kWhite.ToColor32());
+  for (int i = 0; i < 50 * 50; ++i) layer.Set(28 + 50 + i % 50, 180 + 50 + i / 50, kRed.ToColor32());
+  Put(path + "_clean.png", EncodePng(layer));
+  Put(path + "_share.jpg", EncodeJpeg(layer, 90));
+  Start();
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenWork(path);
+    driver->Wait(1);
+    EXPECT_THAT(ColorOnScreenAt(Cell(1, 1)), IsColor(kRed));
+    EXPECT_THAT(ColorOnScreenAt(Cell(1, 1) + 42), IsColor(kRed));
+    EXPECT_THAT(ColorOnScreenAt(Cell(2, 2) - 42), IsColor(kWhite));
+    Fill(Cell(5, 5 + opening), kBlue);
+    EXPECT_EQ(GoHome(), path);
+  }
+  EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+}
+
+TEST_F(SavingFailureTest, OlderStampsAndTextsMoveIntoTheRecordBeforeTheirFilesGo) {
+  const Bytes stamps = FileBytes("fixtures/records/stamps.xml"), texts = FileBytes("fixtures/records/texts.xml");
+  Start();
+  const std::string path = SaveAWork();
+  const auto reread = [&] {
+    CurrentDrawinSaveDataClass record;
+    WorkFiles::ReadRecord(path, record);
+    DataFolder::WaitForWrites();
+    return record;
+  };
+  const auto putOlderFiles = [&] {
+    Put(path + ".xml", stamps);
+    Put(path + "_text.xml", texts);
+  };
+  const Bytes withoutLists = FileBytes(data.Path() / (path + "_data.zip"));
+
+  for (int step = 0;; ++step) {
+    putOlderFiles();
+    Put(path + "_data.zip", withoutLists);
+    const auto disk = FailingDisk::Install(step, FailingDisk::kForGood);
+    reread();
+    MendDisk();
+    const CurrentDrawinSaveDataClass record = reread();
+    EXPECT_EQ(record.Stamps, ReadXmlList<StampSaveObject>(stamps));
+    EXPECT_EQ(record.Texts, ReadXmlList<TextSaveObject>(texts));
+    EXPECT_TRUE(record.EyeDropperColorsOnID);
+    EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+    if (!disk->HasFailed()) break;
+  }
+
+  // Files that outlive their migration go with the next save, whose lists they would otherwise replace.
+  putOlderFiles();
+  FailingDisk::Install(0, FailingDisk::kForGood);
+  OpenWork(path);
+  MendDisk();
+  Drawer().MarkDrawnOn();
+  GoHome();
+  EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+}
+
+}  // namespace
+}  // namespace tinsel
