@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "platform/core/event.h"
 
 namespace tinsel {
 
@@ -9,6 +10,8 @@ class IDrawer;
 /// Lets the user design a mandala and makes a colouring page of it.
 class MandalaCreator : public Singleton<MandalaCreator> {
  public:
+  static inline StaticEvent<bool> OnCreatedMandalaReadyForColoring;
+
   bool IsMandalaAvailableForColoring() const { return false; }
   void BtnCreateMandalaColoringPage() {}
   void handleHomeButtonWhenCreating() {}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace tinsel {
+
+class TopBarView;
+class UI2020MainController;
+
+/// What the three buttons of a top bar do.
+class TopBarController : public Component {
+ public:
+  Ref<UI2020MainController> mainController;
+  Ref<TopBarView> topBarView;
+
+  void HomeButtonClicked();
+  /// Saves the drawing, and goes on to the effects screen or to sharing.
+  void OKButtonClicked() { StartRoutine(ProcessOkButton()); }
+  void HandleBackButtonWhileInFinishScreen();
+
+ private:
+  Routine ProcessOkButton();
+};
+
+}  // namespace tinsel

@@ -1,0 +1,7 @@
+#include "scenes/creator/tools_panel.h"
+
+namespace tinsel {
+
+void BuildCreatorToolsPanel(Node) {}
+
+}  // namespace tinsel
