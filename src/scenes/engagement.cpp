@@ -55,6 +55,7 @@ void BuildEngagement(MainScene& scene) {
   BuildAdverts(scene);
   scene.managers.Add<ReviewRateManager>();
   scene.managers.Add<LocalNotificationManager>();
+  scene.managers.Add<VantorsLocalNotifications>();
   BuildCrossPromotion(PopupContent(scene, PopupType::OtherApps));
 }
 

@@ -1,0 +1,81 @@
+#include "engagement/review_rate_manager.h"
+#include "platform/storage/preferences.h"
+#include "startup/remote_settings.h"
+#include "support/app_test.h"
+#include "support/fake_services.h"
+
+namespace tinsel {
+namespace {
+
+using enum ReviewRateManager::InAppReviewMoment;
+
+struct FakeReview final : ReviewService {
+  void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) override {
+    MainThread::Post([done, answer = answer] { done(answer); });
+  }
+  void LaunchReviewFlow(const ReviewInfo&) override { ++launches; }
+
+  std::optional<ReviewInfo> answer = ReviewInfo{};
+  int launches = 0;
+};
+
+class ReviewTest : public AppTest {
+ protected:
+  ReviewTest() { Start(); }
+
+  void Try(ScreenName screen = ScreenName::Unknown) {
+    ReviewRateManager::Instance()->TryInAppReview(FinishScreen, 0, screen);
+    driver->Wait(1.5);
+  }
+};
+
+TEST_F(ReviewTest, SessionTriesAndMomentsDecide) {
+  auto& service = ProvideFake<ReviewService, FakeReview>();
+  const struct {
+    int fromSession, triesSoFar;
+    const char* moments;
+    int launches;
+  } cases[] = {{1, 0, "finishscreen", 1}, {1, 2, " WhileDrawingFinishScreen", 1}, {1, 3, "finishscreen", 0},
+               {2, 0, "finishscreen", 0}, {-1, 0, "finishscreen", 0},             {1, 0, "whiledrawing", 0}};
+  for (const auto& c : cases) {
+    RemoteSettings::Settings().inapp_review_enablefromsession = c.fromSession;
+    RemoteSettings::Settings().inapp_review_moment = c.moments;
+    Preferences::SetInt("InAppReviewTimesStarted", c.triesSoFar);
+    Try();
+    EXPECT_EQ(std::exchange(service.launches, 0), c.launches) << "case " << &c - cases;
+    EXPECT_EQ(Preferences::GetInt("InAppReviewTimesStarted"), c.triesSoFar + c.launches);
+  }
+}
+
+TEST_F(ReviewTest, AFailedRequestLaunchesNothingAndALeftScreenEndsTheTries) {
+  auto& service = ProvideFake<ReviewService, FakeReview>();
+  service.answer.reset();
+  Try();
+  service.answer.emplace();
+  Try(ScreenName::NormalColoring);
+  Try();
+  EXPECT_EQ(service.launches, 0);
+  EXPECT_EQ(Preferences::GetInt("InAppReviewTimesStarted"), 1);
+}
+
+TEST_F(ReviewTest, TheSheetClosesByTheBackKeyAndStaysAwayOnceRated) {
+  Try();
+  EXPECT_FALSE(driver->CanTouch("NewColoring"));
+  driver->Back();
+  driver->WaitFor("NewColoring");
+  Try();
+  Tap("Star4");
+  Try();
+  EXPECT_TRUE(driver->CanTouch("NewColoring"));
+}
+
+TEST_F(ReviewTest, TheDirectButtonOpensTheStoreAndGoes) {
+  RemoteSettings::Settings().reviewDirectOpen = true;
+  Tap("Review");
+  driver->Wait(0.5);
+  EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr("id=org.example.tinsel"));
+  EXPECT_FALSE(driver->CanTouch("Review"));
+}
+
+}  // namespace
+}  // namespace tinsel
