@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kSecondsBeforeNextInterstitial = 7;
 constexpr float kSecondsBeforeNextAppOpenAd = 10;
-constexpr int kFramesAfterFocus = 5;
 
 AdService& Ads() { return Service<AdService>::Get(); }
 
@@ -188,10 +187,6 @@ void AdmobManager::HandleAdDidPresentFullScreenContent() {
 void AdmobManager::HandleAdDidRecordImpression() {
   Log::Info("Ads: appOpenAd HandleAdDidRecordImpression");
   HideBanner();
-}
-
-void AdmobManager::InitRewardedVideo(std::string_view adUnitId) {
-  Log::Info("{}", adUnitId.empty() ? "NO REWARDED ADUNIT ID FOUND" : "GOOGLE-ADS: INIT REWARDED VIDEO");
 }
 
 }  // namespace tinsel

@@ -52,6 +52,9 @@ class AdmobManager : public Component {
   /// Rewarded adverts are not offered: nothing is loaded.
   void InitRewardedVideo(std::string_view adUnitId);
   bool IsRewardedAdReady() const { return false; }
+  /// What an edition that does load one hands to the service, and calls with the reward.
+  AdListener RewardedListener();
+  void HandleReward(double amount, std::string_view type);
 
   /// Makes a new, empty banner, whose height is known at once.
   void InitBanner();
@@ -72,6 +75,8 @@ class AdmobManager : public Component {
     const char* SetName() const { return current == AdmobUnitSet::Standard ? "Standard" : "Backfill"; }
   };
 
+  static constexpr int kFramesAfterFocus = 5;
+
   static void ReportLoad(std::string_view result);
 
   void LoadNewInterstitialDeferred();
@@ -80,6 +85,7 @@ class AdmobManager : public Component {
   void InterstitialHandleOnAdOpened();
   void InterstitialHandleOnAdClosed();
   static Routine WaitForFocussedAfterVideoClosed(bool rewardedVideo);
+  static Routine WaitForFocussedAfterGotRewarded();
 
   void HandleAdDidDismissFullScreenContent();
   void HandleAdFailedToPresentFullScreenContent();

@@ -41,6 +41,8 @@ class AdvertisingManager : public Singleton<AdvertisingManager> {
   void BlockActionAfterReturnFromInterstitial();
   /// Runs the waiting action.
   void AfterInterstitialClosed();
+  /// For a service that reports a followed advert in place of its close.
+  void OnInterstitialClicked();
   void ShowAppOpenAd();
   /// Lets a completed rewarded advert stand in for the next interstitial.
   Routine InitRewardedVideo();
@@ -71,6 +73,7 @@ class AdvertisingManager : public Singleton<AdvertisingManager> {
 
   void PresentInterstitial(InterstitialMoments moment);
   void OnInterstitialHidden();
+  void GoOnAfterInterstitial();
   void EndFullScreenAdvert();
   void ONRewardedVideoCompleted();
   void AfterClosePopups() { ShowBanner(true); }

@@ -81,6 +81,16 @@ void AdvertisingManager::PresentInterstitial(InterstitialMoments moment) {
 void AdvertisingManager::OnInterstitialHidden() {
   Log::Info("Ads: OnInterstitial Hidden");
   PopupManager::Instance()->handlePromoPopupMoment(PromoMoment::InterstitialClose);
+  GoOnAfterInterstitial();
+}
+
+void AdvertisingManager::OnInterstitialClicked() {
+  Log::Info("Ads: OnInterstitial Clicked");
+  PopupManager::Instance()->InterstitialOpened();
+  GoOnAfterInterstitial();
+}
+
+void AdvertisingManager::GoOnAfterInterstitial() {
   EndFullScreenAdvert();
   AfterInterstitialClosed();
   BlockColoring(false);

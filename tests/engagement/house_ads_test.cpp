@@ -27,7 +27,7 @@ class HouseAdsTest : public CanvasTest {
     Tap("Blank");
   }
 
-  static bool ShowsBanner() { return Shot().Get(540, 40) == kAdvertColor; }
+  static bool ShowsBanner() { return Shot().At(540, 40) == kAdvertColor; }
 };
 
 TEST_F(HouseAdsTest, AsShippedThereIsNoAdvertAndNoStrip) {
@@ -45,8 +45,8 @@ TEST_F(HouseAdsTest, TheInterfaceStaysAboveTheBannerAndAFillLandsUnderTheFinger)
   driver->Wait(2);
   EXPECT_TRUE(ShowsBanner());
   OpenPage(*driver, "grid");
-  for (const auto& control : driver->Controls()) EXPECT_GE(control.rect.min.y, AdmobManager::BannerHeight() - 1) << control.name;
-  EXPECT_GE(State().canvasRect.min.y, AdmobManager::BannerHeight());
+  for (const auto& control : driver->Controls()) EXPECT_GE(control.rect.y, AdmobManager::BannerHeight() - 1) << control.name;
+  EXPECT_GE(State().canvasRect.y, AdmobManager::BannerHeight());
 
   Drawer().ChangeDrawingModeToFill(false);
   Drawer().ChangeCurColor(kRed);

@@ -69,12 +69,13 @@ TEST_F(ReviewTest, TheSheetClosesByTheBackKeyAndStaysAwayOnceRated) {
   EXPECT_TRUE(driver->CanTouch("NewColoring"));
 }
 
-TEST_F(ReviewTest, TheDirectButtonOpensTheStoreAndGoes) {
+TEST_F(ReviewTest, TheDirectButtonOpensTheStoreWithoutAPopup) {
   RemoteSettings::Settings().reviewDirectOpen = true;
   Tap("Review");
   driver->Wait(0.5);
   EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr("id=org.example.tinsel"));
-  EXPECT_FALSE(driver->CanTouch("Review"));
+  EXPECT_EQ(State().popup, "none");
+  EXPECT_EQ(Preferences::GetInt("ReviewGooglePlayStoreOpened"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drive/canvas_journey.h"
 #include "drive/journey.h"
 #include "foundation/text_tools.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
 #include "startup/app_settings.h"
@@ -80,7 +81,7 @@ TEST_F(StartJourneyTest, TheAnalyticsFileTellsTheStoryOfARun) {
   driver->Drag({{300, 1100}, {500, 1200}, {700, 1100}});
   driver->Wait(0.5);
   driver->Pause();
-  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched"));
+  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "IndexButtons", "StartedNewColoringPage", "S1ColoringPagesStart", "S1BlankPagesCreated", "SessionEnded", "FinishedColoringPage"));
 }
 
 }  // namespace
