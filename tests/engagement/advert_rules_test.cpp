@@ -33,17 +33,18 @@ TEST_F(AdvertRulesTest, EveryWaitMustBeExceeded) {
     AdvertTimes times;
     bool due;
   } cases[] = {
-      {BeforeStartingColoring, {5, 5, 0}, false},  {BeforeStartingColoring, {6, 1, 0}, true},
-      {BeforeShareScreen, {999, 40, 10}, false},   {BeforeShareScreen, {999, 41, 10}, true},
-      {SwitchDrawingTool, {999, 120, 0}, false},   {SwitchDrawingTool, {999, 121, 0}, true},
-      {ColorPickerClose, {360, 300, 0}, false},    {ColorPickerClose, {361, 300, 0}, true},
+      {BeforeStartingColoring, {5, 5, 0}, false},   {BeforeStartingColoring, {6, 1, 0}, true},
+      {BeforeShareScreen, {999, 40, 10}, false},    {BeforeShareScreen, {999, 41, 10}, true},
+      {SwitchDrawingTool, {999, 120, 0}, false},    {SwitchDrawingTool, {999, 121, 0}, true},
+      {ColorPickerClose, {360, 300, 0}, false},     {ColorPickerClose, {361, 300, 0}, true},
       {AppOpenForCoppaApp, {999, 320, 200}, false}, {ExtendBarCloseWhileColoring, {999, 320, 200}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsInterstitialDue(c.moment, c.times, {}), c.due) << "case " << &c - cases;
 }
 
 TEST_F(AdvertRulesTest, ANoFillIsKnownByItsWords) {
-  for (const char* message : {"No FILL.", "Error building request URL", "below floor"}) EXPECT_TRUE(IsNoFill(message)) << message;
+  for (const char* message : {"No FILL.", "Error building request URL", "below floor"})
+    EXPECT_TRUE(IsNoFill(message)) << message;
   for (const char* message : {"Network error.", "Floor"}) EXPECT_FALSE(IsNoFill(message)) << message;
 }
 

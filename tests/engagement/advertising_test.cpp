@@ -183,7 +183,8 @@ TEST_F(AdvertisingTest, AResumeBringsAnAdvertOnlyAfterTheLongWaits) {
 
 TEST_F(AdvertisingTest, InterstitialsAlternateBetweenUnitsWhileThereIsNoFill) {
   StartAdverts();
-  const std::pair<const char*, const char*> steps[] = {{"Network error", "im"}, {"No fill", "ib"}, {"No fill", "im"}, {"floor", "ib"}};
+  const std::pair<const char*, const char*> steps[] = {
+      {"Network error", "im"}, {"No fill", "ib"}, {"No fill", "im"}, {"floor", "ib"}};
   for (const auto& [message, nextUnit] : steps) {
     const auto failed = ads->interstitial;
     failed->tell.failedToLoad({message});

@@ -13,7 +13,9 @@ class HouseAdsTest : public CanvasTest {
  protected:
   static constexpr Color32 kAdvertColor{255, 0, 255, 255};
 
-  HouseAdsTest() { Configure("edition.json", EditionWith(R"({"adUnits": {"banner": "strip", "interstitial": "full"}})")); }
+  HouseAdsTest() {
+    Configure("edition.json", EditionWith(R"({"adUnits": {"banner": "strip", "interstitial": "full"}})"));
+  }
 
   void PutAdverts() const {
     Configure("adverts/strip/a.png", AsText(EncodePng(Bitmap::Filled(320, 50, TextureFormat::RGBA32, kAdvertColor))));
@@ -45,7 +47,8 @@ TEST_F(HouseAdsTest, TheInterfaceStaysAboveTheBannerAndAFillLandsUnderTheFinger)
   driver->Wait(2);
   EXPECT_TRUE(ShowsBanner());
   OpenPage(*driver, "grid");
-  for (const auto& control : driver->Controls()) EXPECT_GE(control.rect.y, AdmobManager::BannerHeight() - 1) << control.name;
+  for (const auto& control : driver->Controls())
+    EXPECT_GE(control.rect.y, AdmobManager::BannerHeight() - 1) << control.name;
   EXPECT_GE(State().canvasRect.y, AdmobManager::BannerHeight());
 
   Drawer().ChangeDrawingModeToFill(false);

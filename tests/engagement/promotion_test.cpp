@@ -31,7 +31,8 @@ TEST_F(PromotionTest, OneAppIsOfferedAndAfterItsTapAllOfThem) {
   StartWithApps(R"({"popup_otherapps_mode": "single", "popup_otherapp_singleapp": "org.example.orbit"})");
   Tap("MoreApps");
   Tap("OpenStore");
-  EXPECT_THAT(data.Content("launched.log"), HasSubstr("id=org.example.orbit&referrer=utm_source%3DCrossPromo_org.example.tinsel"));
+  EXPECT_THAT(data.Content("launched.log"),
+              HasSubstr("id=org.example.orbit&referrer=utm_source%3DCrossPromo_org.example.tinsel"));
 
   for (const char* app : {"org.example.orbit", "org.example.reef"}) {
     Tap("MoreApps");

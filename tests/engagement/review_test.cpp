@@ -35,8 +35,9 @@ TEST_F(ReviewTest, SessionTriesAndMomentsDecide) {
     int fromSession, triesSoFar;
     const char* moments;
     int launches;
-  } cases[] = {{1, 0, "finishscreen", 1}, {1, 2, " WhileDrawingFinishScreen", 1}, {1, 3, "finishscreen", 0},
-               {2, 0, "finishscreen", 0}, {-1, 0, "finishscreen", 0},             {1, 0, "whiledrawing", 0}};
+  } cases[] = {{1, 0, "finishscreen", 1},  {1, 2, " WhileDrawingFinishScreen", 1},
+               {1, 3, "finishscreen", 0},  {2, 0, "finishscreen", 0},
+               {-1, 0, "finishscreen", 0}, {1, 0, "whiledrawing", 0}};
   for (const auto& c : cases) {
     RemoteSettings::Settings().inapp_review_enablefromsession = c.fromSession;
     RemoteSettings::Settings().inapp_review_moment = c.moments;

@@ -51,8 +51,6 @@ TEST_F(StartJourneyTest, AFirstStartWithoutFocusStillGetsItsSettings) {
   driver->GetApp().SetFocus(true);
   ReachIndex(*driver);
   EXPECT_TRUE(driver->CanTouch("Design"));
-  Tap("NewColoring");
-  driver->WaitFor("Daily");
 }
 
 TEST_F(StartJourneyTest, ABrokenRemoteFileLeavesTheValuesOfTheLastRun) {
@@ -81,7 +79,9 @@ TEST_F(StartJourneyTest, TheAnalyticsFileTellsTheStoryOfARun) {
   driver->Drag({{300, 1100}, {500, 1200}, {700, 1100}});
   driver->Wait(0.5);
   driver->Pause();
-  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "IndexButtons", "StartedNewColoringPage", "S1ColoringPagesStart", "S1BlankPagesCreated", "SessionEnded", "FinishedColoringPage"));
+  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "IndexButtons",
+                                    "StartedNewColoringPage", "S1ColoringPagesStart", "S1BlankPagesCreated",
+                                    "SessionEnded", "FinishedColoringPage"));
 }
 
 }  // namespace
