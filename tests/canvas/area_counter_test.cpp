@@ -1,0 +1,39 @@
+#include "canvas/area_counter.h"
+
+#include "platform/storage/image_codec.h"
+#include "startup/page_ids.h"
+#include "support/app_test.h"
+
+namespace tinsel {
+namespace {
+
+using AreaCounterTest = AppTest;
+
+TEST_F(AreaCounterTest, TheBuiltInTableHasEveryLibraryPage) {
+  Start();
+  const auto ids = LibraryPageIds();
+  for (const auto& id : ids) EXPECT_GT(AreaCounter::GetAreaCount(std::string(id)), 1) << id;
+  const std::string first(ids.front());
+  EXPECT_EQ(AreaCounter::GetAreaCount(first), AreaCounter::CountAreasForPage(first, false));
+  EXPECT_EQ(AreaCounter::GetAreaCount("unknown"), 0);
+}
+
+TEST_F(AreaCounterTest, CreatedMandalasAreCountedAndKeptEvenAfterADamagedTable) {
+  // A line from edge to edge, which a library page's margin would let the flood get round.
+  Bitmap halves = Bitmap::Filled(40, 40, TextureFormat::RGBA32);
+  for (int y = 0; y < 40; ++y) halves.Set(20, y, {0, 0, 0, 255});
+  data.Put("AreacountCreatedPages.bytes", "not a table");
+  Start();
+  EXPECT_TRUE(AreaCounter::AreaCountCreatedPages().empty());
+
+  AreaCounter::AddCreatedMandala("mandala_1");
+  EXPECT_EQ(AreaCounter::AreaCountCreatedPages(), (AreaCounts{{"mandala_1", 0}}));
+  data.Put("createdMandala/mandala_1.png", AsText(EncodePng(halves)));
+  AreaCounter::AddCreatedMandala("mandala_1");
+
+  Restart();
+  EXPECT_EQ(AreaCounter::GetAreaCount("mandala_1"), 2);
+}
+
+}  // namespace
+}  // namespace tinsel

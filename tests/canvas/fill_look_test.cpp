@@ -1,0 +1,147 @@
+#include "canvas/fill_drawer.h"
+#include "canvas/fill_material_factory.h"
+#include "platform/gfx/blit.h"
+#include "platform/gfx/material.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
+#include "screens/zoom_controller.h"
+#include "startup/settings_theme.h"
+#include "support/canvas_test.h"
+
+namespace tinsel {
+namespace {
+
+int Difference(Color32 a, Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class FillLookTest : public CanvasTest {
+ protected:
+  static constexpr int kSide = 1000;
+
+  /// A page with one smooth ring about its middle.
+  void OpenRing(float radius, float lineWidth) {
+    Bitmap page = Bitmap::Filled(kSide, kSide, TextureFormat::RGBA32);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const float offLine = std::abs(std::hypot(x + 0.5f - kSide / 2, y + 0.5f - kSide / 2) - radius);
+        if (offLine < lineWidth) page.Set(x, y, kBlack.WithAlpha(lineWidth / 2 + 0.5f - offLine).ToColor32());
+      }
+    }
+    data.Put("ring.png", AsText(EncodePng(page)));
+    Start();
+    OpenPage(*driver, "ring");
+    FillDrawer::Instance()->SetCurrentFloodFillEffectValues({});
+  }
+
+  static Vec2i Middle() { return CanvasPixelOfPage(Vec2i{kSide / 2}); }
+};
+
+struct Ring {
+  float radius, lineWidth;
+};
+
+class FillEdgeTest : public FillLookTest, public testing::WithParamInterface<Ring> {};
+
+TEST_P(FillEdgeTest, AFillMeetsItsLineAndStaysBehindIt) {
+  const auto [radius, lineWidth] = GetParam();
+  OpenRing(radius, lineWidth);
+  Drawer().ChangeCurColor(kRed);
+  TapCanvas(*driver, Middle());
+
+  for (const bool zoomed : {false, true}) {
+    if (zoomed) {
+      for (int i = 0; i < 2; ++i) driver->Pinch(ScreenPointOf(Middle() + Vec2i(Rotated({radius, 0}, 60))), 100, 500);
+      driver->Wait(1);
+      ASSERT_FLOAT_EQ(ZoomController::Instance()->CurrentZoomFactor().x, ZoomController::MaxZoomFactor());
+    }
+    const Bitmap shot = Shot();
+    const Vec2 centre = (ScreenPointOf(Middle()) + ScreenPointOf(Middle() - 1)) / 2.f;
+    const float scale = State().canvasRect.width / State().canvas.x;
+    // Inside the ring any green is paper showing through; outside it any more red than green is the fill.
+    int halo = 0, spill = 0;
+    for (float angle = zoomed ? 50 : 0; angle < (zoomed ? 70 : 360); angle += 0.1f) {
+      for (float off = 0.7f; off < 5; off += 0.15f) {
+        const Vec2 in = centre + Rotated({radius - off, 0}, angle) * scale;
+        const Vec2 out = centre + Rotated({radius + off, 0}, angle) * scale;
+        halo = std::max<int>(halo, shot.At(in.x, in.y).g);
+        spill = std::max(spill, shot.At(out.x, out.y).r - shot.At(out.x, out.y).g);
+      }
+    }
+    EXPECT_LE(halo, 16) << "zoomed: " << zoomed;
+    EXPECT_LE(spill, 16) << "zoomed: " << zoomed;
+  }
+}
+
+// The larger rings are filled at half resolution.
+INSTANTIATE_TEST_SUITE_P(Rings, FillEdgeTest, testing::Values(Ring{120, 2.2f}, Ring{300, 2.2f}, Ring{301, 5}));
+
+TEST_F(FillLookTest, ASeamlessPatternRunsOnAcrossAreas) {
+  OpenRing(120, 3);
+  // Its tile is a whole number of canvas pixels.
+  constexpr int kTile = 150;
+  FillDrawer::Instance()->SetCurrentFloodFillPatternValues(
+      {FloodFillPatternType::dots, float(State().canvas.x) / kTile, 1, true});
+  Drawer().ChangeCurColor(kGreen);
+  TapCanvas(*driver, Middle());
+  TapCanvas(*driver, Middle() + 300);
+
+  const Bitmap shot = Shot();
+  int aligned = 0, shifted = 0;
+  for (int y = -70; y < 70; y += 3) {
+    for (int x = -70; x < 70; x += 3) {
+      const Vec2i pixel = Middle() + Vec2i{x, y};
+      aligned += Difference(ColorOnScreenAt(shot, pixel), ColorOnScreenAt(shot, pixel + 2 * kTile));
+      shifted += Difference(ColorOnScreenAt(shot, pixel), ColorOnScreenAt(shot, pixel + 2 * kTile + 3));
+    }
+  }
+  EXPECT_LT(2 * aligned, shifted);
+}
+
+TEST_F(FillLookTest, EveryEffectLooksDifferentOnLightDarkAndSaturatedColours) {
+  Start();
+  FillMaterialFactory& factory = *FillMaterialFactory::Instance();
+  const auto& effects = SettingsTheme::FillEffects();
+  for (const Color color : {Color::Hex(0xffe9a8), Color::Hex(0x1c2a5a), kRed}) {
+    std::vector<Bitmap> examples;
+    for (const FloodFillEffectModel& effect : effects) {
+      const TexturePtr example = Texture::Create(64, 64, TextureFormat::RGB24);
+      const MaterialPtr material = factory.GetExampleMaterial(effect, {}, color);
+      Blit(FillMaterialFactory::ExampleShape()->texture, example, material);
+      factory.PutMaterialBackInPool(material);
+      examples.push_back(example->Pixels());
+    }
+    EXPECT_THAT(examples[0].At(20, 40), IsColor(color));
+    for (std::size_t a = 0; a < effects.size(); ++a) {
+      for (std::size_t b = 0; b < a; ++b) {
+        int most = 0;
+        for (int i = 0; i < 64; ++i) most = std::max(most, Difference(examples[a].At(i, 63 - i), examples[b].At(i, 63 - i)));
+        EXPECT_GT(most, 20) << effects[a].Name << " and " << effects[b].Name;
+      }
+    }
+  }
+}
+
+TEST_F(FillLookTest, APooledMaterialKeepsNothingOfItsLastUse) {
+  Start();
+  FillMaterialFactory& factory = *FillMaterialFactory::Instance();
+  const FloodFillEffectModel outline{.OutlineIntensity = 1, .OutlineWidth = 4};
+  const MaterialPtr first = factory.GetFillMaterial(outline, {}, kRed, {{0, 0}, {100, 50}, 2}, {50, 0});
+  EXPECT_EQ(first->GetFloat("_OutlineWidth"), 2);
+  EXPECT_EQ(first->GetTextureOffset("_GradientTex"), Vec2(0, 0.375f));
+  EXPECT_EQ(first->GetTextureScale("_GradientTex"), Vec2(0.5f, 0.25f));
+  factory.PutMaterialBackInPool(first);
+  factory.PutMaterialBackInPool(Material::Create());
+
+  EXPECT_TRUE(factory.GetExampleMaterial({}, {}, kRed)->HasProperty("_InvertGradient"));
+  EXPECT_EQ(factory.GetExampleMaterial(outline, {}, kRed), first);
+  EXPECT_EQ(first->GetTextureScale("_GradientTex"), Vec2(1, 1));
+}
+
+TEST(FillMaterial, LightAndBrightColoursGetAStrongerGradient) {
+  for (const auto& [color, factor] : {std::pair{kWhite, 1.7f}, {{1, 0, 0}, 1.4485f}, {kBlack, 1}, {{1, 1, 0}, 2}})
+    EXPECT_NEAR(FillMaterialFactory::adjustGradientIntensity(color, 0.5f), factor / 2, 1e-4f);
+}
+
+}  // namespace
+}  // namespace tinsel

@@ -1,0 +1,223 @@
+#include <random>
+
+#include "canvas/coloring.h"
+#include "canvas/coloring_combiner.h"
+#include "canvas/current_drawing_model.h"
+#include "canvas/eye_dropper.h"
+#include "canvas/eye_dropper_view.h"
+#include "canvas/fill_drawer.h"
+#include "library/coloring_page_model.h"
+#include "library/save_load.h"
+#include "platform/scene/input.h"
+#include "platform/ui/image.h"
+#include "screens/window_manager.h"
+#include "startup/settings_theme.h"
+#include "support/canvas_test.h"
+
+namespace tinsel {
+namespace {
+
+class FillToolTest : public CanvasTest {
+ protected:
+  static FillDrawer& Tool() { return *FillDrawer::Instance(); }
+  static std::vector<int>& Marks() {
+    return Coloring::CurrentDrawing()->CurrentDrawinSaveData.AreasMarkedAsColoredPixelIDs.value();
+  }
+
+  /// With plain fills, so that the pixels have exactly the chosen colour.
+  void StartPlain() {
+    StartOnGrid();
+    Tool().SetCurrentFloodFillEffectValues({});
+    FillDrawer::OnNewAreaFill.Add([this] { ++progress; });
+    FillDrawer::OnAreaErase.Add([this] { --progress; });
+  }
+
+  void Fill(Vec2i pixel, Color color) {
+    Drawer().ChangeCurColor(color);
+    TapCanvas(*driver, pixel);
+  }
+
+  void Erase(Vec2i pixel) {
+    Tool().SetEraserActivated(true);
+    TapCanvas(*driver, pixel);
+    Tool().SetEraserActivated(false);
+  }
+
+  void Undo() {
+    Drawer().UndoLastDraw();
+    driver->Step();
+  }
+
+  /// The current colour after a long press, which starts out as black.
+  Color Pick(Vec2i pixel) {
+    Drawer().ChangeCurColor(kBlack);
+    driver->Hold(ScreenPointOf(pixel), 0.7);
+    driver->Wait(0.7);
+    return Drawer().CurColor();
+  }
+
+  /// Saves as a pause does, and opens the saved work. `change` may alter its record first.
+  void SaveAndReopen(const std::function<void()>& change = {}) {
+    if (change) change();
+    driver->Pause();
+    driver->Resume();
+    const auto saved = std::make_shared<ColoringPageModel>(Coloring::CurrentPage()->Name, nullptr,
+                                                           ColoringPageTypes::LoadedColoringPage);
+    WindowManager::instance()->SwitchToPage(ScreenType::index);
+    driver->Wait(3);
+    Coloring::Instance()->StartNormalColoring(saved, false, true);
+    WaitForCanvas(*driver);
+    Tool().SetCurrentFloodFillEffectValues({});
+  }
+
+  int progress = 0;
+};
+
+TEST_F(FillToolTest, FillsRecoloursAndErasesAndUndoesEachInTurn) {
+  StartPlain();
+  const Vec2i cell = Cell(3, 4);
+  const std::pair<Color, int> steps[] = {{kWhite, 0}, {kRed, 1}, {kBlue, 1}, {kWhite, 0}, {kGreen, 1}};
+  const auto expectStep = [&](int step) {
+    const Bitmap shot = Shot();
+    EXPECT_THAT(ColorOnScreenAt(shot, cell + 44), IsColor(steps[step].first)) << step;
+    EXPECT_THAT(ColorOnScreenAt(shot, cell + Vec2i{56, 0}), IsColor(kWhite)) << step;
+    EXPECT_EQ(progress, steps[step].second) << step;
+    EXPECT_EQ(State().undo, step);
+  };
+
+  for (int step = 1; step <= 4; ++step) {
+    steps[step].first == kWhite ? Erase(cell) : Fill(cell, steps[step].first);
+    expectStep(step);
+  }
+  EXPECT_EQ(FindObjectsWithTag("FillObject").size(), 1u);
+  for (int step = 3; step >= 0; --step) {
+    Undo();
+    expectStep(step);
+  }
+  EXPECT_EQ(FindObject("fillObject_1"), nullptr);
+
+  Fill(cell, kRed);
+  expectStep(1);
+}
+
+TEST_F(FillToolTest, AFillSpreadsFromTheFingerAndAQuickSecondOneEndsOnTop) {
+  StartPlain();
+  const Vec2i near = Cell(3, 4) - 40, far = Cell(3, 4) + 40;
+  Drawer().ChangeCurColor(kRed);
+  driver->Tap(ScreenPointOf(near));
+  driver->Wait(0.1);
+  EXPECT_THAT(ColorOnScreenAt(near), IsColor(kRed));
+  EXPECT_THAT(ColorOnScreenAt(far), IsColor(kWhite));
+
+  Drawer().ChangeCurColor(kGreen);
+  driver->Tap(ScreenPointOf(near));
+  Fill(near, kBlue);
+  EXPECT_THAT(ColorOnScreenAt(far), IsColor(kBlue));
+}
+
+TEST_F(FillToolTest, ATapOnALineFillsTheNearerAreaAndOneOnTheCanvasEdgeNothing) {
+  StartPlain();
+  Fill(Cell(3, 4) + Vec2i{48, 0}, kRed);
+  EXPECT_THAT(ColorOnScreenAt(Cell(3, 4)), IsColor(kRed));
+  Fill(Cell(3, 4) + Vec2i{48, 0}, kBlue);
+  EXPECT_THAT(ColorOnScreenAt(Cell(3, 4)), IsColor(kBlue));
+  EXPECT_THAT(ColorOnScreenAt(Cell(4, 4)), IsColor(kWhite));
+
+  Fill({0, 300}, kRed);
+  EXPECT_EQ(State().undo, 2);
+}
+
+TEST_F(FillToolTest, ProgressAndTheDropperFollowThePictureThroughAnyMix) {
+  StartPlain();
+  Tool().largestId = 20;  // Numbers have to be used again.
+  std::mt19937 random(4);
+  const Color colors[] = {kRed, kGreen, kBlue, kWhite};
+  std::vector<Vec2i> areas{{20, 300}};
+  for (int i = 0; i < 15; ++i) areas.push_back(Cell(1 + i % 5, 2 + i / 5));
+
+  for (int action = 1; action <= 420 && !HasFailure(); ++action) {
+    const Vec2i area = areas[random() % areas.size()];
+    const unsigned kind = random() % 9;
+    if (kind < 2) {
+      Undo();
+    } else if (kind == 2) {
+      Erase(area);
+    } else {
+      Fill(area, colors[random() % 4]);
+    }
+    if (action == 260) {
+      ASSERT_TRUE(ColoringCombiner::IsColoringCombined());
+      SaveAndReopen();
+    }
+    if (action % 10 != 0) continue;
+
+    const Bitmap shot = Shot();
+    int colored = 0;
+    for (const Vec2i& pixel : areas) {
+      const Color known = EyeDropper::Instance()->GetColorForPositionOnCanvas(pixel);
+      EXPECT_THAT(ColorOnScreenAt(shot, pixel), IsColor(known)) << action;
+      colored += known != kWhite;
+    }
+    EXPECT_EQ(progress, colored) << action;
+    EXPECT_EQ(std::ssize(Marks()), colored) << action;
+  }
+}
+
+TEST_F(FillToolTest, AFillThatIsStillSpreadingIsSavedWholeAndStrayMarksAreIgnored) {
+  StartPlain();
+  Drawer().ChangeCurColor(kRed);
+  driver->Tap(ScreenPointOf({20, 300}));
+  SaveAndReopen([] { Marks().insert(Marks().end(), {-5, 1 << 30}); });
+  const Vec2i far = State().canvas - 20;
+  EXPECT_THAT(ColorOnScreenAt(far), IsColor(kRed));
+
+  Erase(far);
+  EXPECT_EQ(progress, 0);
+  Undo();
+  EXPECT_EQ(progress, 1);
+}
+
+TEST_F(FillToolTest, ALongPressPicksTheColourUnderTheFingerWithoutFilling) {
+  StartPlain();
+  Fill(Cell(2, 2), kRed);
+  Fill(Cell(3, 2), kBlue);
+  std::vector<Color> picks;
+  EyeDropper::OnColorPickedByEyedropper.Add([&](Color color) { picks.push_back(color); });
+
+  EXPECT_EQ(Pick(Cell(2, 2)), kRed);
+  const Ref<EyeDropperView> view = EyeDropper::Instance()->EyeView();
+  EXPECT_FALSE(view->Object().ActiveSelf());
+
+  // The pick follows the finger, keeps its colour over bare paper, and ends with a change of tool.
+  Input::FingerDown(1, ScreenPointOf(Cell(2, 2)));
+  driver->Wait(0.7);
+  for (const Vec2i& pixel : {Cell(3, 2), Cell(5, 2)}) {
+    Input::FingerMove(1, ScreenPointOf(pixel));
+    driver->Wait(0.5);
+  }
+  EXPECT_THAT(Shot().At(ScreenPointOf(Cell(5, 2)).x, view->colorIndicator->GetTransform().WorldRect().Center().y),
+              IsColor(kBlue));
+  EXPECT_EQ(State().undo, 2);
+  Drawer().ChangeDrawingModeToLine(true);
+  EXPECT_THAT(picks, testing::ElementsAre(kRed, kBlue));
+  EXPECT_FALSE(EyeDropper::Instance()->EyeDropperBusy());
+}
+
+TEST_F(FillToolTest, ALongPressFillsWhereThereIsNothingToPick) {
+  StartPlain();
+  EXPECT_EQ(Pick(Cell(5, 5)), kBlack);
+  EXPECT_THAT(ColorOnScreenAt(Cell(5, 5)), IsColor(kBlack));
+
+  SaveAndReopen([] { Coloring::CurrentDrawing()->CurrentDrawinSaveData.EyeDropperColorsOnID.reset(); });
+  EXPECT_TRUE(EyeDropper::Instance()->EyeDropperDisabled());
+}
+
+TEST_F(FillToolTest, RemoteDefaultsOutsideTheTablesFallBack) {
+  ConfigureRemote(R"({"defaultFillEffectIndex": 10, "patternScenario": -1, "defaultFillPatternIndex": 5})");
+  StartOnGrid();
+  EXPECT_EQ(Tool().CurrentFloodFillEffectValues().Name, "Gradient Normal");
+  EXPECT_EQ(Tool().CurrentFloodFillPatternValues(), SettingsTheme::FillPatterns()[0][5]);
+}
+
+}  // namespace
+}  // namespace tinsel
