@@ -11,9 +11,9 @@ using AreaCounterTest = AppTest;
 
 TEST_F(AreaCounterTest, TheBuiltInTableHasEveryLibraryPage) {
   Start();
-  const auto ids = LibraryPageIds();
-  for (const auto& id : ids) EXPECT_GT(AreaCounter::GetAreaCount(std::string(id)), 1) << id;
-  const std::string first(ids.front());
+  const auto& pages = LibraryPageIds();
+  for (const auto& page : pages) EXPECT_GT(AreaCounter::GetAreaCount(page.id), 1) << page.id;
+  const std::string first = pages.front().id;
   EXPECT_EQ(AreaCounter::GetAreaCount(first), AreaCounter::CountAreasForPage(first, false));
   EXPECT_EQ(AreaCounter::GetAreaCount("unknown"), 0);
 }

@@ -6,8 +6,6 @@
 #include "canvas/eye_dropper.h"
 #include "canvas/eye_dropper_view.h"
 #include "canvas/fill_drawer.h"
-#include "library/coloring_page_model.h"
-#include "library/save_load.h"
 #include "platform/scene/input.h"
 #include "platform/ui/image.h"
 #include "screens/window_manager.h"
@@ -56,16 +54,13 @@ class FillToolTest : public CanvasTest {
     return Drawer().CurColor();
   }
 
-  /// Saves as a pause does, and opens the saved work. `change` may alter its record first.
-  void SaveAndReopen(const std::function<void()>& change = {}) {
-    if (change) change();
+  /// A pause saves at once.
+  void SaveAndReopen() {
     driver->Pause();
     driver->Resume();
-    const auto saved = std::make_shared<ColoringPageModel>(Coloring::CurrentPage()->Name, nullptr,
-                                                           ColoringPageTypes::LoadedColoringPage);
     WindowManager::instance()->SwitchToPage(ScreenType::index);
     driver->Wait(3);
-    Coloring::Instance()->StartNormalColoring(saved, false, true);
+    Coloring::Instance()->StartNormalColoring(Coloring::CurrentPage(), false, true);
     WaitForCanvas(*driver);
     Tool().SetCurrentFloodFillEffectValues({});
   }
@@ -140,10 +135,11 @@ TEST_F(FillToolTest, ProgressAndTheDropperFollowThePictureThroughAnyMix) {
     const unsigned kind = random() % 9;
     if (kind < 2) {
       Undo();
-    } else if (kind == 2) {
-      Erase(area);
     } else {
-      Fill(area, colors[random() % 4]);
+      // Without waiting for the last fill to spread.
+      Tool().SetEraserActivated(kind == 2);
+      Drawer().ChangeCurColor(colors[random() % 4]);
+      driver->Tap(ScreenPointOf(area));
     }
     if (action == 260) {
       ASSERT_TRUE(ColoringCombiner::IsColoringCombined());
@@ -151,6 +147,7 @@ TEST_F(FillToolTest, ProgressAndTheDropperFollowThePictureThroughAnyMix) {
     }
     if (action % 10 != 0) continue;
 
+    driver->Wait(0.7);
     const Bitmap shot = Shot();
     int colored = 0;
     for (const Vec2i& pixel : areas) {
@@ -167,7 +164,8 @@ TEST_F(FillToolTest, AFillThatIsStillSpreadingIsSavedWholeAndStrayMarksAreIgnore
   StartPlain();
   Drawer().ChangeCurColor(kRed);
   driver->Tap(ScreenPointOf({20, 300}));
-  SaveAndReopen([] { Marks().insert(Marks().end(), {-5, 1 << 30}); });
+  Marks().insert(Marks().end(), {-5, 1 << 30});
+  SaveAndReopen();
   const Vec2i far = State().canvas - 20;
   EXPECT_THAT(ColorOnScreenAt(far), IsColor(kRed));
 
@@ -208,7 +206,8 @@ TEST_F(FillToolTest, ALongPressFillsWhereThereIsNothingToPick) {
   EXPECT_EQ(Pick(Cell(5, 5)), kBlack);
   EXPECT_THAT(ColorOnScreenAt(Cell(5, 5)), IsColor(kBlack));
 
-  SaveAndReopen([] { Coloring::CurrentDrawing()->CurrentDrawinSaveData.EyeDropperColorsOnID.reset(); });
+  Coloring::CurrentDrawing()->CurrentDrawinSaveData.EyeDropperColorsOnID.reset();
+  SaveAndReopen();
   EXPECT_TRUE(EyeDropper::Instance()->EyeDropperDisabled());
 }
 

@@ -9,13 +9,14 @@
 #include "canvas/fill_gradient_pattern_base_textures.h"
 #include "canvas/fill_material_factory.h"
 #include "platform/gfx/material.h"
+#include "scenes/draw_order.h"
 #include "scenes/widgets.h"
 
 namespace tinsel {
 namespace {
 
-/// Over the bars of the colouring screen, under the popups.
-constexpr int kMagnifierOrder = 40;
+/// Over everything else on the colouring screen.
+constexpr int kMagnifierOrder = order::kEffects - 1;
 
 void BuildFillObject(Node root, MaterialPtr liveMaterial) {
   auto& area = root.Add<fillArea>();
