@@ -26,7 +26,10 @@ void RaceOnOuterArea(const Bitmap& page, Race& race) {
       kRepeats, [&] { plain->Fill(start.x + start.y * kCanvas.x, box); }, [&] { plain.emplace(kCanvas, lines); });
   FloodPlanes planes;
   race.ours += MedianSeconds(
-      kRepeats, [&] { calculateFillArea(planes, start, box); }, [&] { planes = FloodPlanes({kCanvas, lines}); });
+      kRepeats, [&] { calculateFillArea(planes, start, box); },
+      [&] {
+        planes = FloodPlanes({kCanvas, lines});
+      });
   if (planes.fillCanvasColors != BitPlane(kCanvas, plain->filled)) throw std::logic_error("the floods differ");
 }
 

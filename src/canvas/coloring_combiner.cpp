@@ -46,6 +46,11 @@ void ColoringCombiner::Start() {
     backgroundTexture = nullptr;
     SetIsColoringCombined(false);
   });
+  // Newer recolours cannot be hidden from a capture, and one that is taken back must not return with it.
+  DrawerMain::OnUndoDrawingAction.Add(this, [this] {
+    const auto& stack = DrawerMain::Instance()->UndoStack();
+    if (!stack.empty() && stack.back().action == UndoAction::ChangeFloodFill) backgroundTexture = nullptr;
+  });
 }
 
 void ColoringCombiner::PersistImageExceptLastUndoSteps() {

@@ -61,11 +61,12 @@ TEST_P(FillEdgeTest, AFillMeetsItsLineAndStaysBehindIt) {
     // Inside the ring any green is paper showing through; outside it any more red than green is the fill.
     int halo = 0, spill = 0;
     for (float angle = zoomed ? 50 : 0; angle < (zoomed ? 70 : 360); angle += 0.1f) {
-      for (float off = 0.7f; off < 5; off += 0.15f) {
-        const Vec2 in = centre + Rotated({radius - off, 0}, angle) * scale;
-        const Vec2 out = centre + Rotated({radius + off, 0}, angle) * scale;
-        halo = std::max<int>(halo, shot.At(in.x, in.y).g);
-        spill = std::max(spill, shot.At(out.x, out.y).r - shot.At(out.x, out.y).g);
+      for (float across = -4; across < 4; across += 0.15f) {
+        const Vec2i at = centre + Rotated({radius + across, 0}, angle) * scale;
+        const float offLine = glm::distance(Vec2(at) + 0.5f, centre) / scale - radius;
+        const Color32 seen = shot.At(at.x, at.y);
+        if (offLine < -0.9f) halo = std::max<int>(halo, seen.g);
+        if (offLine > 0.9f) spill = std::max(spill, seen.r - seen.g);
       }
     }
     EXPECT_LE(halo, 16) << "zoomed: " << zoomed;
@@ -115,7 +116,8 @@ TEST_F(FillLookTest, EveryEffectLooksDifferentOnLightDarkAndSaturatedColours) {
     for (std::size_t a = 0; a < effects.size(); ++a) {
       for (std::size_t b = 0; b < a; ++b) {
         int most = 0;
-        for (int i = 0; i < 64; ++i) most = std::max(most, Difference(examples[a].At(i, 63 - i), examples[b].At(i, 63 - i)));
+        for (int i = 0; i < 64; ++i)
+          most = std::max(most, Difference(examples[a].At(i, 63 - i), examples[b].At(i, 63 - i)));
         EXPECT_GT(most, 20) << effects[a].Name << " and " << effects[b].Name;
       }
     }

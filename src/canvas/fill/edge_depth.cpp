@@ -9,6 +9,9 @@ namespace {
 
 using Byte = std::uint8_t;
 
+/// Without smoothing, the steps of a slanted edge would show as streaks in a bevel.
+constexpr int kSmoothingGaps[] = {1, 2};
+
 /// The distance to the nearest outside texel of the same column.
 Bytes VerticalDistances(ByteView inside, Vec2i size, Byte reach) {
   Bytes distances(inside.size());
@@ -58,9 +61,9 @@ Bytes EdgeDepth(ByteView inside, Vec2i size, int reach) {
     const std::span row(depth.data() + y * size.x, size.x);
     LookSideways(row.data(), size.x, reach, scratch.data());
     for (Byte& value : row) value = kDepthOfSquare[value];
-    Smooth(row, 1, scratch);  // The steps of a slanted edge would show as streaks in a bevel.
+    for (const int gap : kSmoothingGaps) Smooth(row, gap, scratch);
   }
-  Smooth(depth, size.x, scratch);
+  for (const int gap : kSmoothingGaps) Smooth(depth, gap * size.x, scratch);
   return depth;
 }
 

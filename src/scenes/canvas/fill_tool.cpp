@@ -27,7 +27,7 @@ void BuildFillObject(Node root, MaterialPtr liveMaterial) {
 
 /// A bubble that floats clear of the finger, which is at the root, and points down at it.
 void BuildMagnifier(Node root) {
-  constexpr float kBubble = 108, kRim = 11, kLift = 62, kTip = 30;
+  constexpr float kBubble = 92, kRim = 10, kLift = 44, kTip = 26;
   root.Size(0).Pin(at::kCenter).Hidden();
   const Node bubble = root.Child("Bubble").Size(kBubble).Pin(at::kBottom, {0, kLift});
   bubble.Child("Tip").Size(kTip).Pin(at::kBottom, {0, -kTip / 3}).Paint(theme::kInk, 4).Rotate(45);
