@@ -65,8 +65,8 @@ TEST_P(FillEdgeTest, AFillMeetsItsLineAndStaysBehindIt) {
         const Vec2i at = centre + Rotated({radius + across, 0}, angle) * scale;
         const float offLine = glm::distance(Vec2(at) + 0.5f, centre) / scale - radius;
         const Color32 seen = shot.At(at.x, at.y);
-        if (offLine < -0.9f) halo = std::max<int>(halo, seen.g);
-        if (offLine > 0.9f) spill = std::max(spill, seen.r - seen.g);
+        if (offLine < -0.7f) halo = std::max<int>(halo, seen.g);
+        if (offLine > 0.7f) spill = std::max(spill, seen.r - seen.g);
       }
     }
     EXPECT_LE(halo, 16) << "zoomed: " << zoomed;

@@ -46,16 +46,22 @@ Bitmap MakeTexels(Vec2i size, ByteView coverage, int fullCoverage, ByteView dept
   return texels;
 }
 
-/// The bounding boxes of a page's areas overlap many times over; these hardly do.
-std::vector<Rect> FindPatches(const BitPlane& painted, int factor, const Rect& limit) {
+/// The bounding boxes of a page's areas overlap many times over; these hardly do. They end on the last painted pixel
+/// rather than texel, since a half-covered texel on the rim of a texture does not fade out by itself.
+std::vector<Rect> FindPatches(const BitPlane& painted, int factor) {
   const int side = kPatchSide * factor;
   BitPlane bands({painted.Size().x, (painted.Size().y + side - 1) / side});
-  painted.ForEachRun([&](int y, int from, int to) { bands.SetRange(y / side, from, to); });
+  int bottom = painted.Size().y, top = 0;
+  painted.ForEachRun([&](int y, int from, int to) {
+    bands.SetRange(y / side, from, to);
+    bottom = std::min(bottom, y);
+    top = y + 1;
+  });
 
   std::vector<Rect> patches;
   bands.ForEachRun([&](int band, int from, int to) {
-    const Vec2 min(from / factor, band * kPatchSide), max((to + factor - 1) / factor, (band + 1) * kPatchSide);
-    const Rect patch = Rect::Between(min, max).Intersection(limit);
+    const Vec2 min(from, std::max(band * side, bottom)), max(to, std::min((band + 1) * side, top));
+    const Rect patch = Rect::Between(min / float(factor), max / float(factor));
     if (!patches.empty() && patches.back().y == patch.y && patch.x - patches.back().Max().x <= kPatchSide) {
       patches.back() = Rect::Between(patches.back().Min(), patch.Max());
     } else {
@@ -87,10 +93,9 @@ FillMask MakeFillMask(const BitPlane& area, const PixelBox& box, const BitPlane&
   const BitPlane inside = area.Cropped(pixels);
 
   const Bytes depth = EdgeDepth(CountPerTexel(inside, frame), frame.size, kMostEdgeReach / factor);
-  const Vec2 onCanvas = Vec2(glm::min(pixels.Size(), area.Size() - frame.corner)) / float(factor);
   return {.frame = frame,
           .texels = MakeTexels(frame.size, CountPerTexel(painted, frame), factor * factor, depth),
-          .patches = FindPatches(painted, factor, Rect::Between({0, 0}, onCanvas)),
+          .patches = FindPatches(painted, factor),
           .owned = factor == 1 ? inside : inside | (inside.GrownAllRound() & lines.Cropped(pixels))};
 }
 
