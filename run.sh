@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")" && pwd)
   cd "$root"
   source scripts/build.sh
   install_packages
-  build build tinsel
+  build . build tinsel
 )
 exec "$root/build/bin/tinsel" "$@"

@@ -13,10 +13,10 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER TARGET [CMAKE OPTION...]
+# build SOURCE FOLDER TARGET [CMAKE OPTION...]
 build() {
-  local folder=$1 target=$2
-  shift 2
-  [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja "$@"
+  local source=$1 folder=$2 target=$3
+  shift 3
+  if [ ! -f "$folder/build.ninja" ] || [ $# -gt 0 ]; then cmake -S "$source" -B "$folder" -G Ninja "$@"; fi
   cmake --build "$folder" --target "$target" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }

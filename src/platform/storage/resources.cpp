@@ -55,7 +55,9 @@ void Resources::SetFolders(fs::path shipped, fs::path replacements) {
 
 fs::path Resources::DefaultFolder() {
   std::error_code ignored;
-  return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "resources";
+  const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+  const fs::path installed = prefix / "share/tinsel";
+  return fs::is_directory(installed, ignored) ? installed : prefix / "resources";
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }

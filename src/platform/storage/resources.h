@@ -18,7 +18,7 @@ class Resources {
  public:
   /// Sets this run's resource folder, and a folder whose files replace the shipped ones of the same name.
   static void SetFolders(std::filesystem::path shipped, std::filesystem::path replacements = {});
-  /// Where the build puts the resources: beside the folder of the running program. Used until `SetFolders`.
+  /// Where the build or the installation put the resources, seen from the running program. Used until `SetFolders`.
   static std::filesystem::path DefaultFolder();
 
   static bool Exists(std::string_view path);

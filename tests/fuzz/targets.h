@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "canvas/area_counts.h"
+#include "canvas/current_drawin_save_data_class.h"
+#include "desktop/engagement/remote_config_file.h"
+#include "foundation/raw_texture.h"
+#include "platform/storage/nrbf/serializer.h"
+#include "platform/storage/preference_file.h"
+#include "platform/storage/xml_list.h"
+
+// Each reader of outside bytes must give a value or a `FormatError`, and what it accepts must survive being saved.
+
+namespace tinsel::fuzz {
+
+inline void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+/// Calls `use` with what `read` gives, if it gives anything.
+void IfReadable(auto read, auto use) {
+  std::optional<decltype(read())> value;
+  try {
+    value = read();
+  } catch (const FormatError&) {
+    return;
+  }
+  use(*value);
+}
+
+template <class T>
+void RequireStorable(const T& value) {
+  const Bytes stream = Serialize(value);
+  Require(Serialize(Deserialize<T>(stream)) == stream);
+}
+
+inline void records(ByteView input) {
+  IfReadable([&] { return Deserialize<CurrentDrawinSaveDataClass>(input); },
+             RequireStorable<CurrentDrawinSaveDataClass>);
+  IfReadable([&] { return Deserialize<AreaCounts>(input); }, RequireStorable<AreaCounts>);
+}
+
+inline void raw_picture(ByteView input) {
+  IfReadable([&] { return DecodeRawTexture(input).ToBitmap(); },
+             [](const Bitmap& picture) { Require(picture.IsWhole()); });
+}
+
+inline void xml_lists(ByteView input) {
+  IfReadable([&] { return ReadXmlList<StampSaveObject>(input); }, RequireStorable<std::vector<StampSaveObject>>);
+  IfReadable([&] { return ReadXmlList<TextSaveObject>(input); }, RequireStorable<std::vector<TextSaveObject>>);
+}
+
+inline void preferences(ByteView input) {
+  IfReadable([&] { return ParsePreferences(input); },
+             [](const PreferenceValues& values) { Require(ParsePreferences(FormatPreferences(values)) == values); });
+}
+
+inline void remote_config(ByteView input) { ParseRemoteConfig(input); }
+
+}  // namespace tinsel::fuzz
