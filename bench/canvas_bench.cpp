@@ -1,4 +1,5 @@
 #include "bench_app.h"
+#include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "canvas/line_drawer.h"
@@ -7,6 +8,7 @@
 #include "drive/journey.h"
 #include "library/coloring_page_model.h"
 #include "measurement.h"
+#include "platform/gfx/sprite.h"
 #include "platform/scene/input.h"
 #include "screens/window_manager.h"
 
@@ -65,7 +67,7 @@ const Measurement kStroke("stroke", [](Figures& figures) {
   figures["stroke_q"] = MedianQ(3 * kRepeats, addPoint);
 });
 
-// From the request for a page to its being loaded, without the drawing of the frames between.
+// From the request for a page to its being loaded and on the GPU, without the drawing of the frames between.
 const Measurement kPageOpen("page_open", [](Figures& figures) {
   BenchApp app;
   ReachIndex(app.driver);
@@ -76,6 +78,7 @@ const Measurement kPageOpen("page_open", [](Figures& figures) {
   const auto open = [&] {
     Coloring::Instance()->StartNormalColoring(page, false, true);
     if (!app.driver.WaitUntil([&] { return loaded; })) throw std::runtime_error("the page did not load");
+    CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
   };
   figures["page_open_q"] = MedianQ(11, open, [&] {
     loaded = false;

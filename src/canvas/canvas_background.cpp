@@ -49,6 +49,7 @@ void CanvasBackground::Awake() {
   ZoomController::Instance()->OnZoomChanged.Add(this, &CanvasBackground::handleZoomChange);
   // Saved work fades in, and can be drawn on before it is all there.
   SavingCameraControl::OnBeforeCapture.Add(this, [this] { startAnimation.Complete(); });
+  Camera::OnBeforeRender.Add(this, &CanvasBackground::ClipToViewport);
   SetPerformance::OnDeviceGotSlow.Add(this, [this] {
     if (WindowManager::instance()->ActiveScreen() == ScreenType::canvas) bakeBlurToColoringPage();
   });
@@ -148,6 +149,15 @@ void CanvasBackground::handleZoomChange() {
 
 void CanvasBackground::SetLineMagnification(float magnification) {
   ColoringPageMainMaterial->SetFloat("_Treshold", LineThreshold(magnification));
+}
+
+/// A zoomed-in drawing reaches under the bars, where drawing it would cost much and show nothing.
+void CanvasBackground::ClipToViewport() {
+  std::optional<Rect> clip;
+  if (zoomContainer->LocalScale().x > ZoomController::MinZoomFactor()) {
+    clip = Rect::Around(viewportCorners).Grown(overscan * coloringPageGUIFrame->LossyScale().y);
+  }
+  CameraControl::MainCamera()->SetClip(clip);
 }
 
 void CanvasBackground::ToBakeOrNotToBake() {

@@ -24,6 +24,8 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   std::vector<Ref<Canvas>> CanvasesToBeDisabledWhenNotInUse;
   /// The part of the screen that the colouring interface leaves free.
   Ref<Transform> coloringPageGUIFrame;
+  /// How far the drawing can be seen past that, between the corners of the bars, in the frame's units.
+  float overscan = 0;
   Ref<CameraControl> MainCameraController;
   Ref<Transform> zoomContainer;
   /// These three have the canvas's size and lie centred in the zoom container. `backgroundImage` carries a
@@ -63,6 +65,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   void bakeBlurToColoringPage();
   /// Draws the lines as sharply as suits the present zoom, or so many times the zoomed-out scale.
   void handleZoomChange();
+  void ClipToViewport();
   void SetLineMagnification(float magnification);
 
   /// Leaving the canvas cuts the animation short.

@@ -27,7 +27,7 @@ TexturePtr LoadCreatedMandala(const ColoringPageModel& page) {
   const bool saved = page.IsSavedDrawing();
   const std::string path = SaveLoad::GetOriginalFolderBasedOnColoringType(ColoringPageTypes::CleanCreatedMandala) +
                            (saved ? SaveLoad::RemoveTimestampFromFilename(page.Name) : page.Name) + ".png";
-  Log::Info("Load: saved mandala {}Clean Name: {}", saved ? "" : "2 ", path);
+  Log::Info("{} {}", saved ? "Load: saved mandala Clean Name:" : "Load: saved mandala 2 Clean Name:", path);
   return SaveLoad::GetTextureFromDisk(path);
 }
 
@@ -46,7 +46,7 @@ bool FitsInATexture(Vec2i size) { return PictureBytes(size.x, size.y, TextureFor
 /// Makes the layer the background, at the size at which it fits the picture. False when no texture can be that size.
 bool ShowFillLayer(const TexturePtr& layer, Vec2i picture, bool isCreatedMandala) {
   const bool isNewFormat = isCreatedMandala || IsNewFormat(layer->Size(), picture);
-  Log::Info("Load {} format coloring", isNewFormat ? "new" : "old");
+  Log::Info("{}", isNewFormat ? "Load new format coloring" : "Load old format coloring");
   const Vec2i size = isNewFormat ? layer->Size() : CanvasSizeForOldFormat(layer->Size(), picture);
   if (!FitsInATexture(size)) return false;
 

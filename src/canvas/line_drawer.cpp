@@ -1,8 +1,10 @@
 #include "canvas/line_drawer.h"
 
 #include "canvas/drawer_main.h"
+#include "platform/gfx/batch.h"
 #include "platform/gfx/lines/line_renderer.h"
 #include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
 #include "platform/scene/application.h"
 
 namespace tinsel {
@@ -42,6 +44,19 @@ void LineDrawer::AppStart() {
     LineRenderer::RegisterEndCap(brush.endCap, lineTextures.back(), LoadTexture(brush.capTexture));
   }
   SetMaterial("glow");
+  LinePerformanceInit();
+}
+
+/// Draws a stroke that nobody sees, so that the first real one need not wait for its shader.
+void LineDrawer::LinePerformanceInit() {
+  constexpr int kSide = 16;
+  InitObject();
+  Redraw();
+  {
+    Batch batch(Texture::Create(kSide, kSide), {0, 0, kSide, kSide});
+    stroke->line->Draw(batch);
+  }
+  ClearObjects();
 }
 
 void LineDrawer::SetMaterial(std::string_view materialName) {

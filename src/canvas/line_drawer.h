@@ -52,6 +52,7 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
     bool erases;
   };
 
+  void LinePerformanceInit();
   void DrawStartLine();
   void Redraw();
 

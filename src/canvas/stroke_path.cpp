@@ -60,8 +60,12 @@ bool StrokePath::Add(Vec2 touchPosition) {
                        ? settings.numberOfSegmentsBetweenPointsOnOptimizedCorner
                        : settings.numberOfSegmentsBetweenPoints;
   const int segments = step * (taken - 1);
-  WriteSpline(std::span(accepted).last(taken), segments, spline, splineStartIndex);
+  // One point further back is taken along, so that the piece sets off in the direction in which the line arrives.
+  const int leading = std::ssize(accepted) > taken;
+  std::vector<Vec2> piece(segments + leading * step + 1);
+  WriteSpline(std::span(accepted).last(taken + leading), std::ssize(piece) - 1, piece);
   drawEnd = std::min(splineStartIndex + segments, kMaxPoints - 1);
+  for (int i = splineStartIndex; i <= drawEnd; ++i) spline[i] = piece[leading * step + i - splineStartIndex];
   splineStartIndex += step;
   cornerIncreasedOnPreviousPoint = cornerIncreasedOnThisPoint;
   return true;

@@ -19,7 +19,7 @@ struct StrokeSettings {
   float minLineSegmentLengthAsFactorOfThickness = 0.4f;
   /// A corner whose angle lies between these, in degrees, is opened up to the larger.
   int minOptimizationAngle = 0;
-  int maxOptimizationAngle = 30;
+  int maxOptimizationAngle = 5;
 };
 
 /// The width of a stroke in whole pixels, from a step in thousandths of the screen's height and a percentage of that.

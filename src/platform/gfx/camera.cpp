@@ -30,6 +30,8 @@ void Camera::SetClearColor(std::optional<Color> color) { Redraw::Set(clearColor,
 
 void Camera::SetCullingMask(LayerMask mask) { Redraw::Set(cullingMask, mask); }
 
+void Camera::SetClip(std::optional<Rect> world) { Redraw::Set(clip, world); }
+
 void Camera::SetTargetTexture(TexturePtr texture) { Redraw::Set(target, std::move(texture)); }
 
 Vec2 Camera::PixelSize() const { return target ? Vec2(target->Size()) : Vec2(Screen::Size()); }
@@ -93,6 +95,7 @@ void Camera::DrawInto(const TexturePtr& output) {
 void Camera::DrawScene(const TexturePtr& output, std::optional<Color> background) {
   Batch batch(output, View(), cullingMask);
   if (background) batch.Clear(*background);
+  if (clip && !target) batch.PushClip(*clip);
 
   const std::vector<Renderer*> renderers = Renderer::InDrawingOrder(cullingMask);
   const auto draw = [&](std::span<Renderer* const> some) {

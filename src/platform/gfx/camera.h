@@ -46,6 +46,8 @@ class Camera : public Component {
   void SetClearColor(std::optional<Color> color);
   LayerMask CullingMask() const { return cullingMask; }
   void SetCullingMask(LayerMask mask);
+  /// On the screen, nothing but the clear colour is drawn outside this part of the world.
+  void SetClip(std::optional<Rect> world);
   const TexturePtr& TargetTexture() const { return target; }
   void SetTargetTexture(TexturePtr texture);
 
@@ -78,6 +80,7 @@ class Camera : public Component {
   float depth = 0;
   std::optional<Color> clearColor;
   LayerMask cullingMask = kAllLayers;
+  std::optional<Rect> clip;
   TexturePtr target;
 
   TexturePtr effectSource, effectResult;

@@ -14,6 +14,7 @@
 #include "platform/gfx/sprite_renderer.h"
 #include "scenes/canvas/fill_tool.h"
 #include "scenes/main_scene.h"
+#include "scenes/theme.h"
 #include "screens/camera_control.h"
 
 namespace tinsel {
@@ -31,6 +32,7 @@ CanvasBackground& BuildBackground(MainScene& scene, Node layers, const CanvasSce
   auto& background = scene.drawing.Add<CanvasBackground>();
   background.CanvasSceneObjectsToBeDeactivatedWhenNotInUse = {layers};
   background.coloringPageGUIFrame = scene.viewport;
+  background.overscan = theme::kRadius;
   background.MainCameraController = scene.mainCamera;
   background.zoomContainer = scene.zoomContainer;
   background.mandalaCreatorCanvas = canvas.creatorCanvas;

@@ -12,6 +12,8 @@ constexpr float kRoundStep = 15;
 constexpr float kSharpestWeld = 60;
 /// Beyond this the edges that cross are those of a loop that was drawn, whose hole must stay.
 constexpr float kSharpestFold = 176;
+/// A fold's edge that bends the other way by more than this is the outside of the next corner, which must stay too.
+constexpr float kMostCounterTurn = 25;
 
 /// How many rungs to either side of a fold are searched for the crossing that ends it.
 constexpr std::size_t kFoldReach = 40;
@@ -143,14 +145,17 @@ void LineMesh::RemoveFolds(int column) {
 /// together into that point. Answers the last rung dealt with.
 std::size_t LineMesh::CutFold(int column, std::size_t first, std::size_t last) {
   const auto edge = [&](std::size_t rung) -> Point& { return points[rung * kColumns + column]; };
-  for (std::size_t to = last; to + 1 < rungs.size() && to < last + kFoldReach; ++to) {
-    for (std::size_t from = first; from > 0 && from + kFoldReach > first; --from) {
+  const float side = edge(first).side;
+  const auto bendsAway = [&](std::size_t from, std::size_t to) {
+    return side * (rungs[from].turned - rungs[to].turned) > kMostCounterTurn;
+  };
+  for (std::size_t to = last; to + 1 < rungs.size() && to < last + kFoldReach && !bendsAway(last, to); ++to) {
+    for (std::size_t from = first; from > 0 && from + kFoldReach > first && !bendsAway(from, first); --from) {
       if (std::abs(rungs[to].turned - rungs[from].turned) > kSharpestFold) break;
       const auto crossing =
           Crossing(edge(from - 1).position, edge(from).position, edge(to).position, edge(to + 1).position);
       if (!crossing) continue;
 
-      const float side = edge(from).side;
       const Vec2 before = LeftOf(glm::normalize(edge(from).position - edge(from - 1).position));
       const Vec2 after = LeftOf(glm::normalize(edge(to + 1).position - edge(to).position));
       const Vec2 outward = side * (before + after) / std::max(1 + glm::dot(before, after), 0.05f);
