@@ -63,7 +63,7 @@ void CategoryModel::UpdateOriginalCategoryThumbIfCategoryFinished(TexturePtr new
                                                                   ColoringPagePtr savedColoringpageModel) {
   if (!ThumbColoringPage || !TestFinished()) return;
   if (newThumb) ThumbColoringPage->SavedColoringPageThumbnail = std::move(savedColoringpageModel);
-  SetThumbnail(newThumb ? Sprite::Create(std::move(newThumb)) : ThumbColoringPage->Thumbnail());
+  SetThumbnail(newThumb ? Sprite::Create(std::move(newThumb)) : ThumbColoringPage->GetThumbnailImmediately(false));
 }
 
 }  // namespace tinsel

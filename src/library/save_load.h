@@ -34,6 +34,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   static inline StaticEvent<std::string, ColoringPageTypes, SpritePtr> OnColoringSaved;
 
   Ref<SavingCameraControl> savingCamera;
+  /// Draws line art onto its thumbnail.
+  MaterialPtr CleanColoringThumbBakeMaterial;
   /// Holds the picture that was last converted for sharing.
   Ref<Image> imageConversionHolder;
 
@@ -97,10 +99,17 @@ class SaveLoad : public Singleton<SaveLoad> {
                                   WriteCallback done = {});
   /// Likewise for the drawing's composite.
   TexturePtr SaveThumbnail(CurrentDrawingModel& drawing, WriteCallback done = {});
+  /// The line art of a page, from the cache or into it; none when it is not to be found.
+  SpritePtr LoadOriginalThumbnail(const ColoringPagePtr& coloringPage, int width);
+  /// Likewise for a saved work, which is repaired if need be. One beyond repair is deleted, and shows its page.
+  SpritePtr LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPage);
+  /// Gives the page the picture that stands for it, at once.
   SpritePtr LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced);
   SpritePtr LoadThumbnailCategory(const ColoringPagePtr& coloringPage, int thumbSize, bool loadSavedThumb);
   void LoadThumbmailInBatch(const ColoringPagePtr& coloringPage, bool priorityDownload);
   void StopBatchedDownloads();
+  /// A copy with white lines on dark grey.
+  static TexturePtr InvertColorsCleanColoringPage(const TexturePtr& image);
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "scenes/draw_order.h"
 #include "scenes/engagement.h"
 #include "scenes/index_screen.h"
+#include "scenes/library/library_screen.h"
 #include "scenes/navigation.h"
 #include "scenes/popups/popups.h"
 #include "scenes/saving.h"
@@ -85,6 +86,7 @@ void BuildMainScene() {
   scene.managers.Add<SetDragTreshold>();
   scene.zoomContainer.Add<ZoomController>();
   BuildSaving(scene);
+  BuildLibrary(scene);
   BuildCanvas(scene);
 }
 

@@ -1,0 +1,92 @@
+#include "library/thumbnails/thumbnail_loader.h"
+
+#include <algorithm>
+
+#include "foundation/vantors_device_info.h"
+#include "library/coloring_page_model.h"
+#include "library/thumbnails/thumbnail_cache.h"
+#include "library/tiles/tile.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
+#include "screens/input_key_manager.h"
+
+namespace tinsel {
+namespace {
+
+/// So many of a run are loaded whatever the user does.
+constexpr int kUnhinderedThumbnails = 3;
+constexpr int kFirstFastSdk = 21;
+
+bool IsOldSystem() { return VantorsDeviceInfo::DeviceSDK() < kFirstFastSdk; }
+
+}  // namespace
+
+void ThumbnailLoader::Queue(const ColoringPagePtr& page, bool priority) {
+  auto& queue = batchedThumbnailsToDownload;
+  if (std::ranges::find(queue, page) == queue.end()) queue.insert(priority ? queue.begin() : queue.end(), page);
+  if (!loader.IsRunning()) loader = StartRoutine(Run());
+}
+
+void ThumbnailLoader::SetTouchesDelay(bool delay) {
+  InputKeyManager::OnTouchDown.RemoveAll(this);
+  if (delay) InputKeyManager::OnTouchDown.Add(this, &ThumbnailLoader::OnTouchDown);
+}
+
+void ThumbnailLoader::OnTouchDown() {
+  waitBatchDownloadUntilRealTimeSeconds = Time::RealtimeSinceStartup() + (IsOldSystem() ? 1.4f : 1);
+}
+
+void ThumbnailLoader::NoteThumbnailMade() {
+  waitBatchDownloadUntilRealTimeSeconds += VantorsDeviceInfo::IsBadDevice() && IsOldSystem() ? 0.2f : 0.1f;
+}
+
+Routine ThumbnailLoader::Run() {
+  co_await Frames{1};
+  for (int count = 0; !batchedThumbnailsToDownload.empty();) {
+    const bool holdingBack =
+        count >= kUnhinderedThumbnails && Time::RealtimeSinceStartup() < waitBatchDownloadUntilRealTimeSeconds;
+    if (const ColoringPagePtr page = NextPage(holdingBack)) {
+      std::erase(batchedThumbnailsToDownload, page);
+      Errors::Guard([&] { page->GetThumbnailImmediately(false); });
+      ++count;
+    }
+    co_await Frames{1};
+  }
+}
+
+ColoringPagePtr ThumbnailLoader::NextPage(bool holdingBack) const {
+  const auto& queue = batchedThumbnailsToDownload;
+  // Reading from the cache is too light to make a scroll stutter, and an empty tile is worse.
+  auto next = std::ranges::find_if(queue, [&](const ColoringPagePtr& page) {
+    return IsInView(*page) && (!holdingBack || IsThumbnailCached(PageShownFor(*page)));
+  });
+  if (next != queue.end()) return *next;
+  if (holdingBack) return nullptr;
+  next = std::ranges::find_if(queue, &ColoringPageModel::IsVisible);
+  return next != queue.end() ? *next : queue.front();
+}
+
+void ThumbnailLoader::Deliver(const ColoringPagePtr& page, SpritePtr thumbnail) {
+  const Texture& texture = *thumbnail->texture;
+  std::size_t bytes = PictureBytes(texture.Width(), texture.Height(), texture.Format()).value();
+  std::erase_if(held, [&](const Held& other) { return other.page.expired() || other.page.lock() == page; });
+  const Held delivered{page, bytes};
+
+  for (const Held& other : held) bytes += other.bytes;
+  for (auto other = held.begin(); other != held.end() && bytes > kMostBytesHeld;) {
+    const ColoringPagePtr holder = other->page.lock();
+    if (IsInView(*holder)) {
+      ++other;
+      continue;
+    }
+    bytes -= other->bytes;
+    other = held.erase(other);
+    holder->SetThumbnail(nullptr);
+  }
+  held.push_back(delivered);
+  page->SetThumbnail(std::move(thumbnail));
+}
+
+}  // namespace tinsel

@@ -1,0 +1,71 @@
+#include "library/thumbnails/work_repair.h"
+
+#include <algorithm>
+
+#include "canvas/canvas_size.h"
+#include "foundation/kellix_io.h"
+#include "library/coloring_page_model.h"
+#include "library/saving/page_pictures.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
+#include "platform/core/log.h"
+#include "platform/gfx/batch.h"
+#include "platform/gfx/texture.h"
+
+namespace tinsel {
+namespace {
+
+std::optional<Bitmap> ReadLineArt(const ColoringPageModel& work) {
+  if (work.IsClearColoringPage()) return std::nullopt;
+  const std::string folder = work.IsCreatedMandala() ? FolderOf(ColoringPageTypes::CleanLoadedMandala) : "";
+  return ReadPagePicture(folder + WithoutSaveStamp(work.Name));
+}
+
+/// Lays the page in the middle of the fill layer, as the canvas does.
+Bitmap Compose(Bitmap fillLayer, Bitmap lineArt, bool isCreatedMandala) {
+  const Vec2i layer{fillLayer.width, fillLayer.height}, page{lineArt.width, lineArt.height};
+  const Vec2i canvas = isCreatedMandala || IsNewFormat(layer, page) ? layer : CanvasSizeForOldFormat(layer, page);
+  const Rect whole = Rect::Between({0, 0}, Vec2(canvas));
+  const Vec2 corner = Vec2((canvas - page) / 2);
+
+  const TexturePtr composite = Texture::Create(layer.x, layer.y, TextureFormat::RGB24);
+  Batch batch(composite, whole);
+  batch.Clear(kWhite);
+  batch.DrawRect({Texture::Create(std::move(fillLayer))}, {}, whole);
+  batch.DrawRect({Texture::Create(std::move(lineArt))}, {}, Rect::Between(corner, corner + Vec2(page)));
+  batch.Flush();
+  return composite->ReadPixels(TextureFormat::RGB24);
+}
+
+}  // namespace
+
+std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work) {
+  const std::string path = PathOf(work);
+  if (auto composite = WorkFiles::ReadComposite(path)) return composite;
+  Log::Warning("<color=orange>SaveLoad: empty texture:</color> {}", work.Name);
+
+  std::optional<Bitmap> picture = WorkFiles::ReadFillLayer(path);
+  if (!picture) return std::nullopt;
+  if (auto lineArt = ReadLineArt(work)) {
+    picture = Compose(*std::move(picture), *std::move(lineArt), work.IsCreatedMandala());
+  }
+  WorkFiles::WriteComposite(path, *picture);
+  return picture;
+}
+
+void DiscardDamagedWork(const ColoringPageModel& work) {
+  const std::string path = PathOf(work);
+  const auto isOutOfReach = [&](std::string_view ending) {
+    const std::string file = path + std::string(ending);
+    return KellixIO::Exists(file) && !KellixIO::ReadBytes(file);
+  };
+  if (std::ranges::any_of(WorkFiles::kFillLayers, isOutOfReach)) return;
+  if (std::ranges::any_of(WorkFiles::kComposites, isOutOfReach)) return;
+
+  Log::Warning(
+      "<color=orange>Houston we have a problem. A corrupted file most likely. Lets return an empty one to keep the app "
+      "running and delete this file</color>");
+  WorkFiles::Delete(path);
+}
+
+}  // namespace tinsel
