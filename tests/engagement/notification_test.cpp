@@ -137,6 +137,8 @@ TEST_F(NotificationTest, ATapLeadsToTheIndexAndOffersItsPageIfThatStillExists) {
   TapNotificationOfPage("gone");
   EXPECT_EQ(State().screen, "index");
   EXPECT_EQ(State().popup, "none");
+  TapNotificationOfPage(LibraryPageIds().front().id);
+  EXPECT_EQ(State().popup, "LocalNotification");
 }
 
 }  // namespace

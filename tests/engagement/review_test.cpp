@@ -1,7 +1,7 @@
 #include "engagement/review_rate_manager.h"
 #include "platform/storage/preferences.h"
 #include "startup/remote_settings.h"
-#include "support/app_test.h"
+#include "support/canvas_test.h"
 #include "support/fake_services.h"
 
 namespace tinsel {
@@ -77,6 +77,25 @@ TEST_F(ReviewTest, TheDirectButtonOpensTheStoreWithoutAPopup) {
   EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr("id=org.example.tinsel"));
   EXPECT_EQ(State().popup, "none");
   EXPECT_EQ(Preferences::GetInt("ReviewGooglePlayStoreOpened"), 1);
+}
+
+using ReviewWhileColouringTest = CanvasTest;
+
+TEST_F(ReviewWhileColouringTest, TheSheetComesAfterTwoMinutesAndShieldsTheDrawing) {
+  StartOnGrid();
+  driver->Wait(115);
+  driver->WaitFor("NotNow");
+  const Rect canvas = State().canvasRect;
+  TapCanvas(*driver, Cell(4, 4));
+  DragOnCanvas({Cell(1, 4), Cell(8, 4)});
+  driver->Pinch(canvas.Center(), 100, 600);
+  EXPECT_EQ(State().undo, 0);
+  EXPECT_EQ(State().canvasRect, canvas);
+
+  Tap("NotNow");
+  driver->Wait(0.5);
+  TapCanvas(*driver, Cell(4, 4));
+  EXPECT_EQ(State().undo, 1);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(StartJourneyTest, AFirstStartWithoutFocusStillGetsItsSettings) {
   driver->GetApp().SetFocus(true);
   ReachIndex(*driver);
   EXPECT_TRUE(driver->CanTouch("Design"));
+  Tap("NewColoring");
+  driver->WaitFor("Daily");
 }
 
 TEST_F(StartJourneyTest, ABrokenRemoteFileLeavesTheValuesOfTheLastRun) {
