@@ -155,7 +155,8 @@ void CanvasBackground::SetLineMagnification(float magnification) {
 void CanvasBackground::ClipToViewport() {
   std::optional<Rect> clip;
   if (zoomContainer->LocalScale().x > ZoomController::MinZoomFactor()) {
-    clip = Rect::Around(viewportCorners).Grown(overscan * coloringPageGUIFrame->LossyScale().y);
+    const Vec2 below{0, overscanBelow * coloringPageGUIFrame->LossyScale().y};
+    clip = Rect::Between(viewportCorners[0] - below, viewportCorners[2]).Grown(1);
   }
   CameraControl::MainCamera()->SetClip(clip);
 }

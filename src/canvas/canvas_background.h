@@ -24,8 +24,8 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   std::vector<Ref<Canvas>> CanvasesToBeDisabledWhenNotInUse;
   /// The part of the screen that the colouring interface leaves free.
   Ref<Transform> coloringPageGUIFrame;
-  /// How far the drawing can be seen past that, between the corners of the bars, in the frame's units.
-  float overscan = 0;
+  /// How far the drawing can be seen below that, around whatever floats there, in the frame's units.
+  float overscanBelow = 0;
   Ref<CameraControl> MainCameraController;
   Ref<Transform> zoomContainer;
   /// These three have the canvas's size and lie centred in the zoom container. `backgroundImage` carries a

@@ -71,6 +71,17 @@ TEST_F(ColoringTest, APageThatCannotBeLoadedLeavesAnEmptyCanvasAndTheWayHome) {
   OpenPage(*driver, "grid");
 }
 
+TEST_F(ColoringTest, AMysteryPageIsALibraryPageToFill) {
+  Start();
+  Tap("Mystery");
+  Tap("Yes");
+  WaitForCanvas(*driver);
+  EXPECT_TRUE(Coloring::CurrentPage()->IsMysteryDrawing());
+  EXPECT_EQ(WindowManager::instance()->CurrentScreenName(), ScreenName::Mystery);
+  EXPECT_EQ(State().popup, "none");
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::fill);
+}
+
 TEST_F(ColoringTest, SavedWorkOpensAtTheSizeThatItsLayerCallsFor) {
   StartOnGrid();
   Drawer().ChangeCurColor(kRed);

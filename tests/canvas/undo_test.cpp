@@ -40,7 +40,7 @@ class UndoTest : public CanvasTest {
 };
 
 TEST_F(UndoTest, ALongHistoryIsFlattenedUnseenAndWhatRemainsStillUndoes) {
-  ConfigureRemote(R"({"inapp_review_maxtries": 0})");  // This takes minutes.
+  ConfigureRemote(R"({"inapp_review_enablefromsession": -1})");  // This takes minutes.
   StartOnGrid();
   // The canvas is a little larger than the screen, so flattened edges are resampled once more.
   constexpr int kEdgeTolerance = 48;

@@ -32,7 +32,8 @@ CanvasBackground& BuildBackground(MainScene& scene, Node layers, const CanvasSce
   auto& background = scene.drawing.Add<CanvasBackground>();
   background.CanvasSceneObjectsToBeDeactivatedWhenNotInUse = {layers};
   background.coloringPageGUIFrame = scene.viewport;
-  background.overscan = theme::kRadius;
+  // Past the row of recent colours, and into the rounded corners of the sheet under it.
+  background.overscanBelow = theme::kTouch + theme::kRadius;
   background.MainCameraController = scene.mainCamera;
   background.zoomContainer = scene.zoomContainer;
   background.mandalaCreatorCanvas = canvas.creatorCanvas;
