@@ -97,6 +97,29 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAChangeOfForm, SavingStepsTest, testing::Bool());
 
+TEST_F(SavingFailureTest, AWorkThatCouldNotBeWrittenStillOpensAndIsWrittenOnceThereIsRoom) {
+  Start();
+  FailingDisk::Install(0, FailingDisk::kForGood);
+  const std::string path = SaveAWork();
+  EXPECT_TRUE(IsUserTold());
+  EXPECT_FALSE(Drawer().BoolSaveNecessary());
+  EXPECT_FALSE(PopupManager::Instance()->waitPanel->ActiveSelf());
+  EXPECT_THAT(FilesOf(path), IsEmpty());
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), ElementsAre(Key(path + "_share.raw")));
+
+  driver->Back();
+  Tap("Gallery");
+  Tap(WorkAt(path)->Name);
+  WaitForCanvas(*driver);
+  EXPECT_TRUE(IsColoured(Cell(1, 1)));
+  GoHome();
+
+  MendDisk();
+  Restart();
+  OpenWork(path);
+  EXPECT_TRUE(IsColoured(Cell(1, 1)));
+}
+
 TEST_F(SavingFailureTest, NothingWaitsForASlowWriterAndTheLastSaveWins) {
   StartOnGrid();
   std::promise<void> release;
@@ -142,6 +165,38 @@ TEST_F(SavingFailureTest, AnErrorInsideASaveIsToldAndBlocksNoLaterOne) {
   driver->Back();
   OpenWork(GoHome());
   EXPECT_TRUE(IsColoured(Cell(1, 1)));
+}
+
+TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
+  data.Put("mystery", "a file where a folder belongs");
+  Start();
+  const std::string whole = SaveAWork(), bare = SaveAWork(), shadowed = SaveAWork();
+  Restart([&] {
+    for (const char* stray : {"_share.raw", "notes_share.txt", "a mystery_share.jpg", "clear/.hidden", "x_data.zip",
+                              "createdMandala/.png", "createdMandala/mandala_1.png", "clear/empty_clean.raw"}) {
+      data.Put(stray, "");
+    }
+    fs::create_directory(data.Path() / "folder_share.raw");
+    data.Put("mystery/" + whole + "_share.jpg", "bears the name of a work");
+    fs::remove(data.Path() / (bare + "_share.raw"));
+    fs::remove(data.Path() / CacheFileOf(bare + "_thumb_saved"));
+    fs::resize_file(data.Path() / (bare + "_data.zip"), 20);
+    data.Put(shadowed + "_clean.png", "no PNG");
+    data.Put(shadowed + ".xml", "<cut");
+  });
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
+              testing::UnorderedElementsAre(Key(whole + "_share.raw"), Key(bare + "_share.raw"),
+                                            Key(shadowed + "_share.raw"), Key("clear/empty_share.raw")));
+  for (const std::string& path : {whole, bare, shadowed}) {
+    Tap("Gallery");
+    driver->Wait(2);
+    Tap(path);
+    WaitForCanvas(*driver);
+    EXPECT_TRUE(IsColoured(Cell(1, 1))) << path;
+    GoHome();
+  }
+  EXPECT_EQ(data.Content(shadowed + ".xml"), "<cut");
+  EXPECT_TRUE(fs::is_directory(data.Path() / "mystery"));
 }
 
 TEST_F(SavingFailureTest, AWorkOfTheOldFormatOpensOnItsPageAndIsSavedInTheNewOne) {

@@ -1,5 +1,9 @@
 #include "support/saving_test.h"
 
+#include "canvas/canvas_background.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/sprite_renderer.h"
+#include "support/failing_disk.h"
 #include "canvas/eye_dropper.h"
 #include "engagement/advertising_manager.h"
 #include "foundation/kellix_io.h"
@@ -14,6 +18,82 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+enum class Road { Library, Daily, Mystery, Blank };
+
+/// By road, and whether the raw form is written.
+class SavedWorkJourney : public SavingTest, public testing::WithParamInterface<std::tuple<Road, bool>> {
+ protected:
+  void OpenFreshPage(Road road) {
+    if (road == Road::Blank) return OpenBlankSheet(*driver);
+    if (road == Road::Mystery) {
+      Tap("Mystery");
+      Tap("Yes");
+    } else {
+      const LibraryPageId page = road == Road::Daily ? LibraryPageId{DailyPageIds()[0], "Daily"} : LibraryPageIds()[0];
+      Tap("NewColoring");
+      Tap(page.category);
+      Tap(page.id);
+    }
+    WaitForCanvas(*driver);
+  }
+
+  /// Places all over the canvas.
+  static std::vector<Vec2i> Spots() {
+    std::vector<Vec2i> spots;
+    for (int i = 1; i < 10; ++i) spots.push_back(State().canvas * Vec2i(i, i * 4 % 9 + 1) / 10);
+    return spots;
+  }
+
+  static std::vector<Color32> DropperColors() {
+    std::vector<Color32> colors;
+    for (Vec2i spot : Spots()) colors.push_back(EyeDropper::Instance()->GetColorForPositionOnCanvas(spot).ToColor32());
+    return colors;
+  }
+};
+
+TEST_P(SavedWorkJourney, ARestartFindsTheSamePixelsCountsAndColours) {
+  const auto [road, isRaw] = GetParam();
+  ConfigureRemote(isRaw ? R"({"save_as_raw": true})" : R"({"save_as_raw": false})");
+  Start();
+  OpenFreshPage(road);
+  const Bitmap untouched = Pictures().first;
+  if (road == Road::Blank) {
+    Drawer().ChangeCurColor(kRed);
+    DragOnCanvas(Spots());
+  } else {
+    int turn = 0;
+    for (Vec2i spot : Spots()) Fill(spot, std::array{kRed, kGreen, kBlue}[turn++ % 3]);
+    ASSERT_THAT(*Drawing().CurrentDrawinSaveData.AreasMarkedAsColoredPixelIDs, SizeIs(testing::Gt(1)));
+    ASSERT_THAT(DropperColors(), testing::Contains(testing::Ne(kWhite.ToColor32())));
+  }
+  const auto pictures = Pictures();
+  const CurrentDrawinSaveDataClass record = Drawing().CurrentDrawinSaveData;
+  const auto colors = DropperColors();
+  ASSERT_TRUE(pictures.first != untouched);
+
+  const std::string path = GoHome();
+  EXPECT_THAT(FilesOf(path),
+              ElementsAre(isRaw ? "_clean.raw" : "_clean.png", "_data.zip", isRaw ? "_share.raw" : "_share.jpg"));
+  Restart();
+  Tap("Gallery");
+  Tap(WorkAt(path)->Name);
+  WaitForCanvas(*driver);
+  driver->Wait(1);
+
+  const auto found = Pictures();
+  EXPECT_TRUE(found.first == pictures.first);
+  EXPECT_TRUE(found.second == pictures.second);
+  const CurrentDrawinSaveDataClass& loaded = Drawing().CurrentDrawinSaveData;
+  EXPECT_EQ(loaded.FillAreasColored, record.FillAreasColored);
+  EXPECT_EQ(loaded.FillAreas, record.FillAreas);
+  EXPECT_EQ(loaded.AreasMarkedAsColoredPixelIDs, record.AreasMarkedAsColoredPixelIDs);
+  EXPECT_EQ(DropperColors(), colors);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageInBothForms, SavedWorkJourney,
+                         testing::Combine(testing::Values(Road::Library, Road::Daily, Road::Mystery, Road::Blank),
+                                          testing::Bool()));
 
 TEST_F(SavingTest, OnlyAChangeIsSavedAndAWorkKeepsItsFilesInEitherForm) {
   StartOnGrid();
@@ -124,16 +204,40 @@ TEST_F(SavingTest, UnderAnAdvertAPauseSavesNothingButAQuitDoes) {
   StartOnGrid();
   Fill(Cell(1, 1), kRed);
   AdvertisingManager& adverts = *AdvertisingManager::Instance();
-  ASSERT_TRUE(driver->WaitUntil(
-      [&] {
-        adverts.ShowInterstitial(InterstitialMoments::BeforeStartingColoring, {});
-        return adverts.BusyWithInterstitial();
-      },
-      100));
+  ASSERT_TRUE(driver->WaitUntil([&] {
+    adverts.ShowInterstitial(InterstitialMoments::BeforeStartingColoring, {});
+    return adverts.BusyWithInterstitial();
+  }, 100));
   driver->Pause();
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), IsEmpty());
   Restart();
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), SizeIs(1));
+}
+
+TEST_F(SavingTest, ACreatedMandalaIsItsStrokesAloneAndIsListedOnlyOnceWritten) {
+  Start();
+  Coloring::Instance()->ShowCreatorCanvas();
+  WaitForCanvas(*driver);
+  const auto addSquare = [](std::string_view layer, Vec2 offset) {
+    SceneObject& square = SceneObject::Create("Square", &CanvasBackground::Instance()->MandalaCreatorCanvas());
+    square.SetLayer(layer);
+    square.GetTransform().SetLocalPosition(offset);
+    square.Add<SpriteRenderer>().SetSprite(Sprite::Create(Texture::Create(20, 20, TextureFormat::RGB24)));
+  };
+  addSquare("CreatedColoringPage", {100, 0});
+  addSquare("Default", {0, 0});
+
+  FailingDisk::Install(0);
+  EXPECT_FALSE(SaveLoad::Instance()->SaveCreatedMandala("createdMandala/mandala_1"));
+  EXPECT_FALSE(InitColoringpageIndex::instance()->GetColoringPageByName("mandala_1"));
+
+  const ColoringPagePtr page = SaveLoad::Instance()->SaveCreatedMandala();
+  ASSERT_TRUE(page && page->Thumbnail());
+  const Bitmap lineArt = DecodeImage(FileBytes(data.Path() / (PathOf(*page) + ".png")));
+  const Vec2i middle = State().canvas / 2;
+  EXPECT_THAT(lineArt.At(middle.x + 100, middle.y), IsColor(kBlack));
+  EXPECT_EQ(lineArt.At(middle.x, middle.y).a, 0);
+  EXPECT_THAT(Pictures().first.At(middle.x, middle.y), IsColor(kBlack)) << "the camera sees every layer again";
 }
 
 TEST_F(SavingTest, AShareCopyIsAFreshJpegThatLastsUntilTheAppResumes) {

@@ -71,7 +71,7 @@ void Refresh(ColoringPageModel& work) {
 void ShowInGallery(const ColoringPagePtr& page, const TexturePtr& thumbnail) {
   const auto catalogue = InitColoringpageIndex::instance();
   ColoringPagePtr entry = catalogue->AddSavedColoringPageToIndex(PathOf(*page));
-  Log::Info("999: {} time save thumb", entry ? "first" : "second+");
+  Log::Info("{}", entry ? "999: first time save thumb" : "999: second+ time save thumb");
   // A drawing that began as a fresh page holds a model of its own, which is not the gallery's.
   if (!entry) entry = catalogue->GetColoringPageByName(page->Name);
   if (!entry) entry = page;

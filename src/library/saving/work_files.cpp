@@ -28,6 +28,7 @@ constexpr const char* kAllFiles[]{"_clean.png", "_clean.raw", "_share.png", "_sh
 
 struct UnwrittenWork {
   WorkSnapshot snapshot;
+  DateTime savedAt = Time::Now();
   bool hasFailed = false;
 };
 /// The last save of each work, until it is on the disk.
@@ -80,6 +81,9 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   work->hasFailed = false;
   KellixIO::Submit(std::move(batch), [path, work, done = std::move(done)](const std::optional<WriteFailure>& failure) {
     work->hasFailed = failure.has_value();
+    if (failure && failure->path.ends_with("_clean.png")) {
+      Log::Warning("<color=orange>Error while saving _clean.png: {} </color>", failure->message);
+    }
     if (!failure && SnapshotOf(path) == &work->snapshot) unwritten->erase(path);
     if (done) done(failure);
   });
@@ -147,6 +151,12 @@ bool WorkFiles::Exists(const std::string& path) {
 }
 
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
+
+std::map<std::string, DateTime> WorkFiles::Unwritten() {
+  std::map<std::string, DateTime> works;
+  for (const auto& [path, work] : *unwritten) works[path] = work->savedAt;
+  return works;
+}
 
 std::optional<Bitmap> WorkFiles::ReadFillLayer(const std::string& path) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) return snapshot->fillLayer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class WorkFiles {
   static bool Exists(const std::string& path);
   /// Whether its last save is still in memory only.
   static bool IsUnwritten(const std::string& path);
+  /// The paths of all those, each with the time of that save.
+  static std::map<std::string, DateTime> Unwritten();
 
   /// The first form that reads. These delete nothing.
   static std::optional<Bitmap> ReadFillLayer(const std::string& path);

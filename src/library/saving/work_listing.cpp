@@ -23,6 +23,8 @@ std::vector<std::string> FilesIn(const std::string& folder, std::string_view pat
   return KellixIO::GetFileList(folder.empty() ? "/" : folder, pattern).value_or(std::vector<std::string>{});
 }
 
+std::string UsualCompositeOf(const std::string& path) { return path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW; }
+
 /// By name.
 std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type) {
   const std::string folder = FolderOf(type);
@@ -64,10 +66,14 @@ std::map<std::string, DateTime> ListWorks() {
   }
 
   std::map<std::string, DateTime> works;
+  for (const auto& [path, savedAt] : WorkFiles::Unwritten()) {
+    byName.erase(KellixIO::RemovePathFromFilePath(path));
+    works[UsualCompositeOf(path)] = savedAt;
+  }
   for (const auto& [name, work] : byName) {
     if (work.composite.empty()) {
       const std::string path = work.fillLayer.substr(0, work.fillLayer.rfind(kFillLayerSuffix));
-      works[path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW] = KellixIO::GetLastWriteTime(work.fillLayer);
+      works[UsualCompositeOf(path)] = KellixIO::GetLastWriteTime(work.fillLayer);
     } else {
       works[work.composite] = KellixIO::GetLastWriteTime(work.composite);
     }
