@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/kellix_io.h"
+#include "library/save_load.h"
 #include "foundation/vantors_debug.h"
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
@@ -34,7 +35,7 @@ void MigrateFrom(int lastBuild) {
   if (lastBuild <= 60) Preferences::SetInt("UsePostProcessing", 1);
   if (lastBuild < 40) {
     Log::Info("App settings migration; remove all previously cached thumbnails");
-    KellixIO::DeleteFiles("cache", "*.raw");
+    SaveLoad::RemoveAllCachedThumbnails();
   }
   if (lastBuild <= 17) Preferences::DeleteKey("UseCategories");
   if (lastBuild <= 15) {
