@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "foundation/kellix_io.h"
-#include "library/save_load.h"
 #include "foundation/vantors_debug.h"
+#include "library/save_load.h"
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
 #include "platform/storage/preferences.h"

@@ -1,16 +1,16 @@
 #include "support/saving_test.h"
 
 #include "canvas/canvas_background.h"
-#include "platform/gfx/sprite.h"
-#include "platform/gfx/sprite_renderer.h"
-#include "support/failing_disk.h"
 #include "canvas/eye_dropper.h"
 #include "engagement/advertising_manager.h"
 #include "foundation/kellix_io.h"
 #include "library/init_coloringpage_index.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "platform/storage/data_folder.h"
 #include "startup/page_ids.h"
 #include "support/edition_file.h"
+#include "support/failing_disk.h"
 
 namespace tinsel {
 namespace {
@@ -30,7 +30,14 @@ class SavedWorkJourney : public SavingTest, public testing::WithParamInterface<s
       Tap("Mystery");
       Tap("Yes");
     } else {
-      const LibraryPageId page = road == Road::Daily ? LibraryPageId{DailyPageIds()[0], "Daily"} : LibraryPageIds()[0];
+      const auto catalogue = InitColoringpageIndex::instance();
+      const auto isOut = [&](const std::string& id) {
+        const ColoringPagePtr page = catalogue->GetColoringPageByName(id);
+        return page && page->IsVisible();
+      };
+      const auto daily = std::ranges::find_if(DailyPageIds(), isOut);
+      ASSERT_NE(daily, DailyPageIds().end());
+      const LibraryPageId page = road == Road::Daily ? LibraryPageId{*daily, "Daily"} : LibraryPageIds()[0];
       Tap("NewColoring");
       Tap(page.category);
       Tap(page.id);
@@ -204,10 +211,12 @@ TEST_F(SavingTest, UnderAnAdvertAPauseSavesNothingButAQuitDoes) {
   StartOnGrid();
   Fill(Cell(1, 1), kRed);
   AdvertisingManager& adverts = *AdvertisingManager::Instance();
-  ASSERT_TRUE(driver->WaitUntil([&] {
-    adverts.ShowInterstitial(InterstitialMoments::BeforeStartingColoring, {});
-    return adverts.BusyWithInterstitial();
-  }, 100));
+  ASSERT_TRUE(driver->WaitUntil(
+      [&] {
+        adverts.ShowInterstitial(InterstitialMoments::BeforeStartingColoring, {});
+        return adverts.BusyWithInterstitial();
+      },
+      100));
   driver->Pause();
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), IsEmpty());
   Restart();

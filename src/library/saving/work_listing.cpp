@@ -23,7 +23,9 @@ std::vector<std::string> FilesIn(const std::string& folder, std::string_view pat
   return KellixIO::GetFileList(folder.empty() ? "/" : folder, pattern).value_or(std::vector<std::string>{});
 }
 
-std::string UsualCompositeOf(const std::string& path) { return path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW; }
+std::string UsualCompositeOf(const std::string& path) {
+  return path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW;
+}
 
 /// By name.
 std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type) {
