@@ -1,5 +1,3 @@
-#include <map>
-
 #include "canvas/canvas_background.h"
 #include "canvas/canvas_size.h"
 #include "canvas/coloring.h"
@@ -7,6 +5,7 @@
 #include "canvas/drawer_main.h"
 #include "canvas/eye_dropper.h"
 #include "canvas/fill_drawer.h"
+#include "canvas/restoring_order.h"
 #include "library/coloring_page_model.h"
 #include "library/save_load.h"
 #include "overlays/stamp_drawer.h"
@@ -143,16 +142,15 @@ void Coloring::RestoreSavedStampsAndTexts() {
 
 void Coloring::AddStampsAndTextsToTheScene(std::span<const TextSaveObject> texts,
                                            std::span<const StampSaveObject> stamps) {
-  // Equal orders stay as they are put in.
-  std::multimap<int, std::function<void()>> byOrder;
-  for (const auto& stamp : stamps) byOrder.emplace(stamp.sortingOrder, [&] { stampDrawer->DrawFromObject(stamp); });
-  for (const auto& text : texts) byOrder.emplace(text.sortingOrder, [&] { textDrawer->DrawFromObject(text); });
-
-  for (const auto& [order, restore] : byOrder) {
+  for (const SavedStampOrText& record : InRestoringOrder(texts, stamps)) {
     try {
-      restore();
+      if (const auto* stamp = std::get_if<const StampSaveObject*>(&record)) {
+        stampDrawer->DrawFromObject(**stamp);
+      } else {
+        textDrawer->DrawFromObject(*std::get<const TextSaveObject*>(record));
+      }
     } catch (const std::exception& error) {
-      Log::Warning("Load: skipped the stamp or text with order {}: {}", order, error.what());
+      Log::Warning("Load: skipped a stamp or text: {}", error.what());
     }
   }
 }

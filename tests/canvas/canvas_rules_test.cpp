@@ -2,7 +2,10 @@
 
 #include "canvas/canvas_size.h"
 #include "canvas/line_mask.h"
+#include "canvas/restoring_order.h"
 #include "canvas/stroke_path.h"
+#include "overlays/stamp_save_object.h"
+#include "overlays/text_save_object.h"
 
 namespace tinsel {
 namespace {
@@ -46,6 +49,16 @@ TEST(LineMask, ACanvasSmallerThanThePictureGetsItsMiddle) {
   picture.Set(3, 2, {});
   EXPECT_THAT(MakeLineMask(picture, {2, 1}), ElementsAre(1, 0));
   EXPECT_THAT(MakeLineMask(picture, {8, 1}), ElementsAre(0, 1, 1, 1, 0, 1, 1, 0));
+}
+
+TEST(RestoringOrder, KeepsRecordsWhoseOrdersRepeatOrAreOutOfRange) {
+  std::vector<TextSaveObject> texts(3);
+  std::vector<StampSaveObject> stamps(3);
+  texts[0].sortingOrder = 99;
+  texts[1].sortingOrder = stamps[0].sortingOrder = stamps[2].sortingOrder = 1;
+  stamps[1].sortingOrder = -4;
+  const std::vector<SavedStampOrText> expected{&stamps[1], &texts[2], &stamps[0], &stamps[2], &texts[1], &texts[0]};
+  EXPECT_EQ(InRestoringOrder(texts, stamps), expected);
 }
 
 TEST(StrokePath, WidthsRoundHalvesToEven) {
