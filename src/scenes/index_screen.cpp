@@ -2,12 +2,12 @@
 
 #include "canvas/coloring.h"
 #include "engagement/popup_our_apps_cross_promotion.h"
+#include "library/tiles/index_parts.h"
 #include "scenes/main_scene.h"
 #include "scenes/widgets.h"
 #include "screens/disable_scene_object_when.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
-#include "startup/settings_theme.h"
 
 namespace tinsel {
 namespace {
@@ -87,9 +87,8 @@ void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups
 }  // namespace
 
 void BuildIndexScreen(const MainScene& scene) {
-  scene.index.Child("Background")
-      .Picture(fmt::format("Images/GUI/{}", SettingsTheme::Index_Background_Filename), ImageFit::Cover)
-      .Touchable();
+  scene.index.Add<IndexLayout>().imgBackground =
+      scene.index.Child("Background").Picture(SpritePtr{}, ImageFit::Cover).Touchable();
 
   Node column = scene.index.Child("Column").Column().Pad({0, 40, 0, 30});
   Spacer(column);

@@ -17,8 +17,7 @@ class CategoryThumbnail : public Tile {
   void ShowWait(bool wait);
 
  private:
-  void OnCameIntoView() override { Refresh(); }
-  void Refresh();
+  void Refresh() override;
 
   CategoryModel* category = nullptr;
 };

@@ -7,6 +7,9 @@
 #include "finishing/social_manager.h"
 #include "library/category_model.h"
 #include "library/init_coloringpage_index.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
+#include "library/thumbnails/work_repair.h"
 #include "library/tiles/category_thumbnail.h"
 #include "platform/core/service.h"
 #include "platform/services/system.h"
@@ -46,6 +49,11 @@ bool MayPickAPage() {
   const ScreenName screen = WindowManager::instance()->CurrentScreenName();
   return !Coloring::Instance()->BusyLoadingColoringPage() &&
          (screen == ScreenName::Index || screen == ScreenName::Gallery || screen == ScreenName::ColoringSelector);
+}
+
+void PickForSharing(const ColoringPagePtr& work) {
+  ReadOrRepairComposite(*work);  // A good thumbnail can hide that it is damaged.
+  Library().CurrentActiveThumbnail = work;
 }
 
 }  // namespace
@@ -115,7 +123,7 @@ void ColoringPageThumbnail::LateUpdate() {
   }
 }
 
-void ColoringPageThumbnail::OnCameIntoView() {
+void ColoringPageThumbnail::Refresh() {
   Show(newBadge, page->IsNew());
   if (!Picture() && !reloadThumb) page->GetThumbnailBatched();
 }
@@ -146,6 +154,8 @@ void ColoringPageThumbnail::OnClick() {
   if (userClickedAtThisColoringPage || !MayPickAPage()) return;
   if (page->IsSpecialIcon) {
     if (page->OnClickActionSpecialIcon) page->OnClickActionSpecialIcon();
+  } else if (page->IsSavedDrawing() && !WorkFiles::Exists(PathOf(*page))) {
+    Library().DeleteSavedDrawingFromGallery(page);  // It was found beyond repair; there is nothing to open.
   } else if (page->SavedColoringPageThumbnail && !forceOpenCreateNewColoringPage) {
     Library().PopulateAndOpenPopupSavedOrNewColoringPagesSelection(page);
   } else {
@@ -170,13 +180,13 @@ void ColoringPageThumbnail::BtnShareDrawing() {
   const bool isCommon = RemoteSettings::Settings().enable_newgeneralshare;
   AnalyticsHandler::LogDefaultActivityEvent(AnalyticsHandler::LogType::Sharing, "ButtonClicks",
                                             isCommon ? "CatShareThumb_common" : "CatShareThumb_pelle");
-  Library().CurrentActiveThumbnail = page;
+  PickForSharing(page);
   PopupManager::Instance()->OpenPopup(PopupType::ShareFromGallery);
 }
 
 void ColoringPageThumbnail::BtnPrintDrawing() {
   Log::Info("Share: print drawing");
-  Library().CurrentActiveThumbnail = page;
+  PickForSharing(page);
   SocialManager::Instance()->ShareColoringPage(SocialManager::SharingMethod::Print, page, "ThumbnailPrintButton");
 }
 

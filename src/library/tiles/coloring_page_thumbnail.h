@@ -31,7 +31,7 @@ class ColoringPageThumbnail : public Tile {
 
  private:
   void LateUpdate() override;
-  void OnCameIntoView() override;
+  void Refresh() override;
   void OnDestroy() override;
   void TakePage(ColoringPagePtr newPage);
   void OnPageChanged(DataObjectChange dataObjectChange);

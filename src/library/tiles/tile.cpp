@@ -38,7 +38,11 @@ void Tile::LateUpdate() {
   if (IsOnScreen(GetTransform(), kViewReach * Screen::Height()) == inView) return;
   inView = !inView;
   UpdateImage();
-  if (inView) OnCameIntoView();
+  if (inView) Refresh();
+}
+
+void Tile::OnApplicationPause(bool paused) {
+  if (!paused && inView) Refresh();
 }
 
 void Tile::OnDisable() {

@@ -22,12 +22,13 @@ class Tile : public Component {
  protected:
   /// Without a picture the tile shows that it waits for one.
   void ShowPicture(SpritePtr sprite, bool isColoured = false);
-  /// Comes once each time, in the frame in which it happens.
-  virtual void OnCameIntoView() {}
+  /// Called when the tile comes into view, and when the app returns while it is.
+  virtual void Refresh() = 0;
   static void Show(const Ref<SceneObject>& part, bool shown);
 
   void LateUpdate() override;
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void UpdateImage();

@@ -56,16 +56,32 @@ Node BuildEmptyGallery(Node screen) {
   return empty;
 }
 
-/// One row of tiles, or a row and a half to show that there are more.
-Node BuildSavedOrNew(Node content) {
-  constexpr float kCardPadding = 28, kMostRows = 1.6f;
-  const float width = content.Parent().GetTransform().Size().x;
-  const float rowHeight = TileWidthIn(width) + HeightOf(TileFooter::Buttons) + theme::kGap;
+/// Asks for the height of a scroll view's content, up to a limit.
+class HugsContent : public UiElement {
+ public:
+  Ref<SceneObject> content;
+  float contentWidth = 0;
+  float mostHeight = 0;
 
-  const Node window = content.Child("Versions").Height(rowHeight * kMostRows);
+  std::optional<float> PreferredHeight(float) override {
+    return std::min(Layout::PreferredHeight(*content, contentWidth).value_or(0), mostHeight);
+  }
+};
+
+Node BuildSavedOrNew(Node content) {
+  constexpr float kCardPadding = 28;
+  constexpr float kMostRows = 2.35f;  // A part of a row shows that there is more.
+  const float width = content.Parent().GetTransform().Size().x;
+
+  const Node window = content.Child("Versions");
   const Scroller grid = TileGrid(window, width, TileFooter::Buttons);
   grid.view.Fill({-kCardPadding, 0});
   ScrollIndicator(grid);
+
+  auto& hug = window.Add<HugsContent>();
+  hug.content = grid.content;
+  hug.contentWidth = width;
+  hug.mostHeight = kMostRows * (TileWidthIn(width) + HeightOf(TileFooter::Buttons) + theme::kGap);
   return grid.view;
 }
 

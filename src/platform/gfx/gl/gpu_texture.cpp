@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/gfx/block_compression.h"
 #include "platform/gfx/gl/texels.h"
 
 namespace tinsel {
@@ -33,7 +34,12 @@ GpuTexture::GpuTexture(Vec2i size, TextureFormat format) : size(size) {
 }
 
 GpuTexture::GpuTexture(const Bitmap& bitmap) : size(bitmap.width, bitmap.height) {
-  Allocate(bitmap.format, ToTexels(bitmap).data());
+  // Blocks are opaque, so their pixels need no premultiplying.
+  if (bitmap.format == TextureFormat::DXT1) {
+    Allocate(bitmap.format, DecompressBlocks(bitmap).pixels.data());
+  } else {
+    Allocate(bitmap.format, ToTexels(bitmap).data());
+  }
 }
 
 GpuTexture::~GpuTexture() {

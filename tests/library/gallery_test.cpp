@@ -1,0 +1,189 @@
+#include "library/saving/work_files.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/popup_manager.h"
+#include "support/library_test.h"
+
+namespace tinsel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GalleryTest : public LibraryTest {
+ protected:
+  GalleryTest() { ConfigureRemote(R"({"inapp_review_enablefromsession": -1})"); }
+
+  const std::string id = LibraryPageIds().front().id;
+  /// On the canvas, and outside the lines of any page.
+  static constexpr Vec2i kMargin{20, 300};
+
+  /// How far the default fill effect lightens a colour.
+  static constexpr int kShading = 100;
+
+  /// Once a page has been asked for: colours its margin, leaves, and answers the name of the work.
+  std::string ColourAndLeave(Color color) {
+    WaitForCanvas(*driver);
+    Fill(kMargin, color);
+    const std::string work = GoHome();
+    PopupManager::Instance()->CloseAllPopups();
+    return work;
+  }
+
+  std::string NewWork(Color color) {
+    TapAll({"NewColoring", "Santa", id});
+    if (State().popup == "SelectSavedOrNew") Tap(id);
+    return ColourAndLeave(color);
+  }
+
+  static Color32 MarginOf(const SpritePtr& thumbnail) { return thumbnail->texture->ReadPixels().At(4, 4); }
+  static bool ShowsEmptyText() { return Library().view->emptyText->ActiveSelf(); }
+};
+
+TEST_F(GalleryTest, AfterARestartWorkGoesOnFromTheGalleryAndFromItsPage) {
+  Start();
+  const std::string red = NewWork(kRed);
+  const std::string blue = NewWork(kBlue);
+  Restart();
+
+  TapAll({"Gallery"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(blue, red));
+  Tap(red);
+  WaitForCanvas(*driver);
+  EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kRed, kShading));
+  EXPECT_EQ(ColourAndLeave(kGreen), red);
+
+  TapAll({"NewColoring", "Santa"});
+  EXPECT_THAT(MarginOf(TileOf(id).Picture()), IsColor(kGreen, kShading));
+  TapAll({id});
+  EXPECT_THAT(TilesIn(Library().view->subSelection->Object()), ElementsAre(id, red, blue));
+
+  // Their tiles in the popup do not keep works out of the gallery.
+  TapAll({"Close", "Back", "Back", "Gallery"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(red, blue));
+  TapAll({"Back", "NewColoring", "Santa", id, blue});
+  WaitForCanvas(*driver);
+  EXPECT_EQ(State().popup, "none");
+  EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kBlue, kShading));
+}
+
+TEST_F(GalleryTest, DeletingFallsBackToTheOlderWorkAndThenToThePage) {
+  Start();
+  TapAll({"Gallery"});
+  EXPECT_TRUE(ShowsEmptyText());
+  TapAll({"Back"});
+  const std::string red = NewWork(kRed);
+  EXPECT_FALSE(ShowsEmptyText());
+  const std::string blue = NewWork(kBlue);
+
+  TapAll({"Gallery"});
+  TapOn(blue, "Delete");
+  TapAll({"No"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(blue, red));
+  TapOn(blue, "Delete");
+  TapAll({"Yes"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(red));
+  EXPECT_THAT(FilesOf(blue), IsEmpty());
+  EXPECT_THAT(MarginOf(Page(id)->Thumbnail()), IsColor(kRed, kShading));
+
+  TapAll({"Delete", "Yes"});
+  EXPECT_TRUE(ShowsEmptyText());
+  EXPECT_THAT(MarginOf(Page(id)->Thumbnail()), IsColor(kWhite));
+  EXPECT_THAT(data.Files(), testing::Each(testing::Not(testing::HasSubstr("_thumb_saved"))));
+}
+
+TEST_F(GalleryTest, WithoutSavedThumbnailsAPageAlwaysStartsAfresh) {
+  ConfigureRemote(R"({"showSavedThumbsInCategories": false})");
+  Start();
+  const std::string work = NewWork(kRed);
+  Restart();
+  TapAll({"Gallery"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(work));
+  TapAll({"Back", "NewColoring", "Santa"});
+  EXPECT_THAT(MarginOf(TileOf(id).Picture()), IsColor(kWhite));
+  TapAll({id});
+  EXPECT_EQ(State().screen, "canvas");
+}
+
+TEST_F(GalleryTest, AFinishedCategoryShowsItsWork) {
+  const std::string today = DailyPageIds().back();
+  Start();
+  TapAll({"NewColoring", "Daily", today});
+  ColourAndLeave(kRed);
+  const auto picture = [] { return Library().GetCategoryByName("Daily")->Thumbnail(); };
+  EXPECT_THAT(MarginOf(picture()), IsColor(kRed, kShading));
+  Restart();
+  EXPECT_THAT(MarginOf(picture()), IsColor(kRed, kShading));
+  TapAll({"Gallery", "Delete", "Yes"});
+  EXPECT_THAT(MarginOf(picture()), IsColor(kWhite));
+}
+
+TEST_F(GalleryTest, ALostCompositeIsMadeAgainFromTheFillLayerAndThePage) {
+  Start();
+  const std::string work = NewWork(kRed);
+  const Bitmap intact = *WorkFiles::ReadComposite(work);
+  const auto differingShare = [&] {
+    const Bitmap repaired = WorkFiles::ReadComposite(work).value();
+    double differing = 0;
+    for (std::size_t i = 0; i < intact.pixels.size(); ++i) {
+      differing += std::abs(intact.pixels[i] - repaired.pixels.at(i)) > 128;
+    }
+    return differing / intact.pixels.size();
+  };
+
+  const std::string composite = work + "_share.raw";
+  const std::function<void()> losses[]{
+      [&] { std::filesystem::remove(data.Path() / composite); },
+      [&] {
+        data.Put(composite, data.Content(composite).substr(0, 500));
+        data.Put(CacheFileOf(work + "_thumb_saved"), "");
+      },
+  };
+  for (const auto& loss : losses) {
+    Restart(loss);
+    TapAll({"Gallery"});
+    EXPECT_THAT(MarginOf(TileOf(work).Picture()), IsColor(kRed, kShading));
+    EXPECT_LT(differingShare(), 0.005);
+  }
+
+  data.Put(composite, "damaged behind a good thumbnail");
+  TapAll({"Share"});
+  EXPECT_EQ(State().popup, "ShareFromGallery");
+  EXPECT_EQ(Library().CurrentActiveThumbnail, Page(work));
+  EXPECT_LT(differingShare(), 0.005);
+}
+
+TEST_F(GalleryTest, StrayFilesStopNothingAndOnlyWhatIsUnreadableGoes) {
+  Start();
+  const std::string good = NewWork(kRed);
+  const std::string ruined = LibraryPageIds()[1].id + "26_01_01_00_00_00";
+  const Bytes sliver = EncodePng(Bitmap::Filled(1, 4000, TextureFormat::RGB24));
+  Restart([&] {
+    data.Put(ruined + "_clean.raw", data.Content(good + "_clean.raw").substr(0, 300));
+    data.Put(ruined + "_share.raw", "");
+    data.Put("clear/a.b_share.jpg", "text");
+    data.Put(id + "_share.jpg", "");
+    data.Put("createdMandala/empty.png", "");
+    data.Put("cache/" + id + "_thumb.raw", "foreign");
+    Put("sliver_share.png", sliver);
+  });
+
+  TapAll({"Gallery"});
+  driver->Wait(3);
+  for (const std::string& name : OpenGrid()) EXPECT_TRUE(TileOf(name == id ? good : name).Picture()) << name;
+  EXPECT_THAT(FilesOf(ruined), IsEmpty());
+  EXPECT_THAT(FilesOf(good), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+
+  // A work that has gone does not lead to a dead canvas.
+  TapAll({ruined});
+  driver->Wait(2);
+  EXPECT_NE(State().screen, "canvas");
+  EXPECT_THAT(OpenGrid(), testing::Not(testing::Contains(ruined)));
+
+  Restart();
+  TapAll({"NewColoring", "Santa", id, good});
+  WaitForCanvas(*driver);
+  EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kRed, kShading));
+}
+
+}  // namespace
+}  // namespace tinsel
