@@ -1,9 +1,9 @@
 #include "desktop/keyboard_strip.h"
 
-#include "desktop/host_orders.h"
 #include "platform/scene/keyboard.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/label.h"
+#include "scenes/draw_order.h"
 #include "scenes/widgets.h"
 
 namespace tinsel {
@@ -36,7 +36,7 @@ class KeyboardStrip : public Component {
 };
 
 void BuildStrip(Node root) {
-  const Node canvas = ScreenCanvas("Keyboard", kKeyboardOrder).Hidden();
+  const Node canvas = ScreenCanvas("Keyboard", order::kHostKeyboard).Hidden();
   const Node strip = canvas.Child("Strip").DockBottom(theme::kBarHeight).Paint(theme::kPine).Touchable();
   strip.Row(theme::kSmallGap).Pad(theme::kGap);
   const Node field = strip.Child("Field").Flex().Height(theme::kTouch).Paint(kWhite, theme::kSmallRadius);

@@ -1,7 +1,7 @@
 #include "desktop/notice.h"
 
-#include "desktop/host_orders.h"
 #include "platform/core/log.h"
+#include "scenes/draw_order.h"
 #include "scenes/widgets.h"
 
 namespace tinsel {
@@ -17,7 +17,7 @@ void ShowNotice(std::string_view text) {
   Log::Info("Notice: {}", text);
   if (*shown) Destroy(**shown);
 
-  const Node canvas = ScreenCanvas("Notice", kNoticeOrder);
+  const Node canvas = ScreenCanvas("Notice", order::kHostNotice);
   const Node line = canvas.Child("Line").DockTop(theme::kTouch, theme::kBarHeight).Inset({theme::kMargin, 0});
   line.Paint(theme::kInk.WithAlpha(0.94f), theme::kSmallRadius);
   PlainText(line, "Text", text, theme::kSmallText.In(kWhite)).Fill({theme::kGap, theme::kSmallGap});

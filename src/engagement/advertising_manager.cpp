@@ -14,6 +14,7 @@
 #include "platform/scene/application.h"
 #include "platform/storage/preferences.h"
 #include "screens/popup_manager.h"
+#include "screens/popup_privacy_policy.h"
 #include "screens/window_manager.h"
 #include "startup/app_settings.h"
 #include "startup/edition.h"
@@ -66,7 +67,7 @@ AdmobManager& AdvertisingManager::Admob() {
 }
 
 void AdvertisingManager::InitializeAdvertising() {
-  if (Preferences::GetInt("PrivacyPolicyAccepted") != 1) return;
+  if (!PopupPrivacyPolicy::IsAccepted()) return;
   if (AppSettings::BuildVersionFirstInstall() <= kLastBuildWithoutAdverts || std::exchange(isAdsInitStarted, true))
     return;
   Log::Info("Ads: Initialize advertising");

@@ -32,10 +32,8 @@ bool IsSchedulingDay() {
 }
 
 std::chrono::seconds GetSecondsIntervalToAddForKey(int hours) {
-  const bool isQuietPeriod = Time::Now() < SettingsTheme::DateBeforeWhichNoAdsAreShownNewUsersOnly &&
-                             !RemoteSettings::Settings().disable_DateBeforeNoAdsShownNewUsers &&
-                             AppSettings::BuildVersionFirstInstall() == AppSettings::CURRENT_BUILD_VERSION;
-  return std::chrono::seconds{isQuietPeriod ? 0 : hours * (AppSettings::IsRunningAsBeta() ? 15 : 3600)};
+  if (SettingsTheme::IsNewUserSparedAdverts()) return std::chrono::seconds{0};
+  return std::chrono::seconds{hours * (AppSettings::IsRunningAsBeta() ? 15 : 3600)};
 }
 
 std::string GetNotificationFilename() {

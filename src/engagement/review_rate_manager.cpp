@@ -15,6 +15,7 @@
 namespace tinsel {
 namespace {
 
+constexpr char kStorePageOpenedKey[] = "ReviewGooglePlayStoreOpened";
 constexpr char kTimesStartedKey[] = "InAppReviewTimesStarted";
 constexpr int kFromNoSession = -1;
 constexpr float kSecondsBeforeLaunch = 1;
@@ -72,8 +73,10 @@ void ReviewRateManager::StartExternalAppRating() {
 
 void ReviewRateManager::ShowReviewViaAppMarketUrl() {
   WindowManager::instance()->OpenUrl(SettingsTheme::AppMarketUrl());
-  Preferences::SetInt("ReviewGooglePlayStoreOpened", 1);
+  Preferences::SetInt(kStorePageOpenedKey, 1);
   WindowManager::instance()->SetIndexPromoButtons();
 }
+
+bool ReviewRateManager::WasStorePageOpened() { return Preferences::GetInt(kStorePageOpenedKey) == 1; }
 
 }  // namespace tinsel

@@ -20,6 +20,8 @@ class ReviewRateManager : public Singleton<ReviewRateManager> {
   void AskForReview();
   void StartExternalAppRating();
   static void ShowReviewViaAppMarketUrl();
+  /// Whether that has ever been done on this install.
+  static bool WasStorePageOpened();
 
   /// The real time of the last launch of a review; 0 before the first.
   float LastTimeSinceStartUpAskReview() const { return lastTimeAsked; }

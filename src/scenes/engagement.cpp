@@ -19,7 +19,7 @@ constexpr float kSingleIconSize = 150;
 constexpr float kSmallIconSize = 104;
 
 void BuildAdverts(const MainScene& scene) {
-  const Node strip = scene.screen.Child("BannerStrip").OwnCanvas(order::kBanner);
+  const Node strip = scene.screen.Child("BannerStrip").OwnCanvas(order::kBannerStrip);
   const Node ground = strip.Child("Ground").DockBottom(0).Paint(theme::kPine).Touchable();
 
   auto& adverts = scene.managers.Add<AdvertisingManager>();

@@ -71,12 +71,11 @@ void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups
   windows.reviewButton =
       RoundButton(bar, "Review", Icon::Star, theme::kDark).OnClick(popups, &PopupManager::ShowReviewClean);
   if (!PopupOurAppsCrossPromotion::AppsToPromote().empty()) {
-    RoundButton(bar, "MoreApps", Icon::Apps, theme::kDark).OnClick(popups, [&popups] { popups.ShowMorePopup(true); });
+    Node more = RoundButton(bar, "MoreApps", Icon::Apps, theme::kDark);
+    more.OnClick(popups, [&popups] { popups.ShowMorePopup(true); });
+    more.Add<DisableSceneObjectWhen>().disableWhenDateBeforeNoAdsShownToNewUsers = true;
   }
-  RoundButton(bar, "About", Icon::Info, theme::kDark)
-      .OnClick(popups, &PopupManager::OpenIosInfoPopup)
-      .Add<DisableSceneObjectWhen>()
-      .disableWhenRunningAndroid = true;
+  RoundButton(bar, "About", Icon::Info, theme::kDark).OnClick(popups, &PopupManager::OpenIosInfoPopup);
   Spacer(bar);
   Node share = bar.Child("ShareWhenOnline").Row();
   windows.shareButton = share;

@@ -1,25 +1,14 @@
 #include "screens/disable_scene_object_when.h"
 
+#include "engagement/review_rate_manager.h"
 #include "foundation/vantors_native_tools.h"
-#include "platform/core/clock.h"
 #include "platform/core/service.h"
 #include "platform/scene/scene_object.h"
 #include "platform/services/system.h"
-#include "platform/storage/preferences.h"
 #include "startup/app_settings.h"
-#include "startup/remote_settings.h"
 #include "startup/settings_theme.h"
 
 namespace tinsel {
-namespace {
-
-bool IsNewUserSparedAdverts() {
-  return Time::Now() < SettingsTheme::DateBeforeWhichNoAdsAreShownNewUsersOnly &&
-         !RemoteSettings::Settings().disable_DateBeforeNoAdsShownNewUsers &&
-         AppSettings::BuildVersionFirstInstall() == AppSettings::CURRENT_BUILD_VERSION;
-}
-
-}  // namespace
 
 void DisableSceneObjectWhen::OnEnable() {
   if (!ShouldDisable()) return;
@@ -35,8 +24,8 @@ bool DisableSceneObjectWhen::ShouldDisable() const {
   if (disableBelowSDKVersion > 0) return VantorsNativeTools::DeviceInfo::DeviceSDK() < disableBelowSDKVersion;
   if (beta ? disableWhenRunningAsBeta : disableWhenNotRunningAsBeta) return true;
 
-  if (disableWhenDateBeforeNoAdsShownToNewUsers && IsNewUserSparedAdverts()) return true;
-  if (disableWhenReviewDone && Preferences::GetInt("ReviewGooglePlayStoreOpened") == 1) return true;
+  if (disableWhenDateBeforeNoAdsShownToNewUsers && SettingsTheme::IsNewUserSparedAdverts()) return true;
+  if (disableWhenReviewDone && ReviewRateManager::WasStorePageOpened()) return true;
   return std::ranges::count(disableForPackageNames, SettingsTheme::PackageName()) > 0;
 }
 

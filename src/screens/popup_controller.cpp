@@ -27,6 +27,9 @@ void PopupController::ShowColorPickerPopup(Color startColor, std::function<void(
   ColorPickerView::HandleColorPicked = std::move(callback);
 }
 
-void PopupController::ShowColorPickerPopup() { PUView->tryOpenPopup(*colorPickerPanel); }
+void PopupController::ShowColorPickerPopup() {
+  // Closing the picker is no answer to a question that was swept away earlier.
+  if (PUView->tryOpenPopup(*colorPickerPanel)) answers = {};
+}
 
 }  // namespace tinsel

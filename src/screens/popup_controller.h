@@ -28,6 +28,7 @@ class PopupController : public Singleton<PopupController> {
                          Action onPressedNo, Action onPressedX = {});
   void HandlePressYes() { Answer(answers.yes); }
   void HandlePressNo() { Answer(answers.no); }
+  /// The close button and the back key, on either panel.
   void HandlePressX() { Answer(answers.x); }
 
   /// The picker takes the colour and the callback even when its panel cannot open now.

@@ -15,8 +15,10 @@ constexpr int kLastBuildWithoutPolicy = 11;
 
 }  // namespace
 
+bool PopupPrivacyPolicy::IsAccepted() { return Preferences::GetInt(kAcceptedKey) != 0; }
+
 bool PopupPrivacyPolicy::NeedsAccepting() {
-  return Preferences::GetInt(kAcceptedKey) == 0 && AppSettings::BuildVersionFirstInstall() > kLastBuildWithoutPolicy;
+  return !IsAccepted() && AppSettings::BuildVersionFirstInstall() > kLastBuildWithoutPolicy;
 }
 
 void PopupPrivacyPolicy::OnEnable() { AdvertisingManager::Instance()->ShowBanner(false); }

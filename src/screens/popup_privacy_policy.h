@@ -10,6 +10,7 @@ class PopupPrivacyPolicy : public Component {
  public:
   static inline StaticEvent<> OnPrivacyPolicyAccepted;
 
+  static bool IsAccepted();
   /// Installs from before the policy existed are never asked.
   static bool NeedsAccepting();
 

@@ -4,6 +4,7 @@
 #include "canvas/line_drawer.h"
 #include "engagement/advertising_manager.h"
 #include "engagement/analytics_handler.h"
+#include "engagement/review_rate_manager.h"
 #include "finishing/picture_frame_view.h"
 #include "finishing/post_process_manager.h"
 #include "finishing/post_process_preview_manager.h"
@@ -42,7 +43,7 @@ void StopDrawing() {
 }
 
 bool MayAskForReview() {
-  if (SettingsTheme::IsSimpleTheme && Preferences::GetInt("ReviewGooglePlayStoreOpened") == 1) return false;
+  if (SettingsTheme::IsSimpleTheme && ReviewRateManager::WasStorePageOpened()) return false;
   const RemoteDefinitions& settings = RemoteSettings::Settings();
   const System& system = Service<System>::Get();
   if (!settings.block_reviews_badDevices || system.Platform() != PlatformKind::Android) return true;

@@ -9,8 +9,10 @@
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
+#include "screens/popup_controller.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
+#include "startup/settings_theme.h"
 
 namespace tinsel {
 namespace {
@@ -41,6 +43,10 @@ void WindowManager::handleBackButton() {
     PopupManager::Instance()->CloseAllPopups();
     return;
   }
+  if (const auto questions = PopupController::Instance(); questions->PUView->IsPopupShown()) {
+    questions->HandlePressX();
+    return;
+  }
   StepBack();
   lastFrameBackbuttonPressed = Time::FrameCount();
 }
@@ -48,7 +54,8 @@ void WindowManager::handleBackButton() {
 void WindowManager::StepBack() {
   switch (activeScreen) {
     case ScreenType::index:
-      if (!CloseOpenCategory()) LeaveApp();
+      // Only the simple theme shows categories on the index; otherwise the one left open is out of sight.
+      if (!SettingsTheme::IsSimpleTheme || !CloseOpenCategory()) LeaveApp();
       break;
     case ScreenType::selectcoloringpage:
       if (!CloseOpenCategory()) SwitchToPage(ScreenType::index);

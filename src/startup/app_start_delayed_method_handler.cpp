@@ -1,6 +1,5 @@
 #include "startup/app_start_delayed_method_handler.h"
 
-#include "platform/storage/preferences.h"
 #include "screens/popup_privacy_policy.h"
 #include "startup/splash_loader.h"
 
@@ -21,8 +20,8 @@ void AppStartDelayedMethodHandler::AddMethodAfterSplashHideOrPolicyAccepted(Acti
 }
 
 void AppStartDelayedMethodHandler::Awake() {
-  auto& trigger = Preferences::GetInt("PrivacyPolicyAccepted") != 0 ? SplashLoader::OnSplashLoaderHide
-                                                                    : PopupPrivacyPolicy::OnPrivacyPolicyAccepted;
+  auto& trigger =
+      PopupPrivacyPolicy::IsAccepted() ? SplashLoader::OnSplashLoaderHide : PopupPrivacyPolicy::OnPrivacyPolicyAccepted;
   trigger.Add(this, &AppStartDelayedMethodHandler::StartAfterSplashJobs);
 }
 

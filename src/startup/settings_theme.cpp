@@ -2,8 +2,11 @@
 
 #include "engagement/local_notification_manager.h"
 #include "foundation/list_extensions.h"
+#include "platform/core/clock.h"
 #include "startup/ab_test.h"
+#include "startup/app_settings.h"
 #include "startup/edition.h"
+#include "startup/remote_settings.h"
 
 namespace tinsel {
 namespace {
@@ -17,6 +20,12 @@ std::string SettingsTheme::AppMarketUrl() { return "market://details?id=" + Pack
 std::string SettingsTheme::PrivacyPolicyLink() { return WithSource(Edition::Current().privacyPolicyPage); }
 std::string SettingsTheme::TermsAndConditionsLink() { return WithSource(Edition::Current().termsPage); }
 const std::string& SettingsTheme::UniformAppStoreLink() { return Edition::Current().storeLink; }
+
+bool SettingsTheme::IsNewUserSparedAdverts() {
+  return Time::Now() < DateBeforeWhichNoAdsAreShownNewUsersOnly &&
+         !RemoteSettings::Settings().disable_DateBeforeNoAdsShownNewUsers &&
+         AppSettings::BuildVersionFirstInstall() == AppSettings::CURRENT_BUILD_VERSION;
+}
 
 auto SettingsTheme::CategorySequenceScenarios() -> const ByScenario<Names>& {
   static const ByScenario<Names> table{

@@ -43,6 +43,8 @@ class SettingsTheme : public Component {
   static constexpr char PaletteOrder[] = "Autumn,Sea,Primary,Pastel,Flowers,Spring,Girley,Grey";
   static constexpr char PaletteDefault[] = "Flowers";
   static constexpr DateTime DateBeforeWhichNoAdsAreShownNewUsersOnly = MakeDateTime(2021, 4, 20);
+  /// That date lies ahead, this build made the install, and remote configuration has not called the rule off.
+  static bool IsNewUserSparedAdverts();
 
   static constexpr char AbTestName[] = "UI_Version";
   static constexpr int PercentageChangeEnrollAbTest = 100;

@@ -53,6 +53,15 @@ TEST_F(Navigation, TheMenusOpenByTouchAndTheBackKeyLeadsOutOfThemAndThenOutOfThe
   EXPECT_TRUE(driver->HasQuit());
 }
 
+TEST_F(Navigation, ACategoryLeftOpenOutOfSightDoesNotSwallowTheBackKey) {
+  Start();
+  Tap("Gallery");
+  BackAfter(1);
+  ASSERT_EQ(State().screen, "index");
+  BackAfter(1);
+  EXPECT_TRUE(driver->HasQuit());
+}
+
 TEST_F(Navigation, APressThatDoesNotQuitLeavesNoExitPending) {
   Start();
   Tap("NewColoring");

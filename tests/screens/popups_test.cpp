@@ -32,8 +32,12 @@ class Popups : public AppTest {
 
 TEST_F(Popups, EveryPopupClosesByTouchAndByTheBackKey) {
   Start();
-  std::vector<PopupManager::Action> openers{[] { Manager().OpenShareThisAppPopup(); },
-                                            [] { Manager().OpenIosInfoPopup(); }};
+  std::vector<PopupManager::Action> openers{
+      [&] { Tap("ShareApp"); },
+      [&] { Tap("About"); },
+      [] { PopupController::Instance()->ShowQuestionYesNo("", "", {}, {}); },
+      [] { PopupController::Instance()->ShowColorPickerPopup(); },
+  };
   for (PopupScreen* popup : FindComponents<PopupScreen>()) {
     openers.emplace_back([popup] { Manager().OpenPopup(popup->Type); });
   }
@@ -47,6 +51,7 @@ TEST_F(Popups, EveryPopupClosesByTouchAndByTheBackKey) {
       EXPECT_FALSE(driver->CanTouch("NewColoring"));
       byKey ? driver->Back() : driver->Tap("Close");
       driver->Wait(0.5);
+      ASSERT_FALSE(driver->HasQuit());
       EXPECT_EQ(Open(), PopupType::none);
       ASSERT_TRUE(driver->CanTouch("NewColoring"));
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "foundation/percent_encoding.h"
 #include "platform/core/log.h"
 
 namespace tinsel {
@@ -16,14 +17,6 @@ std::string FullPath(const fs::path& path) { return (fs::current_path() / path).
 
 bool IsPlain(unsigned char byte) {
   return byte < 128 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.');
-}
-
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const unsigned char byte : text) {
-    encoded += IsPlain(byte) || byte == '@' ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-  }
-  return encoded;
 }
 
 /// Copies a picture into `folder` under the first name that is free, never over another file.
@@ -47,7 +40,7 @@ void DesktopSharing::ShareToEmail(std::string_view recipient, std::string_view s
   Launcher::Command command{"xdg-email"};
   if (!imagePath.empty()) command.insert(command.end(), {"--attach", FullPath(imagePath)});
   // The texts go in the link, since xdg-email obeys a "--help" even where it is the value of --subject.
-  command.push_back(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(recipient), PercentEncoded(subject),
+  command.push_back(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(recipient, "@"), PercentEncoded(subject),
                                 PercentEncoded(message)));
   host->Tell("Desktop.OpeningEmail");
   host->Launch(command);

@@ -1,14 +1,14 @@
 #include "desktop/engagement/host_sheet.h"
 
-#include "desktop/host_orders.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "scenes/draw_order.h"
 #include "scenes/widgets.h"
 
 namespace tinsel {
 
 HostSheet& HostSheet::Open(std::string_view name, Color backdrop, std::function<void()> closed) {
-  const Node root = ScreenCanvas(name, kHostSheetOrder);
+  const Node root = ScreenCanvas(name, order::kHostSheet);
   Backdrop(root, backdrop);
   auto& sheet = root.Add<HostSheet>();
   sheet.closed = std::move(closed);

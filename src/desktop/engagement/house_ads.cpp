@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "desktop/engagement/host_sheet.h"
-#include "desktop/host_orders.h"
 #include "foundation/vantors_device_info.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/random.h"
@@ -14,6 +13,7 @@
 #include "platform/services/system.h"
 #include "platform/storage/resources.h"
 #include "platform/text/unicode.h"
+#include "scenes/draw_order.h"
 #include "scenes/widgets.h"
 
 namespace tinsel {
@@ -61,7 +61,7 @@ class HouseBanner final : public BannerView, public Referable {
     const auto advert = Pick(unitId, listener);
     if (!advert) return;
     Remove();
-    const Node root = ScreenCanvas("HouseBanner", kBannerOrder);
+    const Node root = ScreenCanvas("HouseBanner", order::kHostBanner);
     const Node strip = root.Child("Banner").DockBottom(size.y * theme::kScreenHeight / Screen::Height());
     strip.Picture(advert->picture).Touchable();
     if (!advert->link.empty()) {

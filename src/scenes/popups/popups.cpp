@@ -43,7 +43,7 @@ void BuildQuestions(const MainScene& scene) {
 
   auto& view = root.Add<PopupView>();
   view.PopupMainContainer = container;
-  // The back key can leave a screen from under its panel.
+  // A panel does not outlast the screen that it is about.
   WindowManager::OnBeforeScreenChange.Add(&view, &PopupView::tryCloseCurrentlyOpenPopupInstantly);
   auto& controller = root.Add<PopupController>();
   controller.PUView = view;

@@ -1,8 +1,11 @@
 #include "artwork/kit/lettering.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 
+#include <cairo-ft.h>
 #include <cairo.h>
 
 namespace tinsel::art {
@@ -21,14 +24,26 @@ constexpr Font kFonts[] = {{"Quicksand", CAIRO_FONT_WEIGHT_BOLD, 0.04, 0.07},
                            {"Leckerli One", CAIRO_FONT_WEIGHT_NORMAL, 0.008, 0.025},
                            {"Lobster Two", CAIRO_FONT_WEIGHT_NORMAL, 0.006, 0.055}};
 
+/// Cairo takes some other font, without a word, for one that is not installed.
+void RequireFont(cairo_t* context, const Font& font) {
+  cairo_scaled_font_t* chosen = cairo_get_scaled_font(context);
+  const FT_Face face = cairo_ft_scaled_font_lock_face(chosen);
+  const bool isWanted = face && face->family_name && std::string_view(face->family_name).starts_with(font.family);
+  if (face) cairo_ft_scaled_font_unlock_face(chosen);
+  if (!isWanted) throw std::runtime_error(std::string("the font ") + font.family + " is not installed");
+}
+
 /// The outline of each letter, set on a line that starts at the origin.
 std::vector<Path> Glyphs(const std::string& text, const Font& font) {
   static std::mutex fontLock;
   const std::scoped_lock lock(fontLock);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* context = cairo_create(surface);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(cairo_create(surface), &cairo_destroy);
+  cairo_surface_destroy(surface);  // The context holds on to it.
+  cairo_t* context = owner.get();
   cairo_select_font_face(context, font.family, CAIRO_FONT_SLANT_NORMAL, font.weight);
   cairo_set_font_size(context, kEm);
+  RequireFont(context, font);
   std::vector<Path> glyphs;
   double x = 0;
   for (char letter : text) {
@@ -51,8 +66,6 @@ std::vector<Path> Glyphs(const std::string& text, const Font& font) {
     cairo_text_extents(context, one, &extents);
     x += extents.x_advance + font.tracking * kEm;
   }
-  cairo_destroy(context);
-  cairo_surface_destroy(surface);
   return glyphs;
 }
 
