@@ -1,12 +1,26 @@
 #include "colouring_ui/color_picker_view.h"
 
+#include "canvas/drawer_main.h"
+#include "colouring_ui/after_advert.h"
+#include "colouring_ui/colours/specific_color_button.h"
 #include "platform/ui/color_picker.h"
+#include "screens/popup_controller.h"
 
 namespace tinsel {
 
 Routine ColorPickerView::SetColorInNextFrame(Color color) {
   co_await Frames{1};
-  if (picker) picker->SetCurrentColor(color);
+  picker->SetCurrentColor(color);
+}
+
+void ColorPickerView::ApplyColor() {
+  AfterAdvert(InterstitialMoments::ColorPickerClose, [this] {
+    DrawerMain::Instance()->SetBoolSaveNecessary(true);
+    if (*HandleColorPicked) (*HandleColorPicked)(picker->CurrentColor());
+    PopupController::Instance()->PUView->tryCloseCurrentlyOpenPopup();
+    SpecificColorButtonController::DeactivateAllSpecificButtons();
+    OnColorPickedFromPicker();
+  });
 }
 
 }  // namespace tinsel

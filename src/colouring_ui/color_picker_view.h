@@ -18,6 +18,7 @@ class ColorPickerView : public Component {
   /// Is given the colour that the user applies.
   static inline PerRun<OnColorPickerByColorPicker> HandleColorPicked;
   static inline StaticEvent<> OnColorPickedFromPicker;
+  static inline StaticEvent<bool> OnColorPickerShow;
 
   Ref<ColorPicker> picker;
 

@@ -5,6 +5,8 @@
 #include "platform/gfx/sorting_layers.h"
 #include "platform/scene/application.h"
 #include "scenes/canvas/canvas_scene.h"
+#include "scenes/colouring/colouring_screen.h"
+#include "scenes/colouring/measures.h"
 #include "scenes/draw_order.h"
 #include "scenes/engagement.h"
 #include "scenes/index_screen.h"
@@ -20,9 +22,6 @@
 
 namespace tinsel {
 namespace {
-
-/// The height of the colouring screen's tools and colours.
-constexpr float kToolsHeight = 316;
 
 Node AddCamera(std::string name, order::CameraDepth depth, LayerMask sees, std::optional<Color> background = {}) {
   Camera& camera = Camera::CreateForScreen(std::move(name));
@@ -60,7 +59,7 @@ MainScene BuildSkeleton() {
       .gui = gui,
       .stage = stage,
       .colouring = colouring,
-      .viewport = colouring.Child("Viewport").Fill({0, theme::kBarHeight, 0, kToolsHeight}),
+      .viewport = colouring.Child("Viewport").Fill({0, theme::kBarHeight, 0, colouring::kToolsHeight}),
       .effects = stage.Child("EffectsScreen").OwnCanvas(order::kEffects),
       .menus = menus,
       .library = menus.Child("LibraryScreen").OwnCanvas(order::kLibrary).Clip(),
@@ -88,6 +87,7 @@ void BuildMainScene() {
   BuildSaving(scene);
   BuildLibrary(scene);
   BuildCanvas(scene);
+  BuildColouringScreen(scene);
 }
 
 }  // namespace tinsel

@@ -81,9 +81,9 @@ TEST_F(StartJourneyTest, TheAnalyticsFileTellsTheStoryOfARun) {
   driver->Drag({{300, 1100}, {500, 1200}, {700, 1100}});
   driver->Wait(0.5);
   driver->Pause();
-  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "IndexButtons",
-                                    "StartedNewColoringPage", "S1ColoringPagesStart", "S1BlankPagesCreated",
-                                    "SessionEnded", "FinishedColoringPage"));
+  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "UI_Version_Set",
+                                    "IndexButtons", "StartedNewColoringPage", "S1ColoringPagesStart",
+                                    "S1BlankPagesCreated", "SessionEnded", "FinishedColoringPage"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "drive/journey.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 
 namespace tinsel {
@@ -35,7 +36,10 @@ void AppTest::ConfigureRemote(std::string_view json) const {
   Configure(file, values.dump());
 }
 
-void AppTest::Launch() { driver.emplace(options, VirtualClock(now)); }
+void AppTest::Launch() {
+  driver.emplace(options, VirtualClock(now));
+  if (!showsHints) Preferences::SetInt("AllTutorials_ended", 1);
+}
 
 void AppTest::Start() {
   Launch();

@@ -43,6 +43,8 @@ class AppTest : public testing::Test {
   DateTime now = VirtualClock().Now();
   std::optional<Driver> driver;
   int expectedErrors = 0;
+  /// The tutorial's hand would be in most screenshots of a page.
+  bool showsHints = false;
 };
 
 }  // namespace tinsel
