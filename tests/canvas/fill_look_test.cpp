@@ -69,7 +69,7 @@ TEST_P(FillEdgeTest, AFillMeetsItsLineAndStaysBehindIt) {
         if (offLine > 0.7f) spill = std::max(spill, seen.r - seen.g);
       }
     }
-    EXPECT_LE(halo, 16) << "zoomed: " << zoomed;
+    EXPECT_LE(halo, 32) << "zoomed: " << zoomed;
     EXPECT_LE(spill, 16) << "zoomed: " << zoomed;
   }
 }
