@@ -4,11 +4,13 @@
 
 namespace tinsel {
 
-/// The two ways out of the mandala creator.
+/// The two ways out of the mandala creator. Both zoom out first, so that the whole design shows behind the question.
 class ColoringPageStore : public Singleton<ColoringPageStore> {
  public:
-  void TryCreateColoringPageFromMandala() {}
-  void TrySaveCreatedMandala() {}
+  /// Offers to make a colouring page, if there is a design.
+  void TryCreateColoringPageFromMandala();
+  /// Goes home, offering to save the design if there is one.
+  void TrySaveCreatedMandala();
 };
 
 }  // namespace tinsel

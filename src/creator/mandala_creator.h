@@ -1,28 +1,135 @@
 #pragma once
 
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "creator/snap_grid.h"
 #include "foundation/singleton.h"
+#include "library/fwd.h"
+#include "platform/core/color.h"
 #include "platform/core/event.h"
+#include "platform/scene/scene_object.h"
 
 namespace tinsel {
 
 class IDrawer;
+class LineRenderer;
+class MasterMandalaDrawer;
 
-/// Lets the user design a mandala and makes a colouring page of it.
+/// Lets the user design a mandala, every stroke repeated in each segment, and makes a colouring page of it.
+///
+/// Strokes are given in rotation space: screen pixels from the centre of the canvas, at the zoom of the moment.
 class MandalaCreator : public Singleton<MandalaCreator> {
  public:
-  static inline StaticEvent<bool> OnCreatedMandalaReadyForColoring;
+  static constexpr int kMinSegments = 1, kMaxSegments = 24;
+  static constexpr char kEndCap[] = "RoundedEnd_Creator";
 
-  bool IsMandalaAvailableForColoring() const { return false; }
-  void BtnCreateMandalaColoringPage() {}
-  void handleHomeButtonWhenCreating() {}
-  void handleYesButtonOnSavePopup() {}
-  void handleNoButtonOnSavePopup() {}
-  IDrawer* ActiveCreatorDrawingTool() const { return nullptr; }
-  void ClearObjects() {}
-  void CreateAllPointsInLines() {}
-  void SetOkButtonStatus(bool /*active*/) {}
-  void undoLastLinePoints(int /*undoPointer*/) {}
-  void ShowHelperLines(bool /*doshow*/) {}
+  /// `IsMandalaAvailableForColoring` is about to take this other value.
+  static inline StaticEvent<bool> OnCreatedMandalaReadyForColoring;
+  /// With the number of segments, when the slider is let go and at every switch of drawers.
+  Event<int> OnChangeNumberOfSegements;
+
+  /// One line from the centre outwards, with an `Image`.
+  Template helperLineMaster;
+  Ref<SceneObject> helperLinesParent;
+  Color higlightedHelperlineColor, passiveHelperLineColor;
+  Ref<MasterMandalaDrawer> freehandMandalaDrawer, straightLineMandalaDrawer, ellipseMandalaDrawer,
+      triangleMandalaDrawer, diamondMandalaDrawer, mirroredMandalaDrawer;
+
+  /// The width of a stroke in canvas pixels.
+  float UnzoomedLineThickness() const { return unzoomedLineThickness; }
+  /// How far the end of a stroke reaches for an earlier one, in canvas pixels.
+  int DistanceForLineSnap() const { return distanceForLineSnap; }
+
+  // Segments.
+
+  int NumberOfSegments() const { return numberOfSegments; }
+  /// Moves the helper lines. The drawers follow at the next `OnChangeNumberOfSegements`.
+  void SetNumberOfSegments(int number);
+  void SetNumberOfSegmentsFromSlider(float number);
+  void SetNumberOfSegmentsFromSliderEndDrag();
+  void ShowHelperLines(bool doshow) { helperLinesParent->SetActive(doshow); }
+
+  // Drawers. The switches do nothing unless `toggleOn`.
+
+  /// None before the first visit.
+  IDrawer* ActiveCreatorDrawingTool() const;
+  void setDrawerToStraight(bool toggleOn) { SwitchTo(straightLineMandalaDrawer, toggleOn); }
+  void setDrawerToFreehand(bool toggleOn) { SwitchTo(freehandMandalaDrawer, toggleOn); }
+  void setDrawerToEllipse(bool toggleOn) { SwitchTo(ellipseMandalaDrawer, toggleOn); }
+  void setDrawerToSquare(bool toggleOn) { SwitchTo(diamondMandalaDrawer, toggleOn); }
+  void setDrawerToTriangle(bool toggleOn) { SwitchTo(triangleMandalaDrawer, toggleOn); }
+  void setDrawerToSymmetry(bool toggleOn) { SwitchTo(mirroredMandalaDrawer, toggleOn); }
+
+  // The design.
+
+  /// Whether it has a finished stroke.
+  bool IsMandalaAvailableForColoring() const { return isMandalaAvailableForColoring; }
+  void SetOkButtonStatus(bool active);
+  /// A stroke starts, whose copies are named `baseLineName` and a number. The mirrored half of a stroke shares the
+  /// snap points and the undo of the half before it.
+  void addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
+                                            bool isMirrorPencil = false);
+  void registerNewMandalaLines(std::span<const Ref<LineRenderer>> inputList);
+  void setAllLinesToSmallerWidth();
+  void setAllLinesToDefaultWidth();
+  /// Does nothing while a page is being coloured.
+  void ClearObjects();
+
+  // Snapping.
+
+  const SnapGrid& AllPointsInLines() const { return allPointsInLines; }
+  /// A new empty grid, of the drawing's size.
+  void CreateAllPointsInLines();
+  /// Marks a line in every segment, as a part of the newest stroke.
+  void adLinePoints(std::span<const Vec2> linePoints);
+  /// Takes out of the grid what that stroke put in.
+  void undoLastLinePoints(int undoPointer);
+  /// Where an earlier stroke lies just ahead of the source or behind it, or else the source.
+  Vec2 NearestLinePointInDirection(Vec2 source, Vec2 direction) const;
+  /// These two only move the origin; they leave the zoom to the caller.
+  Vec2 RotationToCanvasSpace(Vec2 point) const { return point + Vec2(allPointsInLines.Size()) / 2.f; }
+  Vec2 CanvasToRotationSpace(Vec2 point) const { return point - Vec2(allPointsInLines.Size()) / 2.f; }
+
+  // The ways out, in mandala_creator_exits.cpp. When the design cannot be saved, the user is told and stays with it.
+
+  /// Saves the design as a page and opens that for colouring.
+  void BtnCreateMandalaColoringPage();
+  /// Asks whether to save, unless nothing is drawn.
+  void handleHomeButtonWhenCreating();
+  void handleYesButtonOnSavePopup();
+  void handleNoButtonOnSavePopup();
+
+ private:
+  struct FinishedLine {
+    Ref<LineRenderer> line;
+    float width;
+  };
+
+  void Awake() override;
+  void InitializeMandalaEnvironment();
+  std::vector<MasterMandalaDrawer*> Drawers() const;
+  void SwitchTo(const Ref<MasterMandalaDrawer>& drawer, bool toggleOn);
+  void setHelperLines();
+  void highlightHelperlines(bool highlighted);
+  void ScaleFinishedLines(float factor);
+  static ColoringPagePtr SaveDesign();
+
+  bool isMandalaCreatorInitialized = false;
+  bool isMandalaAvailableForColoring = false;
+  int numberOfSegments = kMinSegments;
+  float unzoomedLineThickness = 0;
+  int distanceForLineSnap = 0;
+  Ref<MasterMandalaDrawer> activeCreatorDrawingTool;
+  std::vector<Ref<SceneObject>> helperLines;
+  std::vector<FinishedLine> allMandalaLines;
+
+  SnapGrid allPointsInLines;
+  /// The number of the newest stroke, and for each stroke the cells that it was the first to mark.
+  int undoCounterForPointsInLines = 0;
+  std::map<int, SnapGrid::Cells> undoLinepointerPoints;
 };
 
 }  // namespace tinsel

@@ -60,6 +60,10 @@ void Camera::OnDisable() {
   Redraw::Request();
 }
 
+void Camera::Update() {
+  if (crowd.WantsRedrawing()) Redraw::Request();
+}
+
 std::vector<Camera*> Camera::OfScreen() {
   std::vector<Camera*> cameras;
   for (Camera* camera : Roster<Camera>::All()) {

@@ -64,6 +64,7 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   friend class Graphics;

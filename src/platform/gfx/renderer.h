@@ -32,8 +32,8 @@ class Renderer : public Component {
   /// Whether a camera with this mask has anything to draw here; by default, whether it shows the object's layer.
   virtual bool IsSeenBy(LayerMask cullingMask) const;
 
-  /// A number that changes with everything that `Draw` depends on, or 0 for none. It lets a camera keep the picture of
-  /// a crowd of such renderers from frame to frame.
+  /// A number that changes with everything that `Draw` depends on but the place of the parent, or 0 for none. It lets a
+  /// camera keep the picture of a crowd of such renderers from frame to frame.
   virtual std::uint64_t Fingerprint() const { return 0; }
 
  protected:

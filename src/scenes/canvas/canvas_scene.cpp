@@ -13,6 +13,7 @@
 #include "platform/gfx/material.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "scenes/canvas/fill_tool.h"
+#include "scenes/creator/creator_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/theme.h"
 #include "screens/camera_control.h"
@@ -75,6 +76,8 @@ void BuildCanvas(MainScene& scene) {
   canvas.tools.Add<LineDrawer>().parentTransform = canvas.strokes;
   BuildFillTool(canvas.tools, canvas.fills);
   BuildOverlayTools(canvas);
+
+  BuildCreator(scene, canvas);
 
   auto& drawer = canvas.tools.Add<DrawerMain>();
   drawer.lineDrawHandle = canvas.tools;

@@ -1,3 +1,4 @@
+#include "platform/core/redraw.h"
 #include "platform/gfx/lines/curves.h"
 #include "platform/gfx/lines/line_renderer.h"
 #include "platform/gfx/pictures.h"
@@ -153,6 +154,35 @@ TEST_F(LineTest, ACrowdKeptFromFrameToFrameFollowsEveryChange) {
     EXPECT_TRUE(std::ranges::equal(Shot().pixels, direct.TargetTexture()->Pixels().pixels, isNear))
         << &change - changes;
   }
+}
+
+TEST_F(LineTest, ACrowdFollowsItsMovingParentRoughlyAndIsExactAgainAtRest) {
+  Transform& parent = SceneObject::Create("Parent").GetTransform();
+  for (int i = 0; i < 120; ++i) {
+    Transform& spoke = Line({{20, 0}, {40, 0}}, 4, kBlack).GetTransform();
+    spoke.SetParent(&parent, false);
+    spoke.SetLocalPosition({0, 0});
+    spoke.SetLocalRotation(i * 3);
+  }
+  parent.SetPosition({80, 80});
+
+  // Far out of the first picture's reach, and back to where more shows than it held.
+  for (float scale : {1.f, 1.1f, 1.2f, 1.5f, 2.5f, 3.5f, 2.f, 1.2f, 0.9f, 0.7f}) {
+    parent.SetLocalScale(scale);
+    Step();
+    const Bitmap shot = Shot();
+    EXPECT_LT(shot.At(80 + 21.5f * scale, 80).r, 60) << scale;
+    EXPECT_GT(shot.At(80 + 14 * scale, 80).r, 200) << scale;
+  }
+
+  const Bitmap rough = Shot();
+  const auto revision = Redraw::Revision();
+  Wait(0.5);
+  EXPECT_NE(Redraw::Revision(), revision);
+  const Bitmap atRest = Shot();
+  EXPECT_NE(atRest.pixels, rough.pixels);
+  camera.SetEnabled(false), camera.SetEnabled(true);
+  EXPECT_EQ(Shot().pixels, atRest.pixels);
 }
 
 }  // namespace

@@ -137,8 +137,10 @@ void LineRenderer::Draw(Batch& batch) {
 }
 
 std::uint64_t LineRenderer::Fingerprint() const {
-  const Affine& toWorld = GetTransform().LocalToWorld();
-  const std::size_t place = std::hash<std::string_view>{}({reinterpret_cast<const char*>(&toWorld), sizeof toWorld});
+  const Transform& own = GetTransform();
+  const Vec2 position = own.LocalPosition(), scale = own.LocalScale();
+  const float values[] = {position.x, position.y, scale.x, scale.y, own.LocalRotation()};
+  const std::size_t place = std::hash<std::string_view>{}({reinterpret_cast<const char*>(values), sizeof values});
   return (place + 2 * lookRevision * 0x9e3779b97f4a7c15) | 1;
 }
 

@@ -1,0 +1,162 @@
+#include "creator/mandala_creator.h"
+
+#include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
+#include "canvas/drawer_main.h"
+#include "creator/master_mandala_drawer.h"
+#include "platform/gfx/lines/line_renderer.h"
+#include "platform/gfx/sprite.h"
+#include "platform/scene/application.h"
+#include "platform/ui/image.h"
+#include "screens/window_manager.h"
+#include "screens/zoom_controller.h"
+#include "startup/remote_settings.h"
+
+namespace tinsel {
+namespace {
+
+constexpr float lineThicknessFactorOfScreenHieght = 0.0035f;
+constexpr float kThinnestLine = 3;
+constexpr float kSnapFactorOfScreenHeight = 0.008f;
+/// The smaller width is this part of the usual one, but at least so many canvas pixels.
+constexpr float kSmallerWidthFactor = 0.6f, kThinnestSmallerLine = 2.2f;
+
+float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
+
+}  // namespace
+
+void MandalaCreator::Awake() {
+  WindowManager::OnBeforeScreenChange.Add(this, [this](ScreenType, ScreenType to) {
+    if (to == ScreenType::MandalCreator && !isMandalaCreatorInitialized) InitializeMandalaEnvironment();
+  });
+}
+
+void MandalaCreator::InitializeMandalaEnvironment() {
+  Log::Info("MandalaCreator: InitializeMandalaEnvironment");
+  isMandalaCreatorInitialized = true;
+  const std::int64_t wanted = RemoteSettings::Settings().defaultNoOfSegmentsForMandalaCreator;
+  SetNumberOfSegments(int(std::clamp<std::int64_t>(wanted, kMinSegments, kMaxSegments)));
+
+  unzoomedLineThickness = std::max(lineThicknessFactorOfScreenHieght * Screen::Height(), kThinnestLine);
+  distanceForLineSnap = RoundToInt(kSnapFactorOfScreenHeight * Screen::Height());
+  LineRenderer::RegisterEndCap(kEndCap, LoadTexture("LineTextures/thickline"),
+                               LoadTexture("LinecapTextures/thickLine"));
+
+  activeCreatorDrawingTool = mirroredMandalaDrawer;
+  for (MasterMandalaDrawer* drawer : Drawers()) drawer->AppStart();
+}
+
+std::vector<MasterMandalaDrawer*> MandalaCreator::Drawers() const {
+  return {freehandMandalaDrawer.Get(), straightLineMandalaDrawer.Get(), ellipseMandalaDrawer.Get(),
+          triangleMandalaDrawer.Get(), diamondMandalaDrawer.Get(),      mirroredMandalaDrawer.Get()};
+}
+
+IDrawer* MandalaCreator::ActiveCreatorDrawingTool() const { return activeCreatorDrawingTool.Get(); }
+
+void MandalaCreator::SwitchTo(const Ref<MasterMandalaDrawer>& drawer, bool toggleOn) {
+  if (!toggleOn) return;
+  activeCreatorDrawingTool = drawer;
+  OnChangeNumberOfSegements(numberOfSegments);
+  DrawerMain::Instance()->ChangeDrawingModeToMandalaCreator(true);
+}
+
+void MandalaCreator::SetNumberOfSegments(int number) {
+  numberOfSegments = number;
+  setHelperLines();
+  highlightHelperlines(false);
+}
+
+void MandalaCreator::SetNumberOfSegmentsFromSlider(float number) {
+  SetNumberOfSegments(RoundToInt(number));
+  highlightHelperlines(true);
+}
+
+void MandalaCreator::SetNumberOfSegmentsFromSliderEndDrag() {
+  OnChangeNumberOfSegements(numberOfSegments);
+  highlightHelperlines(false);
+}
+
+void MandalaCreator::setHelperLines() {
+  for (const auto& line : std::exchange(helperLines, {})) Destroy(*line);
+  if (numberOfSegments < 2) return;
+  for (int i = 0; i < numberOfSegments; ++i) {
+    SceneObject& line = Instantiate(helperLineMaster, &helperLinesParent->GetTransform());
+    line.GetTransform().SetLocalPosition({0, 0});
+    line.GetTransform().SetLocalRotation(i * 360.f / numberOfSegments);
+    helperLines.push_back(line);
+  }
+}
+
+void MandalaCreator::highlightHelperlines(bool highlighted) {
+  for (const auto& line : helperLines) {
+    line->Get<Image>()->SetColor(highlighted ? higlightedHelperlineColor : passiveHelperLineColor);
+  }
+}
+
+void MandalaCreator::SetOkButtonStatus(bool active) {
+  if (active != isMandalaAvailableForColoring) OnCreatedMandalaReadyForColoring(active);
+  isMandalaAvailableForColoring = active;
+}
+
+void MandalaCreator::addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
+                                                          bool isMirrorPencil) {
+  if (!isMirrorPencil) ++undoCounterForPointsInLines;
+  DrawerMain::Instance()->addToUndoStack({UndoAction::RemoveSymmetryLines, baseLineName, numberOffSymSegments,
+                                          undoCounterForPointsInLines, isMirrorPencil});
+}
+
+void MandalaCreator::registerNewMandalaLines(std::span<const Ref<LineRenderer>> inputList) {
+  for (const auto& line : inputList) allMandalaLines.push_back({line, line->Width()});
+}
+
+void MandalaCreator::setAllLinesToSmallerWidth() {
+  ScaleFinishedLines(std::max(kThinnestSmallerLine / unzoomedLineThickness, kSmallerWidthFactor));
+}
+
+void MandalaCreator::setAllLinesToDefaultWidth() { ScaleFinishedLines(1); }
+
+void MandalaCreator::ScaleFinishedLines(float factor) {
+  for (const auto& [line, width] : allMandalaLines) {
+    line->SetWidth(width * factor);
+    line->Rebuild();
+  }
+}
+
+void MandalaCreator::ClearObjects() {
+  if (!isMandalaCreatorInitialized || WindowManager::instance()->ActiveScreen() == ScreenType::canvas) return;
+  Log::Info("ClearObject all Drawers mandala creator");
+  for (MasterMandalaDrawer* drawer : Drawers()) drawer->ClearObjects();
+  allMandalaLines.clear();
+  allPointsInLines = SnapGrid(allPointsInLines.Size());
+  undoLinepointerPoints.clear();
+  undoCounterForPointsInLines = 0;
+  SetOkButtonStatus(false);
+}
+
+void MandalaCreator::CreateAllPointsInLines() {
+  allPointsInLines = SnapGrid(Coloring::CurrentDrawing()->DrawingSizeInt());
+}
+
+void MandalaCreator::adLinePoints(std::span<const Vec2> linePoints) {
+  SnapGrid::Cells& newlyMarked = undoLinepointerPoints[undoCounterForPointsInLines];
+  for (int copy = 0; copy < numberOfSegments; ++copy) {
+    const Affine toCanvas =
+        Affine::From(RotationToCanvasSpace({0, 0}), copy * 360.f / numberOfSegments, Vec2(1 / ZoomScale()));
+    for (std::size_t i = 1; i < linePoints.size(); ++i) {
+      allPointsInLines.Mark(toCanvas * linePoints[i - 1], toCanvas * linePoints[i], newlyMarked);
+    }
+  }
+}
+
+void MandalaCreator::undoLastLinePoints(int undoPointer) {
+  if (const auto stroke = undoLinepointerPoints.extract(undoPointer)) allPointsInLines.Unmark(stroke.mapped());
+}
+
+Vec2 MandalaCreator::NearestLinePointInDirection(Vec2 source, Vec2 direction) const {
+  const float scale = ZoomScale();
+  const auto hit =
+      allPointsInLines.NearestInDirection(RotationToCanvasSpace(source / scale), direction, distanceForLineSnap);
+  return hit ? CanvasToRotationSpace(*hit) * scale : source;
+}
+
+}  // namespace tinsel

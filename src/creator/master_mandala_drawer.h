@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "canvas/i_drawer.h"
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+namespace tinsel {
+
+class LineRenderer;
+
+/// The course of a stroke in the creator, whatever its shape: one list of points, drawn by a copy for each segment,
+/// blue under the finger and black once it lifts. A tap leaves a dot. A drawer only says where the points go.
+///
+/// Points are in rotation space: screen pixels from the centre of the canvas, at the zoom of the moment.
+class MasterMandalaDrawer : public Component, public IDrawer {
+ public:
+  void AppStart() override;
+  void ClearObjects() override;
+
+  void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
+  void DrawMove(Vec2 touchPosition) override;
+  void DrawEnd() override;
+  /// The stroke's undo entry stays, and takes nothing back.
+  void CancelCurrentDrawingAction() override;
+
+  /// Holds from the next stroke on.
+  virtual void ChangeNumberOfSegments(int number) { numberOfSymmetrySegments = number; }
+  /// In screen pixels, so that a stroke is as wide on the canvas at any zoom.
+  static float LineThickness();
+
+ protected:
+  explicit MasterMandalaDrawer(std::string baseLineName) : baseLineName(std::move(baseLineName)) {}
+
+  /// Makes the copies and their undo entry.
+  virtual void DrawStartLine();
+  /// Lays the points for a finger at `point`; false when it changes nothing. The first move finds them empty.
+  virtual bool Follow(Vec2 point) = 0;
+  /// The finger has lifted after a move: snaps the end where the drawer does so, and marks the snap grid.
+  virtual void Complete() = 0;
+
+  static Vec2 ToRotationSpace(Vec2 touchPosition);
+  std::vector<Vec2>& Points() const { return *linePoints; }
+  bool IsDrawing() const { return linePoints != nullptr; }
+
+  /// Gives the stroke a copy for each segment, with their undo entry. With `mirrorAxis` they are reflected about that
+  /// direction first, and are undone together with the copies before them.
+  void AddCopies(std::string_view baseName, std::optional<Vec2> mirrorAxis = {});
+  void MakeDot();
+  /// Ends the stroke, and makes it a part of the design.
+  void Finish(Color color, int sortingOrder);
+
+  std::string baseLineName;
+  Vec2 pointStartTouch{0, 0};
+
+ private:
+  void HandleChangeInNumberOfSegments(int number);
+  void Redraw();
+
+  int numberOfSymmetrySegments = 1;
+  /// The strokes finished since the last clear. It numbers the copies' names, by which undo finds them.
+  int lineCounter = 0;
+  std::shared_ptr<std::vector<Vec2>> linePoints;  ///< Of the stroke in progress, like its copies.
+  std::vector<Ref<LineRenderer>> currentLineObjects;
+  std::vector<Ref<LineRenderer>> strokeLines;  ///< Of all finished strokes, the undone ones too.
+};
+
+}  // namespace tinsel

@@ -1,0 +1,165 @@
+#include "canvas/area_counter.h"
+#include "canvas/drawer_main.h"
+#include "foundation/kellix_io.h"
+#include "library/save_load.h"
+#include "platform/storage/image_codec.h"
+#include "platform/ui/label.h"
+#include "support/creator_test.h"
+#include "support/failing_disk.h"
+
+namespace tinsel {
+namespace {
+
+class CreatorJourneyTest : public CreatorTest {
+ protected:
+  static std::string ShownSegments() { return FindObject("SegmentCount")->Get<Label>()->Text(); }
+  static int HelperLines() {
+    const SceneObject* parent = FindObject("HelperLines");
+    return parent ? parent->GetTransform().ChildCount() : 0;
+  }
+  static std::size_t Designs() { return SaveLoad::GetCreatedMandalaColoringpageFileNames().size(); }
+
+  /// Two rings, and lines between them whose ends fall short until they snap.
+  void DrawWheel() {
+    Draw("ToolEllipse", {{0, 0}, {150, 150}});
+    Draw({{0, 0}, {400, 400}});
+    Draw("ToolStraight", {{0, 162}, {0, 388}});
+  }
+};
+
+TEST_F(CreatorJourneyTest, ADesignIsColouredSavedReopenedAfterARestartAndDeleted) {
+  StartInCreator(6);
+  DrawWheel();
+  driver->Pinch(ScreenPointOfDesign({100, 100}), 200, 500);
+  Tap("OK");
+  Tap("Yes");
+  ASSERT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+  WaitForCanvas(*driver);
+  const std::string design = State().page;
+  EXPECT_EQ(AreaCounter::AreaCountCreatedPages().at(design), 6 + 2);
+  EXPECT_EQ(HelperLines(), 0);
+
+  const std::string png = data.Content("createdMandala/" + design + ".png");
+  const Bitmap picture = DecodeImage(Bytes(png.begin(), png.end()));
+  const Vec2i centre = State().canvas / 2;
+  std::set<int> alphas;
+  for (int x = 0; x < picture.width; ++x) {
+    const Color32 pixel = picture.At(x, centre.y + 100);
+    alphas.insert(pixel.a);
+    EXPECT_EQ((pixel.r + pixel.g + pixel.b) * pixel.a, 0);
+  }
+  EXPECT_TRUE(alphas.contains(0) && alphas.contains(255) && alphas.size() > 4) << "smooth lines on nothing";
+  EXPECT_EQ(picture.At(centre.x, centre.y + 80).a, 0) << "a helper line";
+
+  const auto expectOneFilledSector = [&] {
+    EXPECT_EQ(ColorAt(Shot(), {280, 0}), (Color32{255, 0, 0, 255}));
+    for (Vec2 other : {Vec2(140, 240), {0, 0}, {460, 0}}) EXPECT_EQ(ColorAt(Shot(), other), kWhite.ToColor32());
+    EXPECT_TRUE(IsInk({400, 0}));
+  };
+  DrawerMain::Instance()->ChangeCurColor(Color{1, 0, 0});
+  TapCanvas(*driver, centre + Vec2i(280, 0));
+  expectOneFilledSector();
+  Tap("Home");
+  driver->Wait(1);
+  if (State().popup != "none") Tap("Yes");
+  driver->WaitFor("Gallery");
+
+  Restart();
+  const auto works = SaveLoad::GETSavedDrawingFileNames();
+  ASSERT_EQ(works.size(), 1u);
+  Tap("Gallery");
+  Tap(std::filesystem::path(works.begin()->first).stem().string());
+  WaitForCanvas(*driver);
+  driver->Wait(2);
+  expectOneFilledSector();
+  Tap("Home");
+
+  Tap("NewColoring");
+  Tap("OwnDesign");
+  Tap("DeleteDesign");
+  Tap("Yes");
+  Restart();
+  Tap("NewColoring");
+  driver->WaitFor("Santa");
+  EXPECT_ANY_THROW(driver->Reach("OwnDesign"));
+}
+
+TEST_F(CreatorJourneyTest, GoingHomeAsksOnlyWithADesignAndTheNextVisitStartsEmpty) {
+  StartInCreator();
+  Tap("CreatorOK"), Tap("Clear");
+  EXPECT_EQ(State().popup, "none");
+  Tap("CreatorHome");
+
+  for (const auto& [answer, designs] : {std::pair{"No", 0u}, {"Yes", 1u}}) {
+    OpenCreator(*driver);
+    EXPECT_FALSE(IsInk({150, 0}));
+    DrawWheel();
+    driver->Pause(), driver->Resume();
+    driver->Back();
+    Tap(answer);
+    driver->WaitFor("Design");
+    EXPECT_EQ(Designs(), designs);
+  }
+  Tap("NewColoring");
+  Tap("OwnDesign");
+  driver->WaitFor("DeleteDesign");
+}
+
+TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
+  StartInCreator();
+  DrawWheel();
+  FailingDisk::Install(0, FailingDisk::kForGood);
+  for (const char* exit : {"CreatorOK", "CreatorHome"}) {
+    Tap(exit);
+    Tap("Yes");
+    EXPECT_EQ(State().popup, "Notification");
+    Tap("Understood");
+    driver->Wait(1);
+    EXPECT_EQ(State().screen, "MandalCreator");
+    EXPECT_TRUE(IsInk({150, 0}));
+    EXPECT_EQ(State().undo, 3);
+  }
+
+  FailingDisk::Install(0, 0);
+  Tap("OK");
+  Tap("Yes");
+  EXPECT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+  EXPECT_EQ(Designs(), 1u);
+}
+
+TEST_F(CreatorJourneyTest, TheSliderSetsTheSegmentsOfLaterStrokesAndClearingTakesAllAway) {
+  StartInCreator();
+  EXPECT_EQ(ShownSegments(), "12");
+  EXPECT_EQ(HelperLines(), 12);
+  Draw("ToolStraight", {{100, 0}, {200, 0}});
+  ChooseSegments(*driver, 1);
+  EXPECT_EQ(HelperLines(), 0);
+  ChooseSegments(*driver, 3);
+  EXPECT_EQ(ShownSegments(), "3");
+  Draw("ToolFreehand", {{300, 0}, {400, 0}});
+  EXPECT_TRUE(IsInk(Rotated({150, 0}, 30)));
+  EXPECT_FALSE(IsInk(Rotated({350, 0}, 30)));
+  EXPECT_TRUE(IsInk(Rotated({350, 0}, 120)));
+
+  Tap("Clear");
+  Tap("Yes");
+  driver->Wait(1);
+  EXPECT_FALSE(IsInk({150, 0}) || IsInk({350, 0}));
+  EXPECT_TRUE(Creator().AllPointsInLines().IsEmpty());
+  EXPECT_FALSE(driver->CanTouch("OK"));
+}
+
+TEST_F(CreatorJourneyTest, TheRemoteSegmentCountIsKeptWithinTheSlider) {
+  Start();
+  for (const auto& [remote, segments] : {std::pair{"-3", 1}, {"5000000000", 24}}) {
+    ConfigureRemote(fmt::format(R"({{"defaultNoOfSegmentsForMandalaCreator": {}}})", remote));
+    driver->GetClock().Advance(24 * 3600);
+    Restart();
+    OpenCreator(*driver);
+    EXPECT_EQ(Creator().NumberOfSegments(), segments);
+    EXPECT_EQ(ShownSegments(), std::to_string(segments));
+  }
+}
+
+}  // namespace
+}  // namespace tinsel
