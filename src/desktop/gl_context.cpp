@@ -16,6 +16,9 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Without a driver GLX ends the process with a dump of its own, where EGL answers an error that we can report.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
 }
 

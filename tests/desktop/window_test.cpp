@@ -35,10 +35,10 @@ class RealWindow : public AppTest {
   RealWindow() { now = SystemClock().Now(); }
 
   /// Runs the program with a home of its own and only the display given.
-  Process& Run(std::optional<Process>& process, std::vector<std::string> arguments,
-               const std::string& displayVariable) {
+  Process& Run(std::optional<Process>& process, std::vector<std::string> arguments, const std::string& displayVariable,
+               const std::string& otherVariable = "LANG=en_GB.UTF-8") {
     arguments.insert(arguments.begin(),
-                     {"env", "-i", "HOME=" + home.Path().string(), "PATH=" + home.Path().string(), "LANG=en_GB.UTF-8",
+                     {"env", "-i", "HOME=" + home.Path().string(), "PATH=" + home.Path().string(), otherVariable,
                       "ASAN_OPTIONS=detect_leaks=0", displayVariable, Process::Built("tinsel")});
     return process.emplace(arguments, logs.Path() / std::to_string(++runs));
   }
@@ -120,6 +120,10 @@ TEST_F(RealWindow, RefusesToStartWithOneLineAndTouchesNoData) {
     EXPECT_THAT(program->Output(), testing::MatchesRegex(fmt::format("tinsel: [^\n]*{}[^\n]*\n", reason)));
     EXPECT_FALSE(std::filesystem::exists(fresh)) << reason;
   }
+
+  EXPECT_EQ(Run(program, {"--data", fresh}, display.Variable(), "LIBGL_DRIVERS_PATH=/nowhere").Wait(), 1);
+  EXPECT_THAT(program->Output(), testing::MatchesRegex("tinsel: [^\n]*OpenGL ES 3.0[^\n]*\n"));
+  EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
 }  // namespace

@@ -53,13 +53,22 @@ TEST_F(Navigation, TheMenusOpenByTouchAndTheBackKeyLeadsOutOfThemAndThenOutOfThe
   EXPECT_TRUE(driver->HasQuit());
 }
 
-TEST_F(Navigation, ACategoryLeftOpenOutOfSightDoesNotSwallowTheBackKey) {
+TEST_F(Navigation, FromAColouredPageEveryBackPressTakesOneVisibleStep) {
   Start();
-  Tap("Gallery");
+  for (const char* control : {"NewColoring", "Santa", "folio_41000101"}) Tap(control);
+  driver->Wait(2);
+  driver->Tap(State().canvasRect.Center());
   BackAfter(1);
-  ASSERT_EQ(State().screen, "index");
+  driver->WaitFor("Yes");
   BackAfter(1);
-  EXPECT_TRUE(driver->HasQuit());
+  driver->WaitFor("Home");
+  EXPECT_FALSE(driver->CanTouch("Yes"));
+
+  BackAfter(1);
+  Tap("Yes");
+  driver->WaitFor("NewColoring");
+  BackAfter(1);
+  EXPECT_TRUE(driver->HasQuit()) << "the category that is still open is out of sight";
 }
 
 TEST_F(Navigation, APressThatDoesNotQuitLeavesNoExitPending) {
@@ -105,7 +114,7 @@ TEST_F(Navigation, TheDrawingIsOnlyDrawnWhileNoMenuCoversIt) {
   EXPECT_EQ(State().screen, "canvas");
   EXPECT_TRUE(CameraControl::MainCamera()->Enabled());
 
-  WindowManager::instance()->CanvasToIndex();
+  Tap("Home");
   driver->WaitFor("NewColoring");
   driver->Wait(3);
   EXPECT_FALSE(CameraControl::MainCamera()->Enabled());

@@ -145,7 +145,7 @@ TEST_F(Popups, APromotionHoldsUpTheWayHomeOnceInARun) {
   StartPromoting(R"("popup_at_back_to_index": "Review")");
   Tap("Blank");
   driver->Wait(1);
-  WindowManager::instance()->CanvasToIndex();
+  Tap("Home");
   EXPECT_EQ(State().screen, "canvas");
   Tap("Later");
   EXPECT_EQ(State().screen, "index");
