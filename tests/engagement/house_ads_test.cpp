@@ -41,21 +41,36 @@ TEST_F(HouseAdsTest, AsShippedThereIsNoAdvertAndNoStrip) {
   EXPECT_FALSE(ShowsBanner());
 }
 
-TEST_F(HouseAdsTest, TheInterfaceStaysAboveTheBannerAndAFillLandsUnderTheFinger) {
-  PutAdverts();
-  Start();
-  driver->Wait(2);
-  EXPECT_TRUE(ShowsBanner());
-  OpenPage(*driver, "grid");
-  for (const auto& control : driver->Controls())
-    EXPECT_GE(control.rect.y, AdmobManager::BannerHeight() - 1) << control.name;
-  EXPECT_GE(State().canvasRect.y, AdmobManager::BannerHeight());
+class HouseAdsLayoutTest : public HouseAdsTest, public testing::WithParamInterface<const char*> {};
 
-  Drawer().ChangeDrawingModeToFill(false);
+INSTANTIATE_TEST_SUITE_P(Both, HouseAdsLayoutTest, testing::Values("UI2020", "UI2021"));
+
+TEST_P(HouseAdsLayoutTest, ColouringGoesOnAboveTheBannerAndAfterAnAdvert) {
+  PutAdverts();
+  ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}", "interstitial_mode_new": "SwitchDrawingTool",
+      "seconds_before_first_interstitial_while_coloring": 0, "seconds_between_interstitials_while_coloring": 10}})",
+                              GetParam()));
+  StartOnGrid();
+  driver->Wait(11);
+  EXPECT_TRUE(ShowsBanner());
+  const float bannerTop = AdvertisingManager::Instance()->admobManager->GetBannerHeightInPixels();
+  for (const auto& control : driver->Controls()) {
+    EXPECT_GE(control.rect.y, bannerTop) << control.name;
+  }
+
+  const auto choose = [this](std::string_view tool) {
+    if (GetParam() == std::string_view("UI2020")) Tap("ToolsMenu");
+    Tap(tool);
+  };
+  choose("ToolLine");
+  Tap("CloseAdvert");
+  choose("ToolFill");
+  driver->Wait(0.5);
   Drawer().ChangeCurColor(kRed);
-  TapCanvas(*driver, Cell(2, 0));
-  EXPECT_LT(ColorOnScreenAt(Cell(2, 0)).g, 128);
-  EXPECT_GT(ColorOnScreenAt(Cell(2, 1)).g, 250);
+  TapCanvas(*driver, Cell(2, 4));
+  EXPECT_LT(ColorOnScreenAt(Cell(2, 4)).g, 128);
+  EXPECT_GT(ColorOnScreenAt(Cell(2, 5)).g, 250);
+  EXPECT_EQ(State().undo, 1);
 }
 
 TEST_F(HouseAdsTest, AFullScreenAdvertOutlastsItsLinkAndAPauseAndThenLetsTheUserOn) {
