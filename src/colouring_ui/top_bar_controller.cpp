@@ -43,7 +43,10 @@ Routine TopBarController::ProcessOkButton() {
 
 void TopBarController::HandleBackButtonWhileInFinishScreen() {
   mainController->GoBackToDrawingFromShareOnFinish();
-  topBarView->showOkButton(true);
+  // The bar with progress may have taken this one's place.
+  for (const auto& bar : {mainController->TopBar, mainController->TopBarWithProgress}) {
+    bar->Get<TopBarView>()->showOkButton(true);
+  }
 }
 
 }  // namespace tinsel

@@ -4,14 +4,12 @@
 
 namespace tinsel {
 
-class TopBarView;
 class UI2020MainController;
 
 /// What the three buttons of a top bar do.
 class TopBarController : public Component {
  public:
   Ref<UI2020MainController> mainController;
-  Ref<TopBarView> topBarView;
 
   void HomeButtonClicked();
   /// Saves the drawing, and goes on to the effects screen or to sharing.

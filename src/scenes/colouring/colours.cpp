@@ -89,7 +89,7 @@ void BuildCells(Node block, const Palette& first) {
 Node ChipButton(Node group, std::string_view name) {
   const float width = std::clamp((theme::ScreenWidth() - 2 * theme::kGap) / 9, kCell, 62.f);
   const Node button = group.Child(name).Size(width, kPaletteRowHeight).Pressable(0.9f);
-  RingAround(button.Child("Chip").Size(width - 13, 40).Rounded(kChipRadius), kChipRadius);
+  RingAround(button.Child("Chip").Size(width - 14, 40).Rounded(kChipRadius), kChipRadius);
   return button;
 }
 

@@ -1,5 +1,5 @@
-#include "canvas/drawer_main.h"
 #include "canvas/fill_material_factory.h"
+#include "canvas/stroke_path.h"
 #include "colouring_ui/styles/extend_bar_view.h"
 #include "colouring_ui/styles/fill_style_buttons.h"
 #include "colouring_ui/styles/line_style_buttons.h"
@@ -30,11 +30,14 @@ constexpr LineStyle kLineStyles[] = {
     {"hearts", "LineTextures/hearts", 160},       {"stars", "LineTextures/stars", 160},
     {"circles", "LineTextures/circles", 160},     {"slingers", "LineTextures/slingers", 160},
 };
-/// In thousandths of the screen's height, which are units: the buttons show them at their true width.
-constexpr int kLineWidths[] = {5, 10, 19, 30};
+/// The line tool's width steps. The buttons show them at their true width.
+constexpr int kLineWidths[] = {5, 10, 22, 40};
 /// What the line tool starts with.
 constexpr const LineStyle& kFirstStyle = kLineStyles[1];
 constexpr int kFirstWidth = kLineWidths[1];
+
+/// On the style button the thinnest line must still show its motif, and the thickest fit.
+float PreviewWidth(int step) { return 9 + step / 3.f; }
 
 /// A hidden sheet whose lower end stays tucked behind the tools.
 Node Selector(Node extendBar, std::string_view name, int rows) {
@@ -148,13 +151,14 @@ Node BuildLineStyleSelector(Node extendBar, Node preview) {
   auto& sizes = rows[2].Add<ToggleGroup>();
   for (const int width : kLineWidths) {
     const Node choice = LineChoice(rows[2], "LineSize" + std::to_string(width), sizes, width == kFirstWidth);
-    const Node line = LineExample(choice, kFirstStyle, std::max(1, 52 / width) * width, width);
+    const float units = StrokeWidth(width, 100, theme::kScreenHeight);
+    const Node line = LineExample(choice, kFirstStyle, std::floor(52 / units) * units, units);
     view.sizeButtons.push_back(line);
     WindowManager::instance()->GuiLineTextures.push_back(line);
     choice.OnToggle(view, [&view, &example, width](bool on) {
       if (!on) return;
       view.HandleClickSetLineThickness(width);
-      example.setLineWidth(9 + width / 2.f);
+      example.setLineWidth(PreviewWidth(width));
     });
   }
   return panel;
@@ -172,7 +176,7 @@ void BuildStyleTools(Node slot, Node extendBar) {
   view.gradientSelectButton = fill;
   view.linestyleSelectButton = line;
   view.fillSettingsExample = fill.Find("Face").Child("Example").Fill(5).Picture(FillMaterialFactory::ExampleShape());
-  const Node preview = LineExample(line.Find("Face"), kFirstStyle, 44, 9 + kFirstWidth / 2.f).Rotate(35);
+  const Node preview = LineExample(line.Find("Face"), kFirstStyle, 44, PreviewWidth(kFirstWidth)).Rotate(35);
   line.Add<lineSettingsButton>().exampleImage = preview;
   for (const Node button : {fill, line}) {
     const Node badge =

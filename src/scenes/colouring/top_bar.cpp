@@ -25,7 +25,6 @@ Node BuildTopBar(Node parent, bool withProgress) {
   bar.Paint(theme::kCream).Touchable();
   auto& view = bar.Add<TopBarView>();
   auto& controller = bar.Add<TopBarController>();
-  controller.topBarView = view;
 
   const auto button = [&](std::string_view name, Icon icon, theme::Tone tone, Vec2 side, auto handler) {
     return RoundButton(bar, name, icon, tone).Pin(side, {theme::kMargin, 0}).OnClick(controller, handler);

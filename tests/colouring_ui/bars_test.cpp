@@ -1,0 +1,75 @@
+#include "canvas/area_counter.h"
+#include "canvas/fill_drawer.h"
+#include "startup/settings_theme.h"
+#include "support/colouring_test.h"
+#include "support/edition_file.h"
+
+namespace tinsel {
+namespace {
+
+TEST_F(ColouringTest, ProgressFollowsTheFillsComesBackWithTheWorkAndStaysInItsFrame) {
+  constexpr char kPage[] = "folio_41000101";
+  StartOnGrid();
+  EXPECT_FALSE(Part("Progress").Object().ActiveInHierarchy()) << "nobody has counted this page's areas";
+  GoHome();
+  OpenPage(*driver, kPage);
+  const auto shown = [&] { return Part("Filled").GetTransform().AnchorMax().x; };
+  const float one = 0.95f / AreaCounter::GetAreaCount(kPage);
+  EXPECT_FLOAT_EQ(shown(), 0.05f);
+
+  TapCanvas(*driver, {4, 4});
+  EXPECT_FLOAT_EQ(shown(), 0.05f + one);
+  Press({"Undo"});
+  EXPECT_FLOAT_EQ(shown(), 0.05f);
+  TapCanvas(*driver, {4, 4});
+  const std::string work = GoHome();
+  Restart();
+  OpenWork(work);
+  EXPECT_TRUE(Part("Progress").Object().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(shown(), 0.05f + one);
+
+  for (int i = 0; i < 3; ++i) FillDrawer::OnAreaErase();
+  EXPECT_FLOAT_EQ(shown(), 0.05f);
+  for (int i = 0; i < 2000; ++i) FillDrawer::OnNewAreaFill();
+  EXPECT_FLOAT_EQ(shown(), 1);
+}
+
+TEST_F(ColouringTest, ANewPageStartsWithTheDefaultStyleAndAnUnknownScenarioIsTheFirst) {
+  ConfigureRemote(R"({"patternScenario": 5, "defaultFillEffectIndex": 2})");
+  StartOnGrid();
+  const auto marked = [&](std::string_view button) { return Part(button).Find("Selected").Object().ActiveSelf(); };
+  Press({"FillStyle", "Effect9", "Pattern17"});
+  EXPECT_EQ(FillDrawer::Instance()->CurrentFloodFillEffectValues(), SettingsTheme::FillEffects()[9]);
+  EXPECT_EQ(FillDrawer::Instance()->CurrentFloodFillPatternValues(), SettingsTheme::FillPatterns()[0][17]);
+  EXPECT_TRUE(marked("Effect9") && marked("Pattern17") && !marked("Effect2") && !marked("Pattern0"));
+
+  GoHome();
+  OpenPage(*driver, "grid");
+  EXPECT_FALSE(driver->CanTouch("Effect2"));
+  EXPECT_TRUE(marked("Effect2") && marked("Pattern0") && !marked("Effect9") && !marked("Pattern17"));
+}
+
+TEST_F(ColouringTest, AToolOrAColourThatWaitsForAnAdvertComesWhenItCloses) {
+  Configure("edition.json", EditionWith(R"({"adUnits": {"interstitial": "full"}})"));
+  Configure("adverts/full/a.png", AsText(EncodePng(Bitmap::Filled(90, 160, TextureFormat::RGB24))));
+  ConfigureRemote(R"({"interstitial_mode_new": "SwitchDrawingTool,SwitchSpecificColor",
+      "seconds_before_first_video_ad": 0, "seconds_before_first_interstitial_while_coloring": 0,
+      "seconds_between_interstitials": 5, "seconds_between_interstitials_while_coloring": 5})");
+  StartOnGrid();
+  driver->Wait(10);
+  Press({"ToolLine"});
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::fill);
+  Press({"CloseAdvert"});
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::line);
+
+  driver->Wait(10);
+  const Color before = State().color;
+  Press({"Color19"});
+  EXPECT_EQ(State().color, before);
+  Press({"CloseAdvert"});
+  EXPECT_EQ(State().color, Color::Hex(0x5a2d86));
+  EXPECT_TRUE(driver->CanTouch("Home"));
+}
+
+}  // namespace
+}  // namespace tinsel
