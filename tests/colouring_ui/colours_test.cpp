@@ -23,7 +23,8 @@ TEST(Palettes, NoColourIsInTwoPlaces) {
   std::set<std::uint32_t> seen;
   for (const auto group : {ThemePalettes(), RainbowPalettes()}) {
     for (const Palette& palette : group) {
-      for (const std::span<const std::uint32_t> row : {std::span<const std::uint32_t>(palette.top), {palette.middle}, {palette.bottom}}) {
+      for (const std::span<const std::uint32_t> row :
+           {std::span<const std::uint32_t>(palette.top), {palette.middle}, {palette.bottom}}) {
         for (const std::uint32_t rgb : row) EXPECT_TRUE(seen.insert(rgb).second) << palette.name << std::hex << rgb;
       }
     }

@@ -56,7 +56,9 @@ TEST_F(HintsTest, OnlyTheMostUrgentButtonPulsesUntilItIsUsed) {
   auto& urgent = SceneObject::Create("Urgent").Add<tutorialBumb>();
   urgent.priority = 2;
   auto& other = SceneObject::Create("Other").Add<tutorialBumb>();
-  const auto pulsing = [&] { return std::pair{Tween::IsTweening(urgent.GetTransform()), Tween::IsTweening(other.GetTransform())}; };
+  const auto pulsing = [&] {
+    return std::pair{Tween::IsTweening(urgent.GetTransform()), Tween::IsTweening(other.GetTransform())};
+  };
   Wait(2.2);
   EXPECT_EQ(pulsing(), std::pair(true, false));
   urgent.endTutorial();
