@@ -45,13 +45,11 @@ SpritePtr HueWheel() {
   return Sprite::Create(Texture::Create(std::move(wheel)));
 }
 
+/// A hidden ring "Selected" beside `face` in the tree, so that it stays round while the face turns over.
 Node RingAround(Node face, float radius) {
   constexpr float kReach = 5;
-  return face.Parent()
-      .Child("Selected")
-      .Size(face.GetTransform().Size().x + 2 * kReach, face.GetTransform().Size().y + 2 * kReach)
-      .Ring(theme::kInk, 3, radius + kReach)
-      .Hidden();
+  const Vec2 size = face.GetTransform().Size() + 2 * kReach;
+  return face.Parent().Child("Selected").Size(size.x, size.y).Ring(theme::kInk, 3, radius + kReach).Hidden();
 }
 
 void BuildCell(Node cell, const SpecificColorButtonModel& model) {
@@ -101,6 +99,14 @@ void BuildPaletteButton(Node group, const Palette& palette) {
   model.midRowOfColors = ColoursOf(palette.middle);
   model.bottomRowOfColors = ColoursOf(palette.bottom);
 
+  // A taste of the palette, since several have much the same base colour.
+  float degrees = 0;
+  for (const std::uint32_t rgb : {palette.top[3], palette.middle[4], palette.bottom[4]}) {
+    const Vec2 place = Rotated({0, 8}, degrees) - Vec2{0, 2};
+    button.Child("Taste").Size(13).Move(place.x, place.y).Disc(Color::Hex(rgb)).Border(kWhite, 1.5f);
+    degrees += 120;
+  }
+
   auto& view = button.Add<PrimaryColorButtonView>();
   view.palette = model;
   view.colorImage = button.Find("Chip");
@@ -126,14 +132,14 @@ Node BuildGroup(Node panel, std::string_view name, std::span<const Palette> pale
 /// Gives an object the size of a slot of the history, and answers the disc within it.
 Node SwatchDisc(Node slot) {
   slot.Size(SwatchView::DISTANCE_BETWEEN_BUTTONS).Pressable(0.9f);
-  return slot.Child("Disc").Size(37).Disc(kWhite).Shadow({kBlack.WithAlpha(0.25f), 3, {0, -1}});
+  return slot.Child("Disc").Size(39).Disc(kWhite).Shadow({kBlack.WithAlpha(0.25f), 3, {0, -1}});
 }
 
 void BuildSwatch(Node root) {
   root.Object().SetName("Swatch");
   const Node disc = SwatchDisc(root);
   auto& view = root.Add<SwatchColorButtonView>();
-  view.colorCircle = disc.Child("Color").Fill(-0.5f).Disc(kWhite);
+  view.colorCircle = disc.Child("Color").Fill(2).Disc(kWhite);
   const Node mark = root.Child("Selected").Size(12).Disc(kWhite).Hidden();
   mark.Child("Ring").Size(44).Ring(theme::kInk, 2.5f);
   view.activeIndicator = mark;
