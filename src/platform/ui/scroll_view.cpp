@@ -84,6 +84,10 @@ void ScrollView::ScrollBy(float pixels) {
   SetOffset(Clamp(Offset() + pixels / GetTransform().LossyScale().y, 0.f, Range()));
 }
 
+bool ScrollView::IsMoving() const {
+  return dragged || velocity != 0 || std::abs(Offset() - Clamp(Offset(), 0.f, Range())) > 4 * kNear;
+}
+
 void ScrollView::OnDragPossible(const PointerEvent&) {
   caught = std::abs(velocity) > kFlyingSpeed;
   StopMovement();

@@ -30,7 +30,8 @@ class ScrollView : public UiElement, public DragListener {
 
   /// Whether the content is longer than the view.
   bool CanScroll() const { return Range() > 0; }
-  bool IsMoving() const { return dragged || velocity != 0; }
+  /// Also while it springs back from beyond an end.
+  bool IsMoving() const;
   void StopMovement() { velocity = 0; }
 
   void OnDragPossible(const PointerEvent&) override;

@@ -45,21 +45,28 @@ GpuTexture::GpuTexture(const Bitmap& bitmap) : size(bitmap.width, bitmap.height)
 GpuTexture::~GpuTexture() {
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteRenderbuffers(1, &stencil);
-  glDeleteTextures(1, &texture);
+  spares->Give(texture, size);
 }
 
 void GpuTexture::Allocate(TextureFormat format, const void* texels) {
-  glGenTextures(1, &texture);
+  texture = spares->Take(size);
+  const bool isNew = !texture;
+  if (isNew) glGenTextures(1, &texture);
   BindForChange(texture);
   Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  // Channels that the format lacks read the same whatever is drawn into them.
-  if (format == TextureFormat::Alpha8) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-      Set(channel, GL_ALPHA);
-  } else if (format == TextureFormat::RGB24 || format == TextureFormat::DXT1) {
-    Set(GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  if (isNew) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  } else if (texels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
   }
+
+  // Channels that the format lacks read the same whatever is drawn into them.
+  const bool lacksColor = format == TextureFormat::Alpha8;
+  const bool lacksAlpha = format == TextureFormat::RGB24 || format == TextureFormat::DXT1;
+  Set(GL_TEXTURE_SWIZZLE_R, lacksColor ? GL_ALPHA : GL_RED);
+  Set(GL_TEXTURE_SWIZZLE_G, lacksColor ? GL_ALPHA : GL_GREEN);
+  Set(GL_TEXTURE_SWIZZLE_B, lacksColor ? GL_ALPHA : GL_BLUE);
+  Set(GL_TEXTURE_SWIZZLE_A, lacksAlpha ? GL_ONE : GL_ALPHA);
 }
 
 unsigned GpuTexture::Framebuffer() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/geometry.h"
+#include "platform/gfx/gl/spare_textures.h"
 #include "platform/gfx/sampling.h"
 
 namespace tinsel {
@@ -37,6 +38,7 @@ class GpuTexture {
   void Allocate(TextureFormat format, const void* texels);
   unsigned Framebuffer();
 
+  std::shared_ptr<SpareTextures> spares = SpareTextures::Shared();
   Vec2i size;
   unsigned texture = 0, framebuffer = 0, stencil = 0;
   int reducedLevels = 0;  // How many are up to date.
