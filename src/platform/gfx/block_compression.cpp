@@ -31,6 +31,34 @@ std::array<Color32, 4> PaletteOf(const std::uint8_t* block) {
 
 std::size_t OffsetOf(const Bitmap& picture, int x, int y) { return (std::size_t(y) * picture.width + x) * 4; }
 
+int Rgb565OfGrey(int grey) {
+  const int five = (grey * 31 + 127) / 255, six = (grey * 63 + 127) / 255;
+  return five << 11 | six << 5 | five;
+}
+
+/// Line art is all grey, and there the two ends of a block need no search: they are its lightest and darkest texel.
+bool CompressIfGrey(std::uint8_t* block, const std::uint8_t (&texels)[kBlockSide * kBlockSide][4]) {
+  int light = 0, dark = 255;
+  for (const auto& texel : texels) {
+    if (texel[0] != texel[1] || texel[1] != texel[2]) return false;
+    light = std::max<int>(light, texel[0]);
+    dark = std::min<int>(dark, texel[0]);
+  }
+  const int first = Rgb565OfGrey(light), second = Rgb565OfGrey(dark);
+  const std::uint8_t start[kBlockBytes]{std::uint8_t(first), std::uint8_t(first >> 8), std::uint8_t(second),
+                                        std::uint8_t(second >> 8)};
+  std::memcpy(block, start, kBlockBytes);
+  if (first == second) return true;
+
+  constexpr int kIndexFromDarkToLight[]{1, 3, 2, 0};
+  const float stepsPerGrey = 3.f / (light - dark);
+  for (int i = 0; i < kBlockSide * kBlockSide; ++i) {
+    const int step = static_cast<int>((texels[i][0] - dark) * stepsPerGrey + 0.5f);
+    block[4 + i / kBlockSide] |= kIndexFromDarkToLight[step] << 2 * (i % kBlockSide);
+  }
+  return true;
+}
+
 }  // namespace
 
 Bitmap CompressBlocks(const Bitmap& picture) {
@@ -45,7 +73,7 @@ Bitmap CompressBlocks(const Bitmap& picture) {
         const int y = std::min(bottom + i / kBlockSide, picture.height - 1);
         std::memcpy(texels[i], &picture.pixels[OffsetOf(picture, x, y)], 4);
       }
-      stb_compress_dxt_block(block, texels[0], 0, STB_DXT_NORMAL);
+      if (!CompressIfGrey(block, texels)) stb_compress_dxt_block(block, texels[0], 0, STB_DXT_NORMAL);
     }
   }
   return blocks;
