@@ -5,15 +5,19 @@
 
 namespace tinsel {
 
+class StampSelectionButton;
 struct StampSaveObject;
 
 /// The stamp tool.
 class StampDrawer : public Singleton<StampDrawer>, public IDrawer {
  public:
-  void ClearObjects() override {}
-  void DrawBegin(Vec2 /*touchPosition*/, int /*sortingOrder*/) override {}
-  /// Makes a saved stamp again. Throws for a record that is of no use.
-  void DrawFromObject(const StampSaveObject& /*saved*/) {}
+  /// The cell that was pressed last, until it has given its one stamp.
+  Ref<StampSelectionButton> stampTemplate;
+
+  void ClearObjects() override;
+  void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
+  /// Makes a saved stamp again.
+  void DrawFromObject(const StampSaveObject& stamp);
 };
 
 }  // namespace tinsel

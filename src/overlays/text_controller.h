@@ -1,13 +1,33 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <optional>
+
+#include "platform/scene/scene_object.h"
+#include "platform/text/font.h"
 
 namespace tinsel {
 
-/// Fills the font panel.
+class GridLayout;
+class ScrollView;
+
+/// The font panel: a cell for each Latin font, or in their place one for the non-Latin font.
 class TextController : public Component {
  public:
-  void loadTextTemplates() {}
+  /// Its root has a `TextSelectionButton`.
+  Template fontMotherTemplate;
+  Ref<Transform> fontPanelContentLatin, fontPanelContentNonLatin;
+  /// Of the Latin cells.
+  Ref<GridLayout> gridLayout;
+  Ref<ScrollView> scrollRect;
+
+  /// Only the first call fills the panel.
+  void loadTextTemplates();
+  void ShowContent(bool nonLatin);
+  /// Highlights the cell of that font and no other.
+  void MarkFont(std::optional<Font> font);
+
+ private:
+  bool areTextsLoaded = false;
 };
 
 }  // namespace tinsel

@@ -10,10 +10,13 @@ struct TextSaveObject;
 /// The text tool.
 class TextDrawer : public Singleton<TextDrawer>, public IDrawer {
  public:
-  void ClearObjects() override {}
-  void DrawBegin(Vec2 /*touchPosition*/, int /*sortingOrder*/) override {}
-  /// Makes a saved text again. Throws for a record that is of no use.
-  void DrawFromObject(const TextSaveObject& /*saved*/) {}
+  void ClearObjects() override;
+  /// Makes a new text in the current colour.
+  void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
+  /// The selected text takes the colour.
+  void ChangeColor() override;
+  /// Makes a saved text again.
+  void DrawFromObject(const TextSaveObject& text);
 };
 
 }  // namespace tinsel

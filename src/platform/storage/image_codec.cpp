@@ -36,13 +36,18 @@ const Bitmap& InFormat(const Bitmap& picture, TextureFormat format, Bitmap& spar
   return picture.format == format ? picture : spare = picture.Converted(format);
 }
 
-Bitmap DecodePng(ByteView bytes) {
-  const Png png(spng_ctx_new(0), spng_ctx_free);
+spng_ihdr OpenPng(const Png& png, ByteView bytes) {
   CheckPng(spng_set_image_limits(png.get(), kMaxPictureSide, kMaxPictureSide));
   CheckPng(spng_set_chunk_limits(png.get(), kMaxPngChunkBytes, kMaxPngChunkBytes));
   CheckPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
   spng_ihdr header{};
   CheckPng(spng_get_ihdr(png.get(), &header));
+  return header;
+}
+
+Bitmap DecodePng(ByteView bytes) {
+  const Png png(spng_ctx_new(0), spng_ctx_free);
+  const spng_ihdr header = OpenPng(png, bytes);
   spng_trns transparency{};
   const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ||
                         header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
@@ -76,6 +81,11 @@ Bitmap DecodeImage(ByteView bytes) {
   if (AsText(bytes).starts_with("\x89PNG")) return DecodePng(bytes);
   if (AsText(bytes).starts_with("\xFF\xD8")) return DecodeJpeg(bytes);
   throw FormatError("the bytes are neither a PNG nor a JPEG");
+}
+
+Vec2i PngSize(ByteView bytes) {
+  const spng_ihdr header = OpenPng(Png(spng_ctx_new(0), spng_ctx_free), bytes);
+  return {header.width, header.height};
 }
 
 Bytes EncodePng(const Bitmap& picture) {

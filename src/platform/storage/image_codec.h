@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/bitmap.h"
+#include "platform/core/geometry.h"
 #include "platform/storage/bytes.h"
 
 namespace tinsel {
@@ -10,6 +11,9 @@ namespace tinsel {
 /// Decodes a PNG or a JPEG, whichever the bytes are: as RGBA32 when the file has transparency, else as RGB24.
 /// One that claims a side above `kMaxPictureSide` is refused.
 Bitmap DecodeImage(ByteView bytes);
+
+/// Reads only the header.
+Vec2i PngSize(ByteView bytes);
 
 /// Keeps the alpha of a picture that has one.
 Bytes EncodePng(const Bitmap& picture);

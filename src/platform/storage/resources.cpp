@@ -84,6 +84,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::optional<Bitmap> Resources::LoadBitmap(std::string_view path) { return Load<Bitmap>(path, DecodeImage); }
 
+std::optional<Vec2i> Resources::SizeOfPng(std::string_view path) { return Load<Vec2i>(path, PngSize); }
+
 std::vector<std::string> Resources::List(std::string_view folder, Depth depth) {
   std::set<std::string> paths;
   if (const auto safe = SafeRelativePath(folder)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/bitmap.h"
+#include "platform/core/geometry.h"
 #include "platform/storage/bytes.h"
 
 namespace tinsel {
@@ -29,6 +30,8 @@ class Resources {
   static std::optional<Bytes> LoadBytes(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path);
   static std::optional<Bitmap> LoadBitmap(std::string_view path);
+  /// Without decoding it.
+  static std::optional<Vec2i> SizeOfPng(std::string_view path);
 
   enum class Depth { FolderOnly, WithSubfolders };
   /// The paths ("folder/name", without extension) of the resources in a folder, in name order.

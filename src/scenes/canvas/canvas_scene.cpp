@@ -7,14 +7,13 @@
 #include "canvas/fill_drawer.h"
 #include "canvas/line_drawer.h"
 #include "overlays/stamp_drawer.h"
-#include "overlays/stamp_manager.h"
 #include "overlays/text_drawer.h"
-#include "overlays/text_manager.h"
 #include "platform/gfx/material.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "scenes/canvas/fill_tool.h"
 #include "scenes/creator/creator_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/overlays/overlay_tools.h"
 #include "scenes/theme.h"
 #include "screens/camera_control.h"
 
@@ -53,13 +52,6 @@ CanvasBackground& BuildBackground(MainScene& scene, Node layers, const CanvasSce
   return background;
 }
 
-void BuildOverlayTools(const CanvasScene& canvas) {
-  canvas.tools.Add<StampManager>().stampContainerParent = canvas.stampsAndTexts;
-  canvas.tools.Add<TextManager>().textContainerParent = canvas.stampsAndTexts;
-  canvas.tools.Add<StampDrawer>();
-  canvas.tools.Add<TextDrawer>();
-}
-
 }  // namespace
 
 void BuildCanvas(MainScene& scene) {
@@ -75,7 +67,7 @@ void BuildCanvas(MainScene& scene) {
 
   canvas.tools.Add<LineDrawer>().parentTransform = canvas.strokes;
   BuildFillTool(canvas.tools, canvas.fills);
-  BuildOverlayTools(canvas);
+  BuildOverlayTools(canvas.tools, canvas.stampsAndTexts);
 
   BuildCreator(scene, canvas);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/pointer.h"
+
+namespace tinsel {
+
+class ScrollView;
+
+/// A cell of the font panel or of the stamp library, from which a new object is tapped or dragged onto the canvas.
+/// It follows its press to the end by itself, since the panel may take the finger for scrolling on the way.
+class LibraryCell : public Component, public PointerListener {
+ public:
+  Ref<ScrollView> scrollRect;
+
+  void OnPointerDown(const PointerEvent& event) final;
+
+ protected:
+  void Update() final;
+  void OnDisable() final;
+
+  virtual void SetMotherTouched(bool touched) = 0;
+  virtual void Press() = 0;
+  /// Whether the finger has an object with it now, which it drops by lifting.
+  virtual bool IsCarrying() const = 0;
+  virtual void Drop() = 0;
+  virtual void Tap() = 0;
+
+ private:
+  void EndPress();
+
+  std::optional<Vec2> clickPosition;  ///< While a press is under way.
+};
+
+}  // namespace tinsel

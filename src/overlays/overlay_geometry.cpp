@@ -1,0 +1,54 @@
+#include "overlays/overlay_geometry.h"
+
+#include <utility>
+
+#include "foundation/vantors_device_info.h"
+#include "platform/scene/application.h"
+
+namespace tinsel {
+namespace {
+
+/// Of the y of the canvas's top edge.
+constexpr float kHighestPlace = 0.94f;
+
+/// A handle's side as a part of the screen's height, on screens with these diagonals.
+constexpr float kTabletHandle = 0.04f, kTabletInches = 10;
+constexpr float kPhoneHandle = 0.07f, kPhoneInches = 3.6f;
+constexpr float kFullSizeScreenHeight = 900;
+
+constexpr float kLeastButtonDistance = 1.05f;  ///< In button sides.
+constexpr float kDeadZone = 0.3f;              ///< Of the distance from the centre to a corner.
+
+}  // namespace
+
+Vec2 ClampToCanvas(Vec2 position, const Rect& canvas) {
+  return {Clamp(position.x, canvas.x, canvas.Max().x), Clamp(position.y, canvas.y, kHighestPlace * canvas.Max().y)};
+}
+
+ToolsetMetrics ToolsetMetrics::For(Vec2 screen, float dpi) {
+  const float inches = dpi > 0 ? glm::length(screen) / dpi : kTabletInches;
+  const float smallness = Clamp01((kTabletInches - inches) / (kTabletInches - kPhoneInches));
+  return {Lerp(kTabletHandle, kPhoneHandle, smallness) * screen.y, Clamp(screen.y / kFullSizeScreenHeight, 0.5f, 1.f)};
+}
+
+ToolsetMetrics ToolsetMetrics::ForThisScreen() { return For(Screen::Size(), VantorsDeviceInfo::GetDPI()); }
+
+Vec2 CornerSpread(Vec2 frame, float buttonSide) {
+  return glm::max(kLeastButtonDistance * buttonSide - frame, 0.f) / 2.f;
+}
+
+std::optional<TurnAndResize::Step> TurnAndResize::Follow(Vec2 finger, float radius, bool isOutsideToolset) {
+  if (glm::length(finger) < kDeadZone * radius) {
+    AllowedToUseToolSet = false;
+    return std::nullopt;
+  }
+  const Vec2 before = std::exchange(clickDifference, finger);
+  if (!AllowedToUseToolSet) {
+    AllowedToUseToolSet = isOutsideToolset;
+    return std::nullopt;
+  }
+  if (NearlyEqual(finger, before)) return std::nullopt;
+  return Step{SignedAngle(before, finger), (radius + glm::length(finger) - glm::length(before)) / radius};
+}
+
+}  // namespace tinsel

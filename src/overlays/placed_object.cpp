@@ -1,0 +1,149 @@
+#include "overlays/placed_object.h"
+
+#include "canvas/drawer_main.h"
+#include "library/saving/saving_camera_control.h"
+#include "overlays/toolset.h"
+#include "platform/scene/application.h"
+#include "platform/scene/input.h"
+#include "platform/scene/tweens.h"
+#include "platform/ui/raycast.h"
+#include "screens/input_key_manager.h"
+#include "screens/window_manager.h"
+#include "screens/zoom_controller.h"
+
+namespace tinsel {
+namespace {
+
+constexpr float punchAmount = 0.1f, punchDuration = 0.5f, punchElasticity = 0.5f;
+constexpr int punchVibrato = 8;
+
+/// Less than this many pixels is rounding, which must not count as a change.
+constexpr float kLeastMove = 0.01f;
+
+const Transform& ZoomContainer() { return ZoomController::Instance()->GetTransform(); }
+
+}  // namespace
+
+void PlacedObject::Awake() {
+  SavingCameraControl::OnBeforeCapture.Add(this, [this] { ComeToRest(); });
+  ZoomController::Instance()->OnZoomChanged.Add(this, [this] {
+    if (isEditing) FitToolset();
+  });
+}
+
+bool PlacedObject::CanvasTakesTouches() {
+  return DrawerMain::Instance()->DrawingEnabled() && WindowManager::instance()->ActiveScreen() == ScreenType::canvas;
+}
+
+Vec2 PlacedObject::CanvasSize() { return ZoomContainer().Size(); }
+
+float PlacedObject::Zoom() { return ZoomContainer().LocalScale().x; }
+
+SceneObject* PlacedObject::ParentOfHitOn(std::string_view layer) {
+  for (const auto& hit : RaycastAll(Input::PointerPosition())) {
+    if (hit->IsOnLayer(layer)) return &hit->GetTransform().Parent()->Object();
+  }
+  return nullptr;
+}
+
+void PlacedObject::SelectByTouchOrHold() {
+  InputKeyManager::OnTouchHoldToSelect.Add(this, &PlacedObject::OnTouchHoldStampToSelect);
+  ActivateEditMode(false);
+}
+
+void PlacedObject::OnTouchHoldStampToSelect() {
+  InputKeyManager::OnTouchHoldToSelect.RemoveAll(this);
+  if (Object().ActiveInHierarchy() && CanvasTakesTouches()) ActivateEditMode(true);
+}
+
+void PlacedObject::OnPointerUp() { InputKeyManager::OnTouchHoldToSelect.RemoveAll(this); }
+
+void PlacedObject::ActivateEditMode(bool force) {
+  if (Input::TouchCount() > 1) return;
+  const DrawerMain& drawer = *DrawerMain::Instance();
+  const bool isOtherTool = drawer.ActiveDrawingMode() == kind.otherTool;
+  if (PlacedObject* other = isOtherTool ? OtherKindUnderPointer() : nullptr) return other->ActivateEditMode(false);
+  if (isOtherTool || force) SwitchToOwnTool();
+  if (drawer.ActiveDrawingMode() == kind.tool) Select();
+}
+
+void PlacedObject::BeginEditing(bool pInstantiating) {
+  ComeToRest();
+  isEditing = IsDragable = true;
+  grip.reset();
+  if (Input::PointerHeld()) Grip(Input::PointerPosition());
+  toolset->Object().SetActive(true);
+  FitToolset();
+  StartSnapshot(pInstantiating);
+}
+
+void PlacedObject::EndEditing(bool animate) {
+  isEditing = IsDragable = false;
+  handle.reset();
+  pendingSnapshot.Stop();
+  toolset->Object().SetActive(false);
+  KeepUndoStackObject();
+  DropSnapshot();
+  if (animate && Application::IsFocused()) DoDeselectAnimation();
+}
+
+void PlacedObject::CreateUndoStackObject() {
+  // A second snapshot would put what has been changed since the first beyond undo.
+  if (!HasSnapshot()) StartSnapshot(false);
+}
+
+void PlacedObject::StartSnapshot(bool pInstantiating) {
+  pendingSnapshot.Stop();
+  // On the manager, because every capture of the canvas hides the objects for a moment, which ends their routines.
+  pendingSnapshot = Manager().StartRoutine(CreateUndoStackObjectAndSetAsLastSibling(this, pInstantiating));
+}
+
+Routine PlacedObject::CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating) {
+  const Vec2 position = self->GetTransform().LocalPosition();
+  co_await Frames{self->kind.framesBeforeSnapshot};
+  if (!self) co_return;
+  if (!pInstantiating) self->TakeSnapshot(position);
+  self->GetTransform().SetAsLastSibling();
+}
+
+void PlacedObject::DoDeselectAnimation() {
+  ComeToRest();
+  punch = TweenPunchScale(*body, {-punchAmount * body->LocalScale(), punchDuration, punchVibrato, punchElasticity});
+}
+
+void PlacedObject::MoveTo(Vec2 position) {
+  const Vec2 place = ClampToCanvas(position, ZoomContainer().WorldRect());
+  if (glm::distance(place, GetTransform().Position()) > kLeastMove) GetTransform().SetPosition(place);
+}
+
+void PlacedObject::FollowFinger(Vec2 finger) {
+  if (Input::TouchCount() > 1) return grip.reset();
+  if (!grip) Grip(finger);
+  MoveTo(finger + *grip);
+}
+
+void PlacedObject::OnClickRotateResizeHandle() { handle.emplace(Input::PointerPosition() - GetTransform().Position()); }
+
+void PlacedObject::Update() {
+  if (!isEditing) return;
+  if (handle && Input::TouchCount() <= 1) FollowHandle();
+  if (!Input::PointerHeld()) grip.reset();
+}
+
+void PlacedObject::FollowHandle() {
+  Transform& frame = GetTransform();
+  const Vec2 finger = Input::PointerPosition();
+  const float radius = glm::distance(frame.Position(), frame.WorldCorners().back());
+  const bool isOutside = !toolset->GetTransform().ContainsWorldPoint(finger);
+  if (const auto step = handle->Follow(finger - frame.Position(), radius, isOutside)) {
+    frame.SetLocalRotation(frame.LocalRotation() + step->degrees);
+    ResizeBy(step->factor);
+  }
+}
+
+void PlacedObject::Remove(UndoAction action) {
+  DrawerMain::Instance()->addToUndoStack({Object(), action});
+  Object().SetActive(false);
+}
+
+}  // namespace tinsel

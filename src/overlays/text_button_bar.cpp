@@ -1,0 +1,42 @@
+#include "overlays/text_button_bar.h"
+
+#include "platform/scene/application.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/tweens.h"
+
+namespace tinsel {
+namespace {
+
+/// The part of the screen's height that the colouring tools leave free.
+constexpr float kViewBottom = 0.34f, kViewTop = 0.94f;
+constexpr float kCrossingSeconds = 0.25f;
+
+}  // namespace
+
+void TextButtonBar::ShowStyle(TextStyle style) {
+  boldMark->SetActive(HasStyle(style, TextStyle::Bold));
+  italicMark->SetActive(HasStyle(style, TextStyle::Italic));
+  underlineMark->SetActive(HasStyle(style, TextStyle::Underline));
+}
+
+void TextButtonBar::Update() {
+  if (crossing.IsActive() || !CheckIfButtonBarIsOverBorder() || !IsOppositeButtonBarPositionInView()) return;
+  Transform& bar = GetTransform();
+  bar.SetAnchoredPosition(-bar.AnchoredPosition());
+  crossing = TweenValue(
+      bar, [&bar] { return bar.AnchorMin(); }, [&bar](Vec2 anchor) { bar.SetAnchors(anchor, anchor); },
+      Vec2{0.5f, bar.AnchoredPosition().y < 0 ? 0 : 1}, kCrossingSeconds);
+}
+
+bool TextButtonBar::CheckIfButtonBarIsOverBorder(Vec2 shift) const {
+  const Rect view = Rect::Between(Screen::Size() * Vec2{0, kViewBottom}, Screen::Size() * Vec2{1, kViewTop});
+  const auto isOut = [&](int i) { return !view.Contains(buttonBarBorderDetectors[i]->Position() + shift); };
+  return (isOut(0) && isOut(1)) || (isOut(2) && isOut(3));
+}
+
+bool TextButtonBar::IsOppositeButtonBarPositionInView() const {
+  const Vec2 toCentre = GetTransform().Parent()->Position() - GetTransform().Position();
+  return !CheckIfButtonBarIsOverBorder(2.f * toCentre);
+}
+
+}  // namespace tinsel

@@ -1,0 +1,247 @@
+#include "overlays/toolset.h"
+#include "platform/scene/keyboard.h"
+#include "platform/ui/label.h"
+#include "support/overlay_test.h"
+
+namespace tinsel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The same journeys zoomed out and zoomed in.
+class OverlayJourney : public OverlayTest, public testing::WithParamInterface<float> {
+ protected:
+  void SetUp() override {
+    StartOnGrid();
+    driver->Pinch(InView(0.5f, 0.5f), 200, 200 * GetParam());
+    driver->Wait(1);
+  }
+
+  static float HandleSideOnScreen(const PlacedObject& object) {
+    const Corners corners = object.toolset->ToolsetHandles.front()->WorldCorners();
+    return glm::distance(corners[0], corners[1]);
+  }
+};
+
+TEST_P(OverlayJourney, AStampIsPlacedMovedTurnedMirroredAndDeletedAndEachStepUndone) {
+  Tap("ToolStamp");
+  Tap(kStamp);
+  StampObject& stamp = *Ref(SelectedStamp());
+  EXPECT_LT(glm::distance(CentreOf(stamp), {348, 1472}), 0.1f);
+  EXPECT_NEAR(HandleSideOnScreen(stamp), ToolsetMetrics::ForThisScreen().handleSide, 0.1f);
+  const Frame placed = FrameOf(stamp);
+
+  driver->Drag({CentreOf(stamp) + 10.f, InView(0.5f, 0.5f) + 10.f});
+  EXPECT_LT(glm::distance(CentreOf(stamp), InView(0.5f, 0.5f)), 0.1f);
+  LetGo();
+  const Frame moved = FrameOf(stamp);
+
+  Select(stamp);
+  Turn(stamp, "StampTurn", 40, 1.25f);
+  LetGo();
+  const Frame turned = FrameOf(stamp);
+  EXPECT_NEAR(turned.rotation, 40, 0.1f);
+  EXPECT_NEAR(turned.size.x / moved.size.x, 1.27f, 0.03f);
+  EXPECT_EQ(turned.position, moved.position);
+
+  Select(stamp);
+  Tap("StampMirror");
+  EXPECT_EQ(stamp.Flip(), Vec2(-1, 1));
+  Tap("StampDelete");
+  EXPECT_THAT(Placed(), IsEmpty());
+
+  EXPECT_EQ(State().undo, 5);
+  Tap("Undo");
+  EXPECT_THAT(Placed(), ElementsAre(&stamp));
+  Tap("Undo");
+  EXPECT_EQ(stamp.body->LocalScale(), Vec2(1, 1));
+  EXPECT_EQ(FrameOf(stamp), turned);
+  Tap("Undo");
+  EXPECT_EQ(FrameOf(stamp), moved);
+  Tap("Undo");
+  EXPECT_EQ(FrameOf(stamp), placed);
+  Tap("Undo");
+  EXPECT_THAT(Placed(), IsEmpty());
+}
+
+TEST_P(OverlayJourney, ATextIsTypedRestyledRecolouredMovedTurnedAndDeletedAndEachStepUndone) {
+  Tap("ToolText");
+  Tap("Lobster");
+  TextObject& text = *Ref(SelectedText());
+  EXPECT_TRUE(Keyboard::IsVisible());
+  EXPECT_EQ(Keyboard::Text(), "");
+  EXPECT_NEAR(HandleSideOnScreen(text), ToolsetMetrics::ForThisScreen().handleSide, 0.1f);
+
+  std::vector<std::pair<TextSaveObject, Frame>> history{{text.ToSaveObject(0), FrameOf(text)}};
+  const auto step = [&](const std::function<void()>& change) {
+    if (!SelectedText()) Select(text);
+    change();
+    Tap("TextDone");
+    history.emplace_back(text.ToSaveObject(0), FrameOf(text));
+    EXPECT_EQ(State().undo, std::ssize(history));
+    return history.back().first;
+  };
+  EXPECT_EQ(step([&] { driver->Type("Noël"); }).text, "Noël");
+  EXPECT_EQ(step([&] { Tap("Bold"), Tap("Italic"), Tap("Underline"), Tap("Bold"); }).fontStyle, "6");
+  EXPECT_EQ(step([&] { Tap("Comic Neue"); }).font, "Comic Neue");
+  const TextSaveObject recoloured = step([&] {
+    Tap("TextColor");
+    Tap("Color3");
+    EXPECT_EQ(text.textField->GetColor(), Drawer().CurColor());
+  });
+  EXPECT_NE(recoloured.color, history.front().first.color);
+  EXPECT_LT(step([&] { driver->Drag({CentreOf(text), CentreOf(text) - Vec2{0, 90}}); }).relPosY, recoloured.relPosY);
+  const TextSaveObject turned = step([&] { Turn(text, "TextTurn", 30, 0.7f); });
+  EXPECT_NEAR(turned.rotZ, 30, 0.1f);
+  EXPECT_LT(turned.width, recoloured.width * 0.75f);
+
+  Select(text);
+  Tap("TextDelete");
+  EXPECT_THAT(Placed(), IsEmpty());
+  for (; !history.empty(); history.pop_back()) {
+    Tap("Undo");
+    ASSERT_THAT(Placed(), ElementsAre(&text));
+    const auto& [record, frame] = history.back();
+    const auto looks = [](const TextSaveObject& r) { return std::tuple(r.text, r.font, r.fontStyle, r.color); };
+    EXPECT_EQ(looks(text.ToSaveObject(0)), looks(record));
+    EXPECT_EQ(FrameOf(text), frame);
+  }
+  Tap("Undo");
+  EXPECT_THAT(Placed(), IsEmpty());
+}
+
+TEST_P(OverlayJourney, DraggingOutOfAPanelPlacesOneObjectUnderTheFingerAndLeavesTheViewAlone) {
+  const Rect view = State().canvasRect;
+  EXPECT_LT(glm::distance(CentreOf(AddStamp(InView(0.3f, 0.7f))), InView(0.3f, 0.7f)), 0.1f);
+  EXPECT_EQ(State().undo, 1);
+  EXPECT_LT(glm::distance(CentreOf(AddText(InView(0.6f, 0.2f), "Ho")), InView(0.6f, 0.2f)), 0.1f);
+  LetGo();
+  EXPECT_EQ(Placed().size(), 2u);
+  EXPECT_EQ(State().undo, 3);
+  EXPECT_EQ(State().canvasRect, view);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayZoom, OverlayJourney, testing::Values(1.f, 2.f));
+
+TEST_F(OverlayTest, SelectingBringsToTheFrontWhichIsAChangeOnlyForWhatLayBehind) {
+  StartOnGrid();
+  StampObject& stamp = AddStamp(InView(0.3f, 0.75f));
+  TextObject& text = AddText(InView(0.5f, 0.2f), "Ho ho");
+  LetGo();
+  const int steps = State().undo;
+  Select(text);
+  LetGo();
+  EXPECT_EQ(State().undo, steps);
+
+  Select(stamp);
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::stamp);
+  EXPECT_THAT(Placed(), ElementsAre(&text, &stamp));
+  Tap("Undo");
+  EXPECT_THAT(Placed(), ElementsAre(&stamp, &text));
+  EXPECT_EQ(State().undo, steps);
+}
+
+TEST_F(OverlayTest, WithAnotherToolOnlyAHoldSelectsAlsoWhereATextLiesOnAStamp) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "Ho ho");
+  StampObject& stamp = AddStamp(InView(0.5f, 0.5f));
+  Tap("ToolFill");
+  Select(stamp);
+  EXPECT_EQ(SelectedStamp(), nullptr);
+  driver->Wait(0.4);
+  driver->Hold(CentreOf(stamp), 0.6);
+  EXPECT_EQ(SelectedStamp(), &stamp);
+
+  // The text tool reaches its own kind under the stamp.
+  Tap("ToolText");
+  Select(stamp);
+  EXPECT_EQ(SelectedText(), &text);
+  EXPECT_FALSE(Keyboard::IsVisible());
+  driver->Tap(CentreOf(text));
+  EXPECT_TRUE(Keyboard::IsVisible());
+  EXPECT_EQ(Keyboard::Text(), "Ho ho");
+}
+
+TEST_F(OverlayTest, WhatIsLetGoBeforeItsFirstSnapshotPushesNoChange) {
+  StartOnGrid();
+  Tap("ToolText");
+  const Vec2 cell = driver->Reach("Lobster");
+  driver->Drag({cell, {cell.x, InView(0, 0.5f).y}, cell + Vec2{0, 40}});
+  EXPECT_FALSE(Keyboard::IsVisible());
+  Tap("ToolStamp");
+  StampManager::Instance()->InstantiateStamp(StampManager::GetSprite(kStamp), InView(0.5f, 0.5f));
+  Drawer().DeselectStampAndText();
+  EXPECT_EQ(Placed().size(), 2u);
+  EXPECT_EQ(State().undo, 2);
+}
+
+TEST_F(OverlayTest, TheKeyboardBelongsToOneTextAndDeletesItWhenLeftBlank) {
+  StartOnGrid();
+  TextObject& first = AddText(InView(0.5f, 0.2f), "One");
+  Tap("TextDone");
+  Tap("Lobster");
+  driver->Back();
+  TextObject& second = *Ref(SelectedText());
+  EXPECT_EQ(second.ParsedText(), "Your text");
+
+  Tap("TextKeyboard");
+  Keyboard::SetText("Two");
+  Select(first);
+  EXPECT_FALSE(Keyboard::IsVisible());
+  EXPECT_EQ(first.ParsedText() + second.ParsedText(), "OneTwo");
+
+  Tap("TextEdit");
+  driver->Type("  🎄 ");
+  EXPECT_THAT(Placed(), ElementsAre(&second));
+  Tap("Undo"), Tap("Undo");
+  EXPECT_THAT(Placed(), ElementsAre(&first, &second));
+  EXPECT_EQ(first.ParsedText(), "One");
+}
+
+TEST_F(OverlayTest, OtherScriptsTakeTheNonLatinFontForAsLongAsTheyLast) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "Hi", "Kaushan Script");
+  Tap("TextKeyboard");
+  for (const char* typed : {"Κ", "Κα", "Καλ", "Ёж"}) {
+    Keyboard::SetText(typed);
+    driver->Step(3);
+    EXPECT_EQ(text.FontAsset(), Font::NonLatin()) << typed;
+  }
+  EXPECT_TRUE(driver->CanTouch("Noto Sans"));
+  EXPECT_FALSE(driver->CanTouch("Lobster"));
+  driver->Type("Hello");
+  EXPECT_EQ(text.FontAsset().Name(), "Kaushan Script");
+  EXPECT_TRUE(driver->CanTouch("Lobster"));
+}
+
+TEST_F(OverlayTest, TheButtonBarStaysWithinReachAtTheTopAndAtTheBottom) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "Ho ho");
+  for (const float height : {1.f, 0.01f}) {
+    driver->Drag({CentreOf(text), InView(0.5f, height)});
+    driver->Wait(0.5);
+    EXPECT_EQ(driver->Reach("Bold").y > CentreOf(text).y, height < 0.5f);
+  }
+}
+
+TEST_F(OverlayTest, WhateverIsPastedIsShownSavedAndReadBack) {
+  StartOnGrid();
+  std::string lines;
+  for (int i = 0; i < 10'000; ++i) lines += "Ho ho ho!\n";
+  const std::string pasted[] = {"a\xC3(\xED\xA0\x80z", "<b>bold <color=#12 <size=9>", std::string(100'000, '<'), lines};
+  std::vector<std::string> shown;
+  for (const std::string& words : pasted) {
+    shown.push_back(AddText(InView(0.5f, 0.1f + 0.2f * shown.size()), words).ParsedText());
+    Shot();
+  }
+  EXPECT_EQ(shown[0], "a(z");
+  EXPECT_EQ(shown[1], "bold <color=#12 <size=9>");
+  OpenWork(GoHome());
+  std::vector<std::string> loaded;
+  for (const TextObject* text : Placed<TextObject>()) loaded.push_back(text->ParsedText());
+  EXPECT_TRUE(loaded == shown);
+}
+
+}  // namespace
+}  // namespace tinsel

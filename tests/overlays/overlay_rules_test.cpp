@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "overlays/overlay_geometry.h"
+#include "overlays/stamp_library.h"
+#include "overlays/stamp_rules.h"
+#include "overlays/text_rules.h"
+#include "support/engine_test.h"
+
+namespace tinsel {
+namespace {
+
+using OverlayRules = EngineTest;
+
+TEST_F(OverlayRules, TheTopLimitOfADragIsAPartOfTheTopEdgesOwnHeight) {
+  const Rect canvas{100, 600, 800, 400};
+  EXPECT_EQ(ClampToCanvas({0, 0}, canvas), Vec2(100, 600));
+  EXPECT_EQ(ClampToCanvas({2000, 2000}, canvas), Vec2(900, 940));
+}
+
+TEST_F(OverlayRules, HandlesGrowOnSmallScreensAndKeepClearOfEachOther) {
+  EXPECT_FLOAT_EQ(ToolsetMetrics::For({600, 800}, 100).handleSide, 32);
+  EXPECT_FLOAT_EQ(ToolsetMetrics::For({600, 800}, 0).handleSide, 32);
+  EXPECT_FLOAT_EQ(ToolsetMetrics::For({600, 800}, 1000 / 6.8f).handleSide, 44);
+  EXPECT_FLOAT_EQ(ToolsetMetrics::For({600, 800}, 500).handleSide, 56);
+  EXPECT_EQ(ToolsetMetrics::For({240, 320}, 100).ToolsetScaleDownValue, 0.5f);
+  EXPECT_TRUE(NearlyEqual(CornerSpread({300, 65}, 100), {0, 20}));
+}
+
+TEST_F(OverlayRules, TheHandleGoesDeadNearTheCentreUntilTheFingerHasLeftTheToolset) {
+  TurnAndResize handle({100, 0});
+  const auto step = handle.Follow({0, 150}, 100, true);
+  EXPECT_FLOAT_EQ(step.value().degrees, 90);
+  EXPECT_FLOAT_EQ(step->factor, 1.5f);
+  EXPECT_FALSE(handle.Follow({0, 29}, 100, false));
+  EXPECT_FALSE(handle.Follow({0, -60}, 100, false));
+  EXPECT_FALSE(handle.Follow({0, -120}, 100, true));
+  EXPECT_FLOAT_EQ(handle.Follow({0, -130}, 100, true).value().factor, 1.1f);
+}
+
+TEST_F(OverlayRules, SizesStayWithinBoundsButMayGrowBackIntoThem) {
+  EXPECT_EQ(BoundedStampSize({1600, 400}, 1000), Vec2(800, 200));
+  EXPECT_EQ(BoundedStampSize({100, 50}, 1000), Vec2(200, 100));
+
+  const TextBoxBounds bounds({1000, 1000});
+  const std::tuple<Vec2, float, bool> steps[] = {
+      {{400, 100}, 1.99f, true}, {{400, 100}, 2.01f, false}, {{400, 100}, 0.19f, false}, {{40, 10}, 1.1f, true},
+      {{100, 400}, 1.9f, false}, {{100, 400}, 0.31f, true},  {{100, 400}, 0.29f, false}, {{10, 10}, -1, false},
+  };
+  for (const auto& [size, factor, allowed] : steps) {
+    EXPECT_EQ(bounds.Allows(size, size * factor), allowed) << size.x << " x " << size.y << " by " << factor;
+  }
+}
+
+TEST_F(OverlayRules, AStampSnapsToRightAnglesAndToTheLastSize) {
+  for (const auto& [from, to] : {std::pair{357.f, 360.f}, {86, 90}, {85, 85}, {4, 0}, {185, 185}}) {
+    EXPECT_EQ(SnappedStampRotation(from), to);
+  }
+  EXPECT_EQ(SnappedStampSize({319, 319}, {300, 280}), Vec2(300, 280));
+  EXPECT_EQ(SnappedStampSize({320, 320}, {300, 280}), Vec2(320, 320));
+}
+
+TEST_F(OverlayRules, TheSpawnGridFillsThreeRowsAndStartsAgain) {
+  StampSpawnGrid grid;
+  std::vector<Vec2i> places;
+  for (int i = 0; i < 10; ++i) places.push_back(glm::round(grid.Next({1080, 1920})));
+  EXPECT_EQ(places[0], Vec2i(348, 1472));
+  EXPECT_EQ(places[4], Vec2i(540, 1280));
+  EXPECT_EQ(places[8], Vec2i(732, 1088));
+  EXPECT_EQ(places[9], places[0]);
+}
+
+TEST_F(OverlayRules, TheLibraryOffersTheSequenceFirstAndEveryStampOnce) {
+  const auto names = [](std::int64_t sequence) {
+    std::vector<std::string> found;
+    for (const auto& entry : StampLibrary::For(-4, sequence).entries) {
+      EXPECT_EQ(FindStampPicture(entry.name), entry.path);
+      found.push_back(entry.name);
+    }
+    return found;
+  };
+  EXPECT_EQ(names(0).at(9), "common_sheet_10");
+  EXPECT_EQ(names(2).at(0), "General stamps_flowers_1");
+  EXPECT_EQ(names(7).at(0), "balloons10-14");
+  EXPECT_THAT(names(2), testing::UnorderedElementsAreArray(names(3)));
+}
+
+TEST_F(OverlayRules, ColoursAndStylesAreSavedAsText) {
+  EXPECT_EQ(ColorText({1, 0.5f, 1 / 3.f, 1}), "1/0.5/0.3333333/1");
+  for (const char* text : {"1/0.5/0/1", "1/0,5/0/1", "1/5E-01/0/1/more"}) {
+    EXPECT_EQ(ParseColorText(text), (Color{1, 0.5f, 0, 1})) << text;
+  }
+  for (const char* text : {"", "1/1/1", "1/red/1/1", "1/NaN/1/1", "1/1/1/1x", "///"}) {
+    EXPECT_EQ(ParseColorText(text), kBlack) << text;
+  }
+  for (int style = 0; style < 8; ++style) EXPECT_EQ(ParseStyleText(StyleText(TextStyle(style))), TextStyle(style));
+  EXPECT_EQ(ParseStyleText("1"), TextStyle::Normal);
+}
+
+TEST_F(OverlayRules, TypingLosesPictographsAndOneKnownLetterKeepsATextLatin) {
+  EXPECT_EQ(CleanTypedText(" \nHo ☃ho\xff\nho 🎅❤️ "), "Ho ho\nho");
+  for (const char* text : {"", "24-12 !", "Noël", "圣诞 x"}) EXPECT_TRUE(CanBeSetIn(text, {Font()})) << text;
+  for (const char* text : {"圣诞 2026!", "חג שמח"}) EXPECT_FALSE(CanBeSetIn(text, {Font()})) << text;
+}
+
+}  // namespace
+}  // namespace tinsel
