@@ -189,7 +189,7 @@ TEST_F(SavingTest, APauseOrQuitAtTheWorstMomentStillSavesAllOfTheDrawing) {
 
   // While the reopened work is still fading in.
   Coloring::Instance()->StartNormalColoring(WorkAt(path), false, true);
-  driver->WaitUntil([] { return State().screen == "canvas" && Drawer().DrawingEnabled(); });
+  driver->WaitUntil([] { return State().canvas.x > 0 && Drawer().DrawingEnabled(); });
   Drawer().MarkDrawnOn();
   Restart();
   EXPECT_EQ(colorSavedAt(path, first), green);
