@@ -110,7 +110,7 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   SetCanvasSizeAndRectangles();
   ZoomController::Instance()->ResetZoom();
   const LayerMask strokes = Layers::MaskOf(CameraControl::LayerName(CameraControl::Layer::CreatedColoringPage));
-  const TexturePtr lineArt = savingCamera->Capture(canvasSize, TextureFormat::ARGB32, strokes);
+  const TexturePtr lineArt = savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes);
   lineArt->SetFilter(FilterMode::Point);
   if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;
 

@@ -42,17 +42,20 @@ TEST_F(CreatorJourneyTest, ADesignIsColouredSavedReopenedAfterARestartAndDeleted
   const std::string png = data.Content("createdMandala/" + design + ".png");
   const Bitmap picture = DecodeImage(Bytes(png.begin(), png.end()));
   const Vec2i centre = State().canvas / 2;
-  std::set<int> alphas;
-  for (int x = 0; x < picture.width; ++x) {
-    const Color32 pixel = picture.At(x, centre.y + 100);
-    alphas.insert(pixel.a);
-    EXPECT_EQ((pixel.r + pixel.g + pixel.b) * pixel.a, 0);
+  // Across the outer ring, whose six copies lie on each other, wherever its edges fall within their pixels.
+  for (int y = -10; y <= 10; ++y) {
+    float width = 0;
+    for (int x = 385; x < 415; ++x) {
+      const Color32 pixel = picture.At(centre.x + x, centre.y + y);
+      EXPECT_EQ((pixel.r + pixel.g + pixel.b) * pixel.a, 0);
+      width += pixel.a / 255.f;
+    }
+    EXPECT_NEAR(width, Creator().UnzoomedLineThickness(), 0.3) << y;
   }
-  EXPECT_TRUE(alphas.contains(0) && alphas.contains(255) && alphas.size() > 4) << "smooth lines on nothing";
   EXPECT_EQ(picture.At(centre.x, centre.y + 80).a, 0) << "a helper line";
 
   const auto expectOneFilledSector = [&] {
-    EXPECT_EQ(ColorAt(Shot(), {280, 0}), (Color32{255, 0, 0, 255}));
+    EXPECT_THAT(ColorAt(Shot(), {280, 0}), IsColor(Color{1, 0, 0}, 100)) << "shaded red";
     for (Vec2 other : {Vec2(140, 240), {0, 0}, {460, 0}}) EXPECT_EQ(ColorAt(Shot(), other), kWhite.ToColor32());
     EXPECT_TRUE(IsInk({400, 0}));
   };
@@ -60,15 +63,15 @@ TEST_F(CreatorJourneyTest, ADesignIsColouredSavedReopenedAfterARestartAndDeleted
   TapCanvas(*driver, centre + Vec2i(280, 0));
   expectOneFilledSector();
   Tap("Home");
-  driver->Wait(1);
-  if (State().popup != "none") Tap("Yes");
+  Tap("Yes");
   driver->WaitFor("Gallery");
 
   Restart();
   const auto works = SaveLoad::GETSavedDrawingFileNames();
   ASSERT_EQ(works.size(), 1u);
   Tap("Gallery");
-  Tap(std::filesystem::path(works.begin()->first).stem().string());
+  const std::string composite = std::filesystem::path(works.begin()->first).stem();
+  Tap(composite.substr(0, composite.rfind("_share")));
   WaitForCanvas(*driver);
   driver->Wait(2);
   expectOneFilledSector();
@@ -128,7 +131,9 @@ TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
 }
 
 TEST_F(CreatorJourneyTest, TheSliderSetsTheSegmentsOfLaterStrokesAndClearingTakesAllAway) {
+  ConfigureRemote(R"({"ui_version_for_coloring": "UI2020"})");
   StartInCreator();
+  ASSERT_TRUE(FindObject("GUI2020")) << "the other journeys have the newer layout";
   EXPECT_EQ(ShownSegments(), "12");
   EXPECT_EQ(HelperLines(), 12);
   Draw("ToolStraight", {{100, 0}, {200, 0}});

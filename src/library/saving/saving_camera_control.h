@@ -23,10 +23,13 @@ class SavingCameraControl : public Component {
   /// A new picture of so many world units around the subject, one to a pixel. `only` takes the place of the camera's
   /// layers. What nothing covers is white, or transparent in a format with alpha.
   TexturePtr Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only = {});
+  /// The same, drawn larger and scaled down, for lines that lie on each other: their soft edges add up to a jagged one.
+  TexturePtr CaptureSmoothly(Vec2i size, TextureFormat format, LayerMask only);
 
  private:
   Camera& SavingCamera() const;
-  void EnableSaveCamera(const TexturePtr& target);
+  void Render(const TexturePtr& picture, float worldHeight, std::optional<LayerMask> only);
+  void EnableSaveCamera(const TexturePtr& target, float worldHeight);
   void DisableSaveCamera();
 };
 

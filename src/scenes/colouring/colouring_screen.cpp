@@ -96,7 +96,8 @@ void BuildLayout(Node root, bool isUI2021, Transform& viewport) {
 
   const Node plainBar = BuildTopBar(container, false), progressBar = BuildTopBar(container, true).Hidden();
   const Node colouringTools = BuildColouringTools(container, root, bar);
-  const Node creatorTools = BottomSheet(container, "CreateMandalaGUI", kSheetHeight).Hidden();
+  // Right up to the canvas, since copies of a stroke that turn out of it are no part of the page.
+  const Node creatorTools = BottomSheet(container, "CreateMandalaGUI", kToolsHeight).Hidden();
   BuildCreatorToolsPanel(creatorTools);
   const Node sharing = BuildShareOnFinish(container, plainBar.Get<TopBarController>());
   auto& view = root.Add<BottomBarView>();

@@ -73,7 +73,7 @@ void BuildActions(Node row, CreatorToolsView& view) {
 
 void BuildCreatorToolsPanel(Node panel) {
   auto& view = panel.Add<CreatorToolsView>();
-  const Node rows = panel.Child("CreatorTools").Fill(theme::kGap).Column(theme::kGap, Align::Center);
+  const Node rows = panel.Child("CreatorTools").Fill(theme::kGap).Column(2 * theme::kGap, Align::Center);
   BuildTools(rows.Child("Tools"), view);
   BuildSegmentSlider(rows.Child("SegmentRow"), view);
   BuildActions(rows.Child("Actions"), view);
