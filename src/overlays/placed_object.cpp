@@ -26,9 +26,11 @@ const Transform& ZoomContainer() { return ZoomController::Instance()->GetTransfo
 
 void PlacedObject::Awake() {
   SavingCameraControl::OnBeforeCapture.Add(this, [this] { ComeToRest(); });
-  ZoomController::Instance()->OnZoomChanged.Add(this, [this] {
-    if (isEditing) FitToolset();
-  });
+  ZoomController::Instance()->OnZoomChanged.Add(this, &PlacedObject::OnZoomContainerChanged);
+}
+
+void PlacedObject::OnZoomContainerChanged() {
+  if (isEditing) FitToolset();
 }
 
 bool PlacedObject::CanvasTakesTouches() {

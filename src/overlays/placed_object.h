@@ -109,6 +109,7 @@ class PlacedObject : public Component {
   static SceneObject* ParentOfHitOn(std::string_view layer);
   static Routine CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating);
   void StartSnapshot(bool pInstantiating);
+  void OnZoomContainerChanged();
   void FollowHandle();
   void DoDeselectAnimation();
 

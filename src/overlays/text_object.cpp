@@ -51,7 +51,7 @@ void TextObject::SetLoadedValues(const TextSaveObject& saved) {
   latinFont = Texts().GetFont(saved.font.value_or(""), false);
   isNonLatin = saved.isNonLatin;
   ShowFont();
-  SetStyle(ParseStyleText(saved.fontStyle));
+  SetFontStyle(ParseStyleText(saved.fontStyle));
   textField->SetColor(ParseColorText(saved.color));
   textField->SetText(saved.text);
 
@@ -158,7 +158,7 @@ void TextObject::OnTypeText(std::string_view typed) {
   textField->SetText(CleanTypedText(typed));
   if (textField->Text().empty()) return;
   // Asked of the Latin fonts even while it is in the other one, which has every script and would always say yes.
-  SetFontMode(CanBeSetIn(textField->Text(), {latinFont, Texts().latinFonts.front()}));
+  SetFontMode(IsFontSelectionAllowed(textField->Text(), {latinFont, Texts().latinFonts.front()}));
   GetTransform().SetSize(TextBoxBounds(CanvasSize()).ForTyping(LineHeightText, LineCount()));
   textContainerIsDirty = true;
   FitToolset();
@@ -173,15 +173,17 @@ void TextObject::OnFontChangeTextAdjustment(std::string_view pFontAssetName) {
 }
 
 void TextObject::SetFontStyleFromButton(TextStyle toggled) {
-  SetStyle(TextStyle(static_cast<int>(textField->Style()) ^ static_cast<int>(toggled)));
+  SetFontStyle(TextStyle(static_cast<int>(textField->Style()) ^ static_cast<int>(toggled)));
   textContainerIsDirty = true;
   FitToolset();
 }
 
-void TextObject::SetStyle(TextStyle style) {
+void TextObject::SetFontStyle(TextStyle style) {
   textField->SetStyle(style);
   ButtonsParent->ShowStyle(style);
 }
+
+void TextObject::SetFontOutlineWidth(float pWidth) { textField->SetOutlineWidth(pWidth); }
 
 void TextObject::SetFontMode(bool pLatin) {
   isNonLatin = !pLatin;
@@ -250,7 +252,7 @@ void TextObject::KeepUndoStackObject() {
 void TextObject::Restore(const TextUndoStackObject& snapshot) {
   latinFont = snapshot.font;
   SetFontMode(!snapshot.isNonLatin);
-  SetStyle(snapshot.fontStyle);
+  SetFontStyle(snapshot.fontStyle);
   textField->SetColor(snapshot.prevColor);
   textField->SetText(snapshot.text);
   SetBoxSize(snapshot.containerSize);

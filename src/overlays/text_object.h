@@ -56,6 +56,7 @@ class TextObject : public PlacedObject {
   void OnClickFontButtonInButtonsBar();
   /// Switches one of the three styles on or off.
   void SetFontStyleFromButton(TextStyle toggled);
+  void SetFontOutlineWidth(float pWidth);
   /// Lets go of it and shows the fonts again.
   void DeactivateEditMode();
   void DeleteActiveText();
@@ -78,7 +79,7 @@ class TextObject : public PlacedObject {
   void SetFontMode(bool pLatin);
   /// Gives the letters the font and material that the mode and the selection call for.
   void ShowFont();
-  void SetStyle(TextStyle style);
+  void SetFontStyle(TextStyle style);
   int LineCount() const;
   void SetBoxSize(Vec2 size);
   void FitBoxToText();

@@ -63,7 +63,7 @@ std::string CleanTypedText(std::string_view typed) {
   return Trimmed(EncodeUtf8(characters));
 }
 
-bool CanBeSetIn(std::string_view text, std::initializer_list<Font> fonts) {
+bool IsFontSelectionAllowed(std::string_view text, std::initializer_list<Font> fonts) {
   bool hasLetters = false;
   for (const char32_t character : DecodeUtf8(text)) {
     if (specialCharacters.find(character) != specialCharacters.npos) continue;

@@ -25,7 +25,7 @@ TextStyle ParseStyleText(std::string_view text);
 std::string CleanTypedText(std::string_view typed);
 
 /// Whether one of the fonts has a letter of the text, or the text has only digits, punctuation and the like.
-bool CanBeSetIn(std::string_view text, std::initializer_list<Font> fonts);
+bool IsFontSelectionAllowed(std::string_view text, std::initializer_list<Font> fonts);
 
 /// The sizes that a text's box may have on a canvas.
 class TextBoxBounds {

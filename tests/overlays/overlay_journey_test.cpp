@@ -124,6 +124,22 @@ TEST_P(OverlayJourney, DraggingOutOfAPanelPlacesOneObjectUnderTheFingerAndLeaves
 
 INSTANTIATE_TEST_SUITE_P(OverlayZoom, OverlayJourney, testing::Values(1.f, 2.f));
 
+TEST_F(OverlayTest, InTheOlderLayoutTooScrollingPlacesNothingAndATapReachesTheLastStampAndFont) {
+  ConfigureRemote(R"({"ui_version_for_coloring": "UI2020", "active_individual_stamp_sequence_scenario": 3})");
+  StartOnGrid();
+  Tap("ToolsMenu"), Tap("ToolStamp");
+  driver->WaitFor("balloons10-14");
+  const Vec2 first = driver->Reach("balloons10-14");
+  EXPECT_LT(first.x, 200);
+  driver->Drag({first, first - Vec2{31, 0}}, 0.3);
+  Tap("common_sheet_9");
+  ASSERT_THAT(Placed(), testing::SizeIs(1));
+  EXPECT_EQ(Ref(SelectedStamp())->SpriteName(), "common_sheet_9");
+
+  Tap("ToolsMenu"), Tap("ToolText"), Tap("Comfortaa");
+  EXPECT_EQ(Ref(SelectedText())->FontAsset(), Font::Latin().back());
+}
+
 TEST_F(OverlayTest, SelectingBringsToTheFrontWhichIsAChangeOnlyForWhatLayBehind) {
   StartOnGrid();
   StampObject& stamp = AddStamp(InView(0.3f, 0.75f));

@@ -98,8 +98,9 @@ TEST_F(OverlayRules, ColoursAndStylesAreSavedAsText) {
 
 TEST_F(OverlayRules, TypingLosesPictographsAndOneKnownLetterKeepsATextLatin) {
   EXPECT_EQ(CleanTypedText(" \nHo ☃ho\xff\nho 🎅❤️ "), "Ho ho\nho");
-  for (const char* text : {"", "24-12 !", "Noël", "圣诞 x"}) EXPECT_TRUE(CanBeSetIn(text, {Font()})) << text;
-  for (const char* text : {"圣诞 2026!", "חג שמח"}) EXPECT_FALSE(CanBeSetIn(text, {Font()})) << text;
+  for (const char* text : {"", "24-12 !", "Noël", "圣诞 x"})
+    EXPECT_TRUE(IsFontSelectionAllowed(text, {Font()})) << text;
+  for (const char* text : {"圣诞 2026!", "חג שמח"}) EXPECT_FALSE(IsFontSelectionAllowed(text, {Font()})) << text;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "overlays/text_object.h"
 #include "platform/scene/application.h"
 #include "platform/ui/label.h"
+#include "scenes/overlays/stamp_picture.h"
 #include "scenes/overlays/toolset_look.h"
 #include "scenes/widgets/text.h"
 
@@ -34,7 +35,8 @@ void BuildStamp(SceneObject& object) {
   object.SetName("PlacedStamp");
   auto& stamp = root.Add<StampObject>();
 
-  const Node picture = root.Child("StampImage").Picture(SpritePtr{});
+  const Node picture = root.Child("StampImage");
+  picture.Add<StampPicture>().SetFit(ImageFit::Contain);
   picture.OnPress(stamp, &StampObject::OnTouchObject).OnRelease(stamp, &StampObject::OnPointerUp);
   stamp.body = picture;
   stamp.stampImage = picture;
