@@ -1,5 +1,8 @@
 #include "drive/monkey.h"
 
+#include <set>
+
+#include "canvas/drawer_main.h"
 #include "drive/app_state.h"
 #include "drive/reach.h"
 #include "platform/scene/application.h"
@@ -7,6 +10,18 @@
 #include "platform/scene/keyboard.h"
 
 namespace tinsel {
+namespace {
+
+/// In the order of `DrawingModes`.
+constexpr const char* kTools[] = {"line", "stamp", "fill", "creator", "text"};
+
+/// How much a control attracts, beside an ordinary one. Like a child, the monkey stays a while with what it has begun.
+float Appeal(const std::string& control) {
+  static const std::set<std::string> kWaysOut = {"Home", "OK", "Back", "Next", "Done", "CreatorHome", "CreatorOK"};
+  return kWaysOut.contains(control) ? 0.3f : control.starts_with("Tool") ? 2 : 1;
+}
+
+}  // namespace
 
 void Monkey::Run(int actions) {
   driver.Resume();
@@ -18,25 +33,38 @@ void Monkey::Run(int actions) {
 
 void Monkey::Act() {
   struct Habit {
-    int weight;
+    int whileDrawing, elsewhere;  // Each column adds up to 100.
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {{42, &Monkey::TapControl},    {5, &Monkey::DragFromControl},
-                                      {20, &Monkey::TapCanvas},     {3, &Monkey::HoldCanvas},
-                                      {9, &Monkey::Scribble},       {3, &Monkey::Pinch},
-                                      {3, &Monkey::Fumble},         {3, &Monkey::Back},
-                                      {1, &Monkey::PauseAndResume}, {11, &Monkey::Wait}};  // Out of 100.
+  static constexpr Habit kHabits[] = {{34, 70, &Monkey::TapControl},  {6, 10, &Monkey::DragFromControl},
+                                      {7, 1, &Monkey::CarryToCanvas}, {19, 2, &Monkey::TapCanvas},
+                                      {3, 1, &Monkey::HoldCanvas},    {17, 2, &Monkey::Scribble},
+                                      {3, 1, &Monkey::Pinch},         {4, 3, &Monkey::Fumble},
+                                      {1, 2, &Monkey::Back},          {1, 1, &Monkey::PauseAndResume},
+                                      {5, 7, &Monkey::Wait}};
+
+  const AppState state = ReadAppState();
+  const bool isDrawing = (state.screen == "canvas" || state.screen == "MandalCreator") && state.popup == "none";
+  ++visits["screen " + state.screen];
+  ++visits["popup " + state.popup];
+  if (isDrawing) ++visits[std::string("tool ") + kTools[static_cast<int>(DrawerMain::Instance()->ActiveDrawingMode())]];
 
   if (Keyboard::IsVisible() && Below(2) == 0) return Type();
   int roll = static_cast<int>(Below(100));
   for (const Habit& habit : kHabits) {
-    if ((roll -= habit.weight) < 0) return (this->*habit.act)();
+    if ((roll -= isDrawing ? habit.whileDrawing : habit.elsewhere) < 0) return (this->*habit.act)();
   }
 }
 
 void Monkey::TapControl() { driver.Tap(PointOnControl()); }
 
-void Monkey::DragFromControl() { driver.Drag({PointOnControl(), PointOnScreen()}); }
+/// Scrolls a list, moves a slider or pulls at a handle.
+void Monkey::DragFromControl() {
+  const Vec2 start = PointOnControl();
+  driver.Drag({start, Below(3) == 0 ? PointOnScreen() : PointNear(start)});
+}
+
+void Monkey::CarryToCanvas() { driver.Drag({PointOnControl(), PointOnCanvas()}); }
 
 void Monkey::TapCanvas() { driver.Tap(PointOnCanvas()); }
 
@@ -44,10 +72,7 @@ void Monkey::HoldCanvas() { driver.Hold(Below(4) == 0 ? PointOnControl() : Point
 
 void Monkey::Scribble() {
   std::vector<Vec2> points{PointOnCanvas()};
-  const float stride = Screen::Height() / 6.f;
-  for (std::size_t left = 1 + Below(3); left > 0; --left) {
-    points.push_back(points.back() + Vec2{Between(-stride, stride), Between(-stride, stride)});
-  }
+  for (std::size_t left = 1 + Below(3); left > 0; --left) points.push_back(PointNear(points.back()));
   driver.Drag(points);
 }
 
@@ -94,6 +119,7 @@ void Monkey::Type() {
   static constexpr const char* kTexts[] = {"Merry Christmas", "",         "  ",         "Ho\nho\nho", "Joyeux Noël",
                                            "С Рождеством",    "圣诞快乐", "ميلاد مجيد", "🎄",          "<b><i>open",
                                            "\xff\xfe broken"};
+  ++visits["keyboard"];
   driver.Type(kTexts[Below(std::size(kTexts))]);
 }
 
@@ -108,11 +134,32 @@ Vec2 Monkey::PointOnCanvas() {
 
 Vec2 Monkey::PointOnControl() {
   std::vector<ControlInfo> controls = ActiveControls();
-  std::ranges::shuffle(controls, generator);
+  std::erase_if(controls, [](const ControlInfo& control) { return control.visibleRect.IsEmpty(); });
+
+  // A crowd, such as the colours of a palette, must not draw all touches away from the few buttons beside it.
+  const auto parentOf = [](const ControlInfo& control) { return control.object->GetTransform().Parent(); };
+  std::map<const Transform*, float> crowds;
+  for (const ControlInfo& control : controls) ++crowds[parentOf(control)];
+  std::multimap<float, const ControlInfo*> byLot;
   for (const ControlInfo& control : controls) {
-    if (const auto point = TouchPoint(control)) return *point;
+    const float appeal = Appeal(control.name) * std::min(1.f, 3 / crowds[parentOf(control)]);
+    byLot.emplace(std::exponential_distribution(appeal)(generator), &control);
+  }
+
+  for (const auto& [lot, control] : byLot) {
+    if (const auto point = TouchPoint(*control)) {
+      ++visits["control " + control->name];
+      // Not always in the middle, or sliders and colour fields would keep their values.
+      const Vec2 anywhere = PointIn(control->visibleRect);
+      return control->object == ControlAt(anywhere) ? anywhere : *point;
+    }
   }
   return PointOnScreen();
+}
+
+Vec2 Monkey::PointNear(Vec2 point) {
+  const float stride = Screen::Height() / 6.f;
+  return point + Vec2{Between(-stride, stride), Between(-stride, stride)};
 }
 
 }  // namespace tinsel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
+#include <string>
 
 #include "drive/driver.h"
 
@@ -15,10 +17,15 @@ class Monkey {
 
   void Run(int actions);
 
+  /// How many actions began on each screen, under each popup and with each tool, such as "screen canvas", "popup
+  /// ColorPicker" and "tool stamp", and how many went to each control, such as "control Undo".
+  const std::map<std::string, int>& Visits() const { return visits; }
+
  private:
   void Act();
   void TapControl();
   void DragFromControl();
+  void CarryToCanvas();
   void TapCanvas();
   void HoldCanvas();
   void Scribble();
@@ -35,9 +42,11 @@ class Monkey {
   Vec2 PointOnScreen();
   Vec2 PointOnCanvas();
   Vec2 PointOnControl();
+  Vec2 PointNear(Vec2 point);
 
   Driver& driver;
   std::mt19937_64 generator;
+  std::map<std::string, int> visits;
 };
 
 }  // namespace tinsel
