@@ -150,18 +150,20 @@ void Coloring::OpenPageWithLineArt(ColoringPagePtr page) {
 bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   CurrentDrawingModel& drawing = PrepareNewDrawing(page);
   SwitchToCanvas(ScreenName::EmptyColoringPage);
-  SaveLoad::Instance()->LoadDrawingData(drawing);
   const TexturePtr layer = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
   SetStarting(false);
 
-  // Without its layer the sheet is empty, but can be drawn on and saved like a new one.
   CanvasBackground& background = *CanvasBackground::Instance();
   drawing.SetCurrentDrawingSize(layer ? layer->Size() : background.DeviceMaxDrawingViewPortSizeInt());
   background.SetupCanvasSizesCurrentColoringPage(drawing.DrawingSize());
   if (layer) {
     background.SetBackgroundColoringPage(layer, {0, 0}, true);
+    SaveLoad::Instance()->LoadDrawingData(drawing);
     RestoreSavedStampsAndTexts();
     ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
+  } else {
+    // What is drawn now becomes a work of its own, and leaves whatever remains of the damaged one alone.
+    drawing.ColoringPage = InitColoringpageIndex::instance()->CreateNewClearEmptyColoringSheet();
   }
   ReadyBlankSheet(drawing);
   if (!layer) return false;
@@ -182,7 +184,6 @@ void Coloring::ShowClearCanvas() {
 void Coloring::OpenBlankSheet() {
   AnalyticsHandler::LogIndexButton("BlankColoring");
   const ColoringPagePtr sheet = InitColoringpageIndex::instance()->CreateNewClearEmptyColoringSheet();
-  sheet->ColoringPageType = ColoringPageTypes::CleanClearPage;
   CurrentDrawingModel& drawing = PrepareNewDrawing(sheet);
   CanvasBackground& background = *CanvasBackground::Instance();
   drawing.SetCurrentDrawingSize(background.DeviceMaxDrawingViewPortSize());

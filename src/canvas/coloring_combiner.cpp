@@ -1,11 +1,12 @@
 #include "canvas/coloring_combiner.h"
 
-#include <set>
+#include <map>
 
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
 #include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
+#include "canvas/fill_area.h"
 #include "library/coloring_page_model.h"
 #include "library/save_load.h"
 #include "platform/gfx/texture.h"
@@ -19,22 +20,40 @@ constexpr int kMostFalseTries = 5;
 /// Long enough for the newest fill to have appeared in full.
 constexpr float kSecondsBeforeCapture = 1;
 
-bool Creates(UndoAction action) {
-  using enum UndoAction;
-  return action == CreateObject || action == CreateFloodfillObject || action == CreateStamp || action == CreateText;
+fillArea* FillOf(const UndoStackObject& entry) {
+  return entry.undoObject ? entry.undoObject->Get<fillArea>() : nullptr;
 }
 
-/// Hides what the entries above the captured ones made, and answers those objects.
-std::vector<Ref<SceneObject>> HideNewerObjects(const std::vector<UndoStackObject>& stack) {
-  std::vector<Ref<SceneObject>> hidden;
-  for (std::size_t i = kCaptured; i < stack.size(); ++i) {
-    const Ref<SceneObject>& object = stack[i].undoObject;
-    if (!Creates(stack[i].action) || !object || !object->ActiveSelf()) continue;
-    object->SetActive(false);
-    hidden.push_back(object);
+/// How many paintings each fill owes to these entries.
+std::map<fillArea*, int> CountPaintings(std::span<const UndoStackObject> entries) {
+  std::map<fillArea*, int> paintings;
+  for (const UndoStackObject& entry : entries) {
+    if (fillArea* fill = FillOf(entry)) ++paintings[fill];
   }
-  return hidden;
+  return paintings;
 }
+
+/// For as long as it lives, the fills and strokes look as they did before these entries.
+class CanvasBefore {
+ public:
+  explicit CanvasBefore(std::span<const UndoStackObject> entries) : paintings(CountPaintings(entries)) {
+    for (const auto& [fill, count] : paintings) fill->HoldBackPaintings(count);
+    for (const UndoStackObject& entry : entries) {
+      if (entry.action != UndoAction::CreateObject || !entry.undoObject || !entry.undoObject->ActiveSelf()) continue;
+      entry.undoObject->SetActive(false);
+      strokes.push_back(entry.undoObject.Get());
+    }
+  }
+  CanvasBefore(const CanvasBefore&) = delete;
+  ~CanvasBefore() {
+    for (const auto& [fill, count] : paintings) fill->ShowAllPaintings();
+    for (SceneObject* stroke : strokes) stroke->SetActive(true);
+  }
+
+ private:
+  std::map<fillArea*, int> paintings;
+  std::vector<SceneObject*> strokes;
+};
 
 }  // namespace
 
@@ -46,10 +65,8 @@ void ColoringCombiner::Start() {
     backgroundTexture = nullptr;
     SetIsColoringCombined(false);
   });
-  // Newer recolours cannot be hidden from a capture, and one that is taken back must not return with it.
   DrawerMain::OnUndoDrawingAction.Add(this, [this] {
-    const auto& stack = DrawerMain::Instance()->UndoStack();
-    if (!stack.empty() && stack.back().action == UndoAction::ChangeFloodFill) backgroundTexture = nullptr;
+    if (std::ssize(DrawerMain::Instance()->UndoStack()) <= kCaptured) backgroundTexture = nullptr;
   });
 }
 
@@ -73,9 +90,10 @@ Routine ColoringCombiner::Capture() {
   co_await Seconds{kSecondsBeforeCapture};
   // A stroke has its entry from its first point, and must be captured whole.
   while (DrawerMain::Instance()->BoolDrawing()) co_await Frames{1};
-  if (WindowManager::instance()->ActiveScreen() != ScreenType::canvas) co_return;
+  const std::span entries(DrawerMain::Instance()->UndoStack());
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::canvas || std::ssize(entries) < kCaptured) co_return;
 
-  const auto hidden = HideNewerObjects(DrawerMain::Instance()->UndoStack());
+  const CanvasBefore before(entries.subspan(kCaptured));
   const Vec2i size = Coloring::CurrentDrawing()->DrawingSizeInt();
   const TexturePtr texture = Texture::Create(size.x, size.y, TextureFormat::RGB24);
   if (SaveLoad::Instance()->PersistColoringPageToTexture(*texture, false)) {
@@ -83,7 +101,6 @@ Routine ColoringCombiner::Capture() {
   } else {
     ++falseTries;
   }
-  for (const auto& object : hidden) object->SetActive(true);
 }
 
 void ColoringCombiner::Flatten() {
@@ -94,22 +111,15 @@ void ColoringCombiner::Flatten() {
   DrawerMain& drawer = *DrawerMain::Instance();
   const std::vector<UndoStackObject> entries = std::exchange(drawer.UndoStack(), {});
 
-  std::set<const SceneObject*> keptFills;
-  for (UndoStackObject entry : std::span(entries).subspan(kCaptured)) {
-    const bool isFill =
-        entry.action == UndoAction::CreateFloodfillObject || entry.action == UndoAction::ChangeFloodFill;
-    // The oldest entry that a fill has left now stands for its making.
-    if (isFill && entry.undoObject && keptFills.insert(entry.undoObject.Get()).second) {
-      entry.action = UndoAction::CreateFloodfillObject;
-    }
-    drawer.addToUndoStack(std::move(entry), false);
-  }
+  const auto kept = std::span(entries).subspan(kCaptured);
+  const std::map<fillArea*, int> keptFills = CountPaintings(kept);
+  for (const auto& [fill, count] : keptFills) fill->KeepOnlyPaintings(count);
+  for (const UndoStackObject& entry : kept) drawer.addToUndoStack(entry, false);
 
   for (const UndoStackObject& entry : std::span(entries).first(kCaptured)) {
     SceneObject* object = entry.undoObject.Get();
-    if (!object || keptFills.contains(object) || (object->Tag() != "FillObject" && object->Tag() != "LineObject")) {
-      continue;
-    }
+    if (!object || (object->Tag() != "FillObject" && object->Tag() != "LineObject")) continue;
+    if (keptFills.contains(FillOf(entry))) continue;
     object->SetActive(false);
     Destroy(*object);
   }

@@ -65,20 +65,24 @@ std::span<const Record> Listed(const std::optional<std::vector<Record>>& records
 void Coloring::loadKleurplaat(ColoringPagePtr page) { StartRoutine(LoadPage(std::move(page))); }
 
 Routine Coloring::LoadPage(ColoringPagePtr page) {
+  CurrentDrawing()->IsIncomplete = true;
   busyImportingColoringPage = true;
   co_await Frames{1};
   WindowManager::instance()->BlockAllUserInput(true);
   ZoomController::Instance()->ResetZoom();
   DrawerMain::Instance()->SetDrawingEnabled(false);
 
+  CurrentDrawingModel& drawing = *CurrentDrawing();
+  CanvasBackground& background = *CanvasBackground::Instance();
   if (!PlacePage(*page)) {
     Log::Info("Load: no kleurplaat texture..... break..");
+    // The bars stay in use, and OK pictures the canvas.
+    drawing.SetCurrentDrawingSize(background.DeviceMaxDrawingViewPortSize());
     busyImportingColoringPage = false;
     SetStarting(false);
     co_return;
   }
 
-  CurrentDrawingModel& drawing = *CurrentDrawing();
   if (page->IsSavedDrawing()) {
     SaveLoad::Instance()->LoadDrawingData(drawing);
     RestoreSavedStampsAndTexts();
@@ -87,11 +91,11 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   ScanForFloodfill();
   if (page->IsMysteryDrawing()) PopupManager::Instance()->CloseAllPopups();
 
-  CanvasBackground& background = *CanvasBackground::Instance();
   background.SetVisibilityStampTextContainer(true);
   ZoomController::Instance()->SetMinZoomFactor(*background.cleanColoringPage);
   drawing.SaveDrawingCorners(*background.cleanColoringPage);
 
+  drawing.IsIncomplete = false;
   busyImportingColoringPage = false;
   WindowManager::instance()->BlockAllUserInput(false);
   background.AnimateStartingNewColoringPage([this] { busyLoadingCanvasScreen = false; });

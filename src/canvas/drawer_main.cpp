@@ -186,15 +186,25 @@ void DrawerMain::SettleFlagsAfterUndo(bool changedSomething) {
   if (drawing && drawing->SavedSinceOpened) {
     // What was undone is still in the saved files.
     boolSaveNecessary |= changedSomething;
-  } else if (undoStack.empty() && !ColoringCombiner::IsColoringCombined()) {
-    if (!changedSomething) Log::Info("UndoStack boolSaveNecessary = false");
-    boolCanvasClear = true;
-    boolSaveNecessary = false;
+    return;
   }
+  if (!undoStack.empty() || ColoringCombiner::IsColoringCombined()) return;
+
+  const ColoringPagePtr page = Coloring::CurrentPage();
+  if (page && page->IsSavedDrawing()) {
+    // Reopened work is back to what its files hold, which is not an empty canvas.
+    if (changedSomething) boolSaveNecessary = false;
+    return;
+  }
+  if (!changedSomething) Log::Info("UndoStack boolSaveNecessary = false");
+  boolCanvasClear = true;
+  boolSaveNecessary = false;
 }
 
 void DrawerMain::ClearCanvas() {
   Log::Info("DrawerMain: Clear Canvas");
+  // A save that waits behind its panel would picture the empty canvas.
+  SaveLoad::Instance()->FinishWaitingSave();
   ClearObjects();
   loadedDrawing->SetActive(false);
   StampManager::Instance()->ResetStampSpawnGrid();

@@ -71,11 +71,11 @@ class DrawerMain : public Singleton<DrawerMain> {
   bool DrawingEnabled() const { return drawingEnabled; }
   void SetDrawingEnabled(bool on);
 
-  /// The canvas holds no work of the user.
-  bool BoolCanvasClear() const { return boolCanvasClear; }
+  /// The canvas holds no work of the user, not even a stroke that is still being drawn.
+  bool BoolCanvasClear() const { return boolCanvasClear && !arbiter.HasOpenStroke(); }
   void SetBoolCanvasClear(bool clear) { boolCanvasClear = clear; }
   /// The drawing changed since it was last saved or cleared.
-  bool BoolSaveNecessary() const { return boolSaveNecessary; }
+  bool BoolSaveNecessary() const { return boolSaveNecessary || arbiter.HasOpenStroke(); }
   void SetBoolSaveNecessary(bool necessary) { boolSaveNecessary = necessary; }
   /// The user added something: the canvas is not clear and needs saving.
   void MarkDrawnOn();

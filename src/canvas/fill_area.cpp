@@ -62,6 +62,31 @@ void fillArea::Undo() {
   EyeDropper::Instance()->RegisterColorOnForFillObject(fillObjectID, fillHistory.back().BaseColor);
 }
 
+void fillArea::HoldBackPaintings(int newest) {
+  FinishReveal();
+  renderers[currentActiveSprite]->Object().SetActive(false);
+  if (newest >= std::ssize(fillHistory)) return;
+
+  FillRenderer& spare = *renderers[1 - currentActiveSprite];
+  bakeMaterialToTextureOnSpriteRenderer(spare, fillHistory.end()[-newest - 1]);
+  spare.SetMaterial(liveMaterial);
+  spare.SetColor(kWhite);
+  spare.Object().SetActive(true);
+}
+
+void fillArea::ShowAllPaintings() {
+  renderers[currentActiveSprite]->Object().SetActive(true);
+  renderers[1 - currentActiveSprite]->Object().SetActive(false);
+}
+
+void fillArea::KeepOnlyPaintings(int newest) {
+  if (newest >= std::ssize(fillHistory)) return;
+  const auto firstKept = fillHistory.end() - newest;
+  colorBeforeFirstArea = firstKept[-1].BaseColor;
+  progress.areaHasBeenColoredBeforeExistince = colorBeforeFirstArea != kWhite;
+  fillHistory.erase(fillHistory.begin(), firstKept);
+}
+
 Vec2 fillArea::GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const {
   return Object().IsBeingDestroyed() ? Vec2{0, 0} : GetTransform().InverseTransformPoint(touchPosition);
 }
@@ -75,7 +100,12 @@ void fillArea::ShowNewestPainting() {
   currentActiveSprite = 1 - currentActiveSprite;
   FillRenderer& next = *renderers[currentActiveSprite];
   bakeMaterialToTextureOnSpriteRenderer(next, painting);
-  next.SetSortingOrder(painting.sortingOrderInLayer);
+
+  const MaterialPtr reveal = FillMaterialFactory::Instance()->GetAnimationMaterial();
+  const Vec2 focus = painting.FocalPointPosition / Vec2(frame.size) + 0.5f;
+  reveal->SetFloat("_xPosition", focus.x);
+  reveal->SetFloat("_yPosition", focus.y);
+  next.SetMaterial(reveal);
   next.SetColor(kWhite.WithAlpha(0));
   next.Object().SetActive(true);
 
@@ -95,12 +125,7 @@ void fillArea::bakeMaterialToTextureOnSpriteRenderer(FillRenderer& renderer, con
                                                     frame, painting.FocalPointPosition);
   VantorToolsGeneral::ApplyMaterialToTexture(baseTexture, renderer.GetSprite()->texture, paint);
   factory.PutMaterialBackInPool(paint);
-
-  const MaterialPtr reveal = factory.GetAnimationMaterial();
-  const Vec2 focus = painting.FocalPointPosition / Vec2(frame.size) + 0.5f;
-  reveal->SetFloat("_xPosition", focus.x);
-  reveal->SetFloat("_yPosition", focus.y);
-  renderer.SetMaterial(reveal);
+  renderer.SetSortingOrder(painting.sortingOrderInLayer);
 }
 
 void fillArea::Count(bool colored) const {

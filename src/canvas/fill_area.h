@@ -51,6 +51,12 @@ class fillArea : public Component {
   void Undo();
   void FinishReveal() { currentTween.Complete(); }
 
+  /// For a capture: looks as it did before its newest so many paintings, until `ShowAllPaintings`.
+  void HoldBackPaintings(int newest);
+  void ShowAllPaintings();
+  /// The paintings under the newest so many are in the background picture now, which undoing those uncovers.
+  void KeepOnlyPaintings(int newest);
+
   Vec2 GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const;
   bool IsColored() const { return !fillHistory.empty() && fillHistory.back().BaseColor != kWhite; }
 

@@ -44,7 +44,12 @@ bool IsAboveCanvasBottom(Vec2 point) {
 void TouchArbiter::Start() { minimumDragDistance = Screen::Height() / PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT; }
 
 void TouchArbiter::Update() {
-  if (!TakesTouches()) return;
+  if (!TakesTouches()) {
+    // The finger will lift unseen.
+    FinishOpenStroke();
+    EyeDropper::Instance()->CancelIfVisible();
+    return;
+  }
   const Finger finger{Input::PointerPosition(), Input::PointerDown(), Input::PointerHeld(), Input::PointerUp()};
   const int fingers = Input::TouchCount();
 
@@ -127,8 +132,8 @@ void TouchArbiter::Pinch() {
 }
 
 void TouchArbiter::EndTouch() {
-  // Its finger may have lifted unseen, while a popup was open.
   FinishOpenStroke();
+  EyeDropper::Instance()->CancelIfVisible();
   Zoom().EnablePush();
   Log::Info("Drawermain End Touch...");
   gesture = Gesture::None;
@@ -160,10 +165,10 @@ bool TouchArbiter::PickColor(const Finger& finger) {
   if (dropper.EyeDropperDisabled()) return false;
   if (finger.down) dropper.RegisterStartTouch(finger.position);
   if (finger.held) dropper.TryEyeDropperOnTouchMove(finger.position);
-  if (!finger.up) return dropper.EyeDropperBusy();
   if (!dropper.EyeDropperBusy() && !drawer.EyeDropperEnabledByButton) return false;
+  // However the pick ends, this finger paints nothing any more.
   CancelOpenStroke();
-  dropper.HandleEndTouch();
+  if (finger.up) dropper.HandleEndTouch();
   return true;
 }
 

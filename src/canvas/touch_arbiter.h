@@ -19,6 +19,7 @@ class TouchArbiter {
   void FinishOpenStroke();
   void CancelOpenStroke();
 
+  bool HasOpenStroke() const { return touch.boolBeginDrawn; }
   bool BoolDrawing() const { return touch.boolDrawing; }
   float MinimumDragDistance() const { return minimumDragDistance; }
 
@@ -53,7 +54,6 @@ class TouchArbiter {
   bool PickColor(const Finger& finger);
   void Stroke(const Finger& finger);
   void BeginStroke();
-  void FinishStroke();
   void PlaceStampOrText(const Finger& finger);
 
   DrawerMain& drawer;

@@ -24,7 +24,7 @@ std::string_view NameOf(SaveLoad::SaveMode mode) {
 }
 
 bool NeedsSaving(const CurrentDrawingModel* drawing) {
-  if (!drawing || !drawing->ColoringPage) return false;
+  if (!drawing || !drawing->ColoringPage || drawing->IsIncomplete) return false;
   return DrawerMain::Instance()->BoolSaveNecessary() ||
          drawing->ColoringPage->ColoringPageType == ColoringPageTypes::CleanCreatedMandala;
 }

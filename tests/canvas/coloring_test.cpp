@@ -112,7 +112,7 @@ TEST_F(ColoringTest, SavedWorkOpensAtTheSizeThatItsLayerCallsFor) {
       TapCanvas(*driver, Cell(4, 4));
       EXPECT_GT(ColorOnScreenAt(Cell(4, 4)).r, 200);
       EXPECT_THAT(ColorOnScreenAt(Cell(5, 4)), IsColor(kBlue));
-      Drawer().UndoLastDraw();
+      Undo();
     }
     GoHome();
     driver->Wait(1);

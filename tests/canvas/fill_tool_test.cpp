@@ -6,9 +6,9 @@
 #include "canvas/eye_dropper.h"
 #include "canvas/eye_dropper_view.h"
 #include "canvas/fill_drawer.h"
+#include "library/coloring_page_model.h"
 #include "platform/scene/input.h"
 #include "platform/ui/image.h"
-#include "screens/window_manager.h"
 #include "startup/settings_theme.h"
 #include "support/canvas_test.h"
 
@@ -36,14 +36,9 @@ class FillToolTest : public CanvasTest {
   }
 
   void Erase(Vec2i pixel) {
-    Tool().SetEraserActivated(true);
+    Tap("Eraser");
     TapCanvas(*driver, pixel);
-    Tool().SetEraserActivated(false);
-  }
-
-  void Undo() {
-    Drawer().UndoLastDraw();
-    driver->Step();
+    Tap("Eraser");
   }
 
   /// The current colour after a long press, which starts out as black.
@@ -58,9 +53,9 @@ class FillToolTest : public CanvasTest {
   void SaveAndReopen() {
     driver->Pause();
     driver->Resume();
-    WindowManager::instance()->SwitchToPage(ScreenType::index);
-    driver->Wait(3);
-    Coloring::Instance()->StartNormalColoring(Coloring::CurrentPage(), false, true);
+    Tap("Home");
+    Tap("Gallery");
+    Tap(Coloring::CurrentPage()->Name);
     WaitForCanvas(*driver);
     Tool().SetCurrentFloodFillEffectValues({});
   }
@@ -123,6 +118,7 @@ TEST_F(FillToolTest, ATapOnALineFillsTheNearerAreaAndOneOnTheCanvasEdgeNothing) 
 }
 
 TEST_F(FillToolTest, ProgressAndTheDropperFollowThePictureThroughAnyMix) {
+  ConfigureRemote(R"({"inapp_review_enablefromsession": -1})");  // This takes minutes.
   StartPlain();
   Tool().largestId = 20;  // Numbers have to be used again.
   std::mt19937 random(4);
@@ -199,6 +195,49 @@ TEST_F(FillToolTest, ALongPressPicksTheColourUnderTheFingerWithoutFilling) {
   Drawer().ChangeDrawingModeToLine(true);
   EXPECT_THAT(picks, testing::ElementsAre(kRed, kBlue));
   EXPECT_FALSE(EyeDropper::Instance()->EyeDropperBusy());
+}
+
+TEST_F(FillToolTest, APickThatIsInterruptedEndsAndPaintsNothing) {
+  StartPlain();
+  Fill(Cell(2, 2), kRed);
+  Fill(Cell(3, 2), kBlue);
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"the focus is lost", [&] { driver->GetApp().SetFocus(false); }}, {"a popup opens", [&] { driver->Back(); }}};
+  for (const auto& [what, interrupt] : interruptions) {
+    SCOPED_TRACE(what);
+    Input::FingerDown(1, ScreenPointOf(Cell(2, 2)));
+    driver->Wait(0.7);
+    Input::FingerMove(1, ScreenPointOf(Cell(3, 2)));
+    driver->Step();
+    ASSERT_TRUE(EyeDropper::Instance()->EyeDropperBusy());
+    interrupt();
+    Input::FingerUp(1);
+    driver->Wait(1);
+    EXPECT_FALSE(EyeDropper::Instance()->EyeView()->Object().ActiveSelf());
+    EXPECT_EQ(Drawer().CurColor(), kBlue);
+    EXPECT_EQ(State().undo, 2);
+  }
+}
+
+TEST_F(FillToolTest, InTheDroppersButtonModeEveryTouchPicksAndNoneFills) {
+  StartPlain();
+  Fill(Cell(2, 2), kRed);
+  Drawer().EyeDropperEnabledByButton = true;
+  Fill(Cell(5, 5), kBlue);
+  EXPECT_EQ(Drawer().CurColor(), kBlue);
+  DragOnCanvas({Cell(5, 5), Cell(2, 2)});
+  EXPECT_EQ(Drawer().CurColor(), kRed);
+  Fill(Cell(2, 2), kGreen);
+  EXPECT_EQ(Drawer().CurColor(), kRed);
+  EXPECT_EQ(State().undo, 1);
+}
+
+TEST_F(FillToolTest, TheTestOfBetaBuildsFillsEveryArea) {
+  options.engine.version = "1.0.1";
+  StartPlain();
+  Tool().testFillAll();
+  driver->Wait(5);
+  EXPECT_EQ(progress, 10 * 8 + 1);
 }
 
 TEST_F(FillToolTest, ALongPressFillsWhereThereIsNothingToPick) {

@@ -29,7 +29,7 @@ TEST_F(LineToolTest, StrokesLieOnEachOtherAndAreUndoneNewestFirst) {
   DragOnCanvas({{200, 500}, {800, 500}});
   Drawer().ChangeCurColor(kBlue);
   DragOnCanvas({{500, 200}, {500, 800}});
-  Lines().SetEraserActivated(true);
+  Tap("Eraser");
   TapCanvas(*driver, {500, 500});
   EXPECT_EQ(State().undo, 3);
   EXPECT_TRUE(Drawer().BoolSaveNecessary());
@@ -38,7 +38,7 @@ TEST_F(LineToolTest, StrokesLieOnEachOtherAndAreUndoneNewestFirst) {
   for (Color crossing : {kWhite, kBlue, kRed}) {
     EXPECT_THAT(ColorOnScreenAt({500, 500}), IsColor(crossing));
     EXPECT_FALSE(Drawer().BoolCanvasClear());
-    Drawer().UndoLastDraw();
+    Undo();
   }
   EXPECT_THAT(ColorOnScreenAt({500, 500}), IsColor(kWhite));
   EXPECT_TRUE(Drawer().BoolCanvasClear());
@@ -81,7 +81,7 @@ TEST_F(LineToolTest, EveryStyleMakesADotAndStaysWithinItsWidthAroundSharpCorners
     EXPECT_GT(stroke, 1000);
     EXPECT_LT(furthest, Lines().LineThickness() * 0.8f) << "a spike";
     EXPECT_TRUE(gaps == 0 || style != std::string("ThickLine")) << "a crack";
-    while (State().undo > 0) Drawer().UndoLastDraw();
+    while (State().undo > 0) Undo();
   }
 }
 

@@ -41,10 +41,10 @@ TEST_F(TouchArbiterTest, WithTheFillToolADragPansAndATapThatSlipsStillFills) {
 }
 
 TEST_F(TouchArbiterTest, TheStampAndTextToolsPanWhenTheyHoldNothing) {
-  Drawer().ChangeDrawingModeToStamp(true);
+  Tap("ToolStamp");
   driver->Wait(1);
   EXPECT_GT(Slip({150, 0}).x, 50);
-  Drawer().ChangeDrawingModeToText(true);
+  Tap("ToolText");
   driver->Wait(1);
   EXPECT_LT(Slip({-150, 0}).x, -50);
   EXPECT_EQ(State().undo, 0);

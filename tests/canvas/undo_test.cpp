@@ -1,37 +1,30 @@
+#include <numeric>
+
 #include "canvas/coloring_combiner.h"
 #include "canvas/line_drawer.h"
 #include "platform/scene/input.h"
-#include "support/canvas_test.h"
+#include "support/saving_test.h"
 
 namespace tinsel {
 namespace {
 
-/// The largest difference in any channel of any pixel of the canvas.
-int DifferenceOnCanvas(const Bitmap& a, const Bitmap& b) {
-  const Rect canvas = ReadAppState().canvasRect.Intersection({0, 0, float(a.width), float(a.height)}).Grown(-1);
-  const std::size_t rowBytes = a.pixels.size() / a.height;
-  const std::size_t first = int(canvas.y) * rowBytes, end = int(canvas.Max().y) * rowBytes;
-  const std::uint8_t *from = a.pixels.data(), *to = b.pixels.data();
-  int most = 0;
-  for (std::size_t i = first; i < end; ++i) {
-    const int difference = from[i] > to[i] ? from[i] - to[i] : to[i] - from[i];
-    if (difference > most) most = difference;
-  }
-  return most;
+/// The largest difference in any channel of any pixel.
+int Difference(const Bitmap& a, const Bitmap& b) {
+  return std::transform_reduce(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::ranges::max,
+                               [](int from, int to) { return std::abs(from - to); });
 }
 
-class UndoTest : public CanvasTest {
+class UndoTest : public SavingTest {
  protected:
-  /// Fills, recolours and strokes by turns, each in a colour of its own.
+  /// Fills, recolours and strokes by turns, in changing colours.
   void Act(int number) {
-    Drawer().ChangeCurColor(Color::From(Hsv{number * 37 % 100 / 100.f, 0.8f, 0.9f}));
+    Tap(number % 3 == 2 ? "ToolLine" : "ToolFill");
+    Tap("Color" + std::to_string(1 + number * 5 % 17));
     const int cell = number * 7 % 61;
     const Vec2i middle = Cell(cell % 9, 1 + cell / 9);
     if (number % 3 == 2) {
-      Drawer().ChangeDrawingModeToLine(true);
       DragOnCanvas({middle - 30, middle + 60});
     } else {
-      Drawer().ChangeDrawingModeToFill(true);
       TapCanvas(*driver, middle);
     }
   }
@@ -42,35 +35,32 @@ class UndoTest : public CanvasTest {
 TEST_F(UndoTest, ALongHistoryIsFlattenedUnseenAndWhatRemainsStillUndoes) {
   ConfigureRemote(R"({"inapp_review_enablefromsession": -1})");  // This takes minutes.
   StartOnGrid();
-  // The canvas is a little larger than the screen, so flattened edges are resampled once more.
-  constexpr int kEdgeTolerance = 48;
+  constexpr int kRounding = 2;
   std::map<int, Bitmap> pictureAfter;
   for (int action = 1; action <= 250; ++action) {
     const bool flattens = State().undo == 99;
-    if (flattens) pictureAfter[action - 1] = Shot();
+    if (flattens) pictureAfter[action - 1] = Pictures().second;
     Act(action);
-    if (action == 225) pictureAfter[action] = Shot();
+    if (action == 225) pictureAfter[action] = Pictures().second;
     if (!flattens) continue;
 
     ASSERT_EQ(State().undo, 25) << action;
     EXPECT_LE(LiveObjects(), 25);
-    Drawer().UndoLastDraw();
-    driver->Step();
-    EXPECT_LE(DifferenceOnCanvas(pictureAfter[action - 1], Shot()), kEdgeTolerance) << action;
+    Undo();
+    EXPECT_LE(Difference(pictureAfter[action - 1], Pictures().second), kRounding) << action;
     Act(action);
   }
   EXPECT_EQ(pictureAfter.size(), 4u) << "flattened at 100, 175 and 250";
 
-  while (State().undo > 0) Drawer().UndoLastDraw();
-  driver->Step();
-  EXPECT_LE(DifferenceOnCanvas(pictureAfter[225], Shot()), kEdgeTolerance);
+  while (State().undo > 0) Undo();
+  EXPECT_LE(Difference(pictureAfter[225], Pictures().second), kRounding);
   EXPECT_FALSE(Drawer().BoolCanvasClear());
   EXPECT_TRUE(Drawer().BoolSaveNecessary());
 }
 
 TEST_F(UndoTest, AStrokeThatIsStillBeingDrawnIsFlattenedWhole) {
   StartOnGrid();
-  Drawer().ChangeDrawingModeToLine(true);
+  Tap("ToolLine");
   Drawer().ChangeCurColor(kRed);
   LineDrawer::Instance()->SetMaterial("ThickLine");
   while (State().undo < 74) TapCanvas(*driver, Cell(1, 1));
@@ -86,6 +76,45 @@ TEST_F(UndoTest, AStrokeThatIsStillBeingDrawnIsFlattenedWhole) {
 
   ASSERT_TRUE(ColoringCombiner::IsColoringCombined());
   EXPECT_THAT(ColorOnScreenAt(Cell(7, 4)), IsColor(kRed));
+}
+
+TEST_F(UndoTest, UndoingTheRecolourOfAFlattenedFillUncoversTheStrokesOnIt) {
+  StartOnGrid();
+  const Vec2i cells[] = {Cell(2, 5), Cell(4, 5)};
+  for (const Vec2i& cell : cells) Fill(cell, kRed);
+  Tap("ToolLine");
+  Drawer().ChangeCurColor(kBlue);
+  DragOnCanvas({cells[0], cells[1]});
+  while (State().undo < 74) driver->Tap(ScreenPointOf(Cell(1, 1)));
+  Tap("ToolFill");
+  driver->Tap(ScreenPointOf(Cell(8, 1)));
+  const Bitmap before = Pictures().second;
+
+  // One recolour comes before the capture, and one after it.
+  Drawer().ChangeCurColor(kGreen);
+  for (const Vec2i& cell : cells) {
+    TapCanvas(*driver, cell);
+    driver->Wait(1);
+  }
+  while (!ColoringCombiner::IsColoringCombined()) driver->Tap(ScreenPointOf(Cell(8, 1)));
+  while (State().undo > 0) Undo();
+  EXPECT_LE(Difference(before, Pictures().second), 2);
+  EXPECT_EQ(LiveObjects(), 0);
+}
+
+TEST_F(UndoTest, ReopenedWorkIsNeverClearHoweverMuchIsUndone) {
+  StartOnGrid();
+  Act(1);
+  OpenWork(GoHome());
+  Act(3);
+  Undo();
+  EXPECT_FALSE(Drawer().BoolCanvasClear());
+  EXPECT_FALSE(Drawer().BoolSaveNecessary());
+
+  // Such as the choice of an effect, which has no entry.
+  Drawer().SetBoolSaveNecessary(true);
+  Drawer().UndoLastDraw();
+  EXPECT_TRUE(Drawer().BoolSaveNecessary());
 }
 
 TEST_F(UndoTest, ABlankSheetKeepsItsWholeHistory) {
@@ -104,11 +133,11 @@ TEST_F(UndoTest, AfterASaveEveryUndoCallsForAnother) {
     driver->Wait(1);
     ASSERT_FALSE(Drawer().BoolSaveNecessary());
 
-    Drawer().UndoLastDraw();
+    Undo();
     ASSERT_EQ(State().undo, left);
     EXPECT_TRUE(Drawer().BoolSaveNecessary());
   }
-  Drawer().UndoLastDraw();
+  Undo();
   EXPECT_TRUE(Drawer().BoolSaveNecessary());
   EXPECT_FALSE(Drawer().BoolCanvasClear());
 }
@@ -119,7 +148,7 @@ TEST_F(UndoTest, AMirroredStrokeHidesTheCopiesOfBothItsEntries) {
   Drawer().addToUndoStack({UndoAction::RemoveSymmetryLines, "a", 2, 0, false});
   Drawer().addToUndoStack({UndoAction::RemoveSymmetryLines, "b", 2, 0, true});
 
-  Drawer().UndoLastDraw();
+  Undo();
   EXPECT_EQ(State().undo, 0);
   for (const std::string name : {"a0", "a1", "a2", "b0", "b1"}) EXPECT_EQ(FindObject(name) != nullptr, name == "a2");
 }
@@ -140,7 +169,7 @@ TEST_F(UndoTest, ClearingAsksFirstAndLeavesAPageThatCanBeFilledAgain) {
   EXPECT_EQ(LiveObjects(), 0);
   EXPECT_THAT(ColorOnScreenAt(Cell(2, 2)), IsColor(kWhite));
 
-  Drawer().ChangeDrawingModeToFill(true);
+  Tap("ToolFill");
   Drawer().ChangeCurColor(kRed);
   TapCanvas(*driver, Cell(2, 2));
   EXPECT_EQ(ColorOnScreenAt(Cell(2, 2)), filled);

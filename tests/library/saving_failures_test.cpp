@@ -199,6 +199,29 @@ TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
   EXPECT_TRUE(fs::is_directory(data.Path() / "mystery"));
 }
 
+TEST_F(SavingFailureTest, AWorkThatFailsToOpenIsNeverSavedOver) {
+  Start();
+  const std::string onPage = SaveAWork();
+  OpenBlankSheet(*driver);
+  DragOnCanvas({{100, 200}, {400, 200}});
+  const std::string onSheet = GoHome();
+  fs::remove(data.Path() / "grid.png");
+  data.Put(onSheet + "_clean.raw", "damaged");
+
+  for (const std::string& path : {onPage, onSheet}) {
+    const std::string composite = data.Content(path + "_share.raw");
+    Coloring::Instance()->StartNormalColoring(WorkAt(path), false, true);
+    Tap("CustomColor");
+    Tap("ApplyColor");
+    driver->Wait(1);
+    DragOnCanvas({{100, 300}, {400, 300}});
+    Drawer().MarkDrawnOn();
+    GoHome();
+    EXPECT_TRUE(data.Content(path + "_share.raw") == composite) << path;
+  }
+  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 3u) << "the new stroke is a work of its own";
+}
+
 TEST_F(SavingFailureTest, AWorkOfTheOldFormatOpensOnItsPageAndIsSavedInTheNewOne) {
   // Half the size, with the page on nine tenths of its width, and one cell coloured.
   const std::string path = "grid03_05_14_07_09";

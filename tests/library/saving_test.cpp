@@ -7,6 +7,7 @@
 #include "library/init_coloringpage_index.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/sprite_renderer.h"
+#include "platform/scene/input.h"
 #include "platform/storage/data_folder.h"
 #include "startup/page_ids.h"
 #include "support/edition_file.h"
@@ -203,6 +204,30 @@ TEST_F(SavingTest, APauseOrQuitAtTheWorstMomentStillSavesAllOfTheDrawing) {
   driver->Wait(1);
   EXPECT_EQ(colorSavedAt(path, second), blue);
   EXPECT_THAT(colorSavedAt(path, third), IsColor(kWhite));
+}
+
+TEST_F(SavingTest, TheCleanUpAfterAnEarlierVisitDoesNotEmptyASaveThatIsWaiting) {
+  StartOnGrid();
+  Fill(Cell(1, 1), kRed);
+  const Vec2i cell = Cell(1, 1);
+  LeaveCanvas();
+  WindowManager::instance()->InvokeOnAfterScreenChangeAnimation(ScreenName::Index);
+  driver->Wait(1);
+  OpenWork(Drawing().FullPathFilename);
+  EXPECT_LT(Pictures().first.At(cell.x, cell.y).g, 200);
+}
+
+TEST_F(SavingTest, TheBackKeyOffersToSaveAFirstStrokeThatIsStillBeingDrawn) {
+  StartOnBlankSheet();
+  Input::FingerDown(1, ScreenPointOf({200, 500}));
+  driver->Step();
+  Input::FingerMove(1, ScreenPointOf({600, 500}));
+  driver->Step();
+  driver->Back();
+  Input::FingerUp(1);
+  Tap("Yes");
+  driver->Wait(1);
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), SizeIs(1));
 }
 
 TEST_F(SavingTest, UnderAnAdvertAPauseSavesNothingButAQuitDoes) {

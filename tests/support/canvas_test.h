@@ -41,6 +41,12 @@ class CanvasTest : public AppTest {
   /// The canvas pixel in the middle of a cell, counted from the bottom left.
   static Vec2i Cell(int column, int row) { return CanvasPixelOfPage(Vec2i(column, row) * kCell + kCell / 2); }
 
+  /// By its button.
+  void Undo() {
+    Tap("Undo");
+    driver->Step();
+  }
+
   /// One finger through canvas pixels, and then a rest, so that the next touch is not a quick one.
   void DragOnCanvas(const std::vector<Vec2i>& pixels) {
     std::vector<Vec2> points;

@@ -14,6 +14,9 @@ namespace tinsel {
 /// For tests of saved work, on the page "grid".
 class SavingTest : public CanvasTest {
  protected:
+  /// No promotion stands in the way home.
+  SavingTest() { ConfigureRemote(R"({"popup_at_back_to_index": ""})"); }
+
   static CurrentDrawingModel& Drawing() { return *Coloring::CurrentDrawing(); }
 
   void Fill(Vec2i pixel, Color color) {
@@ -22,11 +25,14 @@ class SavingTest : public CanvasTest {
   }
 
   static void SaveNow() { SaveLoad::Instance()->SaveTotalDrawing(SaveLoad::SaveMode::Normal, true, false); }
+  /// At once, for tests that count frames.
   static void LeaveCanvas() { WindowManager::instance()->SwitchToPage(ScreenType::index); }
 
-  /// Leaves the canvas, waits until it has been cleared, and answers the path of the work.
+  /// Leaves the canvas, saving if asked, waits until it has been cleared, and answers the path of the work.
   std::string GoHome() {
-    LeaveCanvas();
+    const bool asks = Drawer().BoolSaveNecessary();
+    Tap("Home");
+    if (asks) Tap("Yes");
     driver->Wait(2.5);
     return Drawing().FullPathFilename;
   }
