@@ -28,7 +28,7 @@ bool FreehandMandalaDrawer::Accepts(Vec2 point) const {
 
 void FreehandMandalaDrawer::DrawMove(Vec2 touchPosition) {
   // Waiting for a real move keeps the next stroke from staying a dot.
-  if (IsDrawing() && path.IsFull() && Accepts(ToRotationSpace(touchPosition))) {
+  if (StartLineDrawn() && path.IsFull() && Accepts(ToRotationSpace(touchPosition))) {
     endsAtSplit = true;
     DrawEnd();
     pointStartTouch = path.LastPoint();

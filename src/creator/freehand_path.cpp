@@ -16,13 +16,17 @@ void FreehandPath::Add(Vec2 point) {
   if (AcceptedCount() <= noOfPointsForSplineCalculation) return splinePoints.push_back(point);
 
   std::array<Vec2, kWindowSegments + 1> window;
-  WriteSpline(std::span(linePoints).last(noOfPointsForSplineCalculation), kWindowSegments, window);
+  WriteSpline(getPointsForSplineCalculation(), kWindowSegments, window);
 
   // The window's first gap keeps the shape that it got when both of its neighbours were known.
   const int kept = splineStartIndex > 1 ? numberOfSegmentsBetweenPoints : 0;
   splinePoints.resize(splineStartIndex + kept);
   splinePoints.insert(splinePoints.end(), window.begin() + kept, window.end());
   splineStartIndex += numberOfSegmentsBetweenPoints;
+}
+
+std::span<const Vec2> FreehandPath::getPointsForSplineCalculation() const {
+  return std::span(linePoints).last(noOfPointsForSplineCalculation);
 }
 
 int FreehandPath::CountBeforeTail(float distance) const {

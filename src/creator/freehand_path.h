@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -28,6 +29,8 @@ class FreehandPath {
   int CountBeforeTail(float distance) const;
 
  private:
+  std::span<const Vec2> getPointsForSplineCalculation() const;
+
   std::vector<Vec2> linePoints;
   std::vector<Vec2> splinePoints;
   int splineStartIndex = 1;

@@ -109,6 +109,8 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   };
 
   void Awake() override;
+  /// Nobody can be asked any more, so an unfinished design is kept.
+  void OnApplicationQuit() override;
   void InitializeMandalaEnvironment();
   std::vector<MasterMandalaDrawer*> Drawers() const;
   void SwitchTo(const Ref<MasterMandalaDrawer>& drawer, bool toggleOn);

@@ -27,6 +27,7 @@ ColoringPagePtr MandalaCreator::SaveDesign() {
     PopupManager::Instance()->ShowNotificationBasedOnTerm("Notification_SaveFailed");
     return nullptr;
   }
+  DrawerMain::Instance()->SetBoolSaveNecessary(false);
   AreaCounter::AddCreatedMandala(page->Name);
   OwnDesigns().SetPreferredVisibility(true);
   // Its grid is built again, with the new page, when it is next opened.
@@ -54,8 +55,12 @@ void MandalaCreator::handleYesButtonOnSavePopup() {
   if (!SaveDesign()) return;
   Library().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
   WindowManager::instance()->SwitchToPage(ScreenType::index);
-  DrawerMain::Instance()->SetBoolSaveNecessary(false);
   PopupManager::Instance()->ShowWait(false);
+}
+
+void MandalaCreator::OnApplicationQuit() {
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
+  if (isMandalaAvailableForColoring && DrawerMain::Instance()->BoolSaveNecessary()) SaveDesign();
 }
 
 void MandalaCreator::handleNoButtonOnSavePopup() {

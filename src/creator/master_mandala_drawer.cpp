@@ -16,6 +16,18 @@ constexpr int kFinishedOrder = 1, kInProgressOrder = 2;
 
 float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
 
+void SetLineToDefaultPosition(Transform& line) {
+  line.SetParent(&CanvasBackground::Instance()->MandalaCreatorCanvas(), false);
+  line.SetLocalPosition({0, 0});
+}
+
+void SetPropertiesOffCurrentLine(LineRenderer& line) {
+  line.SetEndCap(MandalaCreator::kEndCap);
+  line.SetColor(kInProgress);
+  line.SetSortingLayer("ColoringPage");
+  line.SetSortingOrder(kInProgressOrder);
+}
+
 void Discard(std::vector<Ref<LineRenderer>>& lines) {
   for (const auto& line : std::exchange(lines, {})) {
     if (!line) continue;
@@ -36,7 +48,7 @@ void MasterMandalaDrawer::HandleChangeInNumberOfSegments(int number) {
   if (MandalaCreator::Instance()->ActiveCreatorDrawingTool() == this) ChangeNumberOfSegments(number);
 }
 
-void MasterMandalaDrawer::ClearObjects() {
+void MasterMandalaDrawer::InitDrawer() {
   CancelCurrentDrawingAction();
   Discard(strokeLines);
   lineCounter = 0;
@@ -63,14 +75,10 @@ void MasterMandalaDrawer::AddCopies(std::string_view baseName, std::optional<Vec
 
   for (int i = 0; i < numberOfSymmetrySegments; ++i) {
     LineRenderer& line = LineRenderer::Create(prefix + std::to_string(i), linePoints, LineThickness(), LineJoin::Fill);
-    line.SetEndCap(MandalaCreator::kEndCap);
-    line.SetColor(kInProgress);
-    line.SetSortingLayer("ColoringPage");
-    line.SetSortingOrder(kInProgressOrder);
+    SetPropertiesOffCurrentLine(line);
 
     Transform& place = line.GetTransform();
-    place.SetParent(&CanvasBackground::Instance()->MandalaCreatorCanvas(), false);
-    place.SetLocalPosition({0, 0});
+    SetLineToDefaultPosition(place);
     place.SetLocalRotation(firstAngle + i * 360.f / numberOfSymmetrySegments);
     place.SetLocalScale(scale);
     currentLineObjects.push_back(line);
@@ -80,12 +88,12 @@ void MasterMandalaDrawer::AddCopies(std::string_view baseName, std::optional<Vec
 }
 
 void MasterMandalaDrawer::DrawMove(Vec2 touchPosition) {
-  if (!IsDrawing()) DrawStartLine();
+  if (!StartLineDrawn()) DrawStartLine();
   if (Follow(ToRotationSpace(touchPosition))) Redraw();
 }
 
 void MasterMandalaDrawer::DrawEnd() {
-  if (!IsDrawing()) DrawStartLine();
+  if (!StartLineDrawn()) DrawStartLine();
   Points().empty() ? MakeDot() : Complete();
 
   MandalaCreator& creator = *MandalaCreator::Instance();

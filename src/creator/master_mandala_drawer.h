@@ -21,7 +21,7 @@ class LineRenderer;
 class MasterMandalaDrawer : public Component, public IDrawer {
  public:
   void AppStart() override;
-  void ClearObjects() override;
+  void ClearObjects() override { InitDrawer(); }
 
   void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
   void DrawMove(Vec2 touchPosition) override;
@@ -46,7 +46,7 @@ class MasterMandalaDrawer : public Component, public IDrawer {
 
   static Vec2 ToRotationSpace(Vec2 touchPosition);
   std::vector<Vec2>& Points() const { return *linePoints; }
-  bool IsDrawing() const { return linePoints != nullptr; }
+  bool StartLineDrawn() const { return linePoints != nullptr; }
 
   /// Gives the stroke a copy for each segment, with their undo entry. With `mirrorAxis` they are reflected about that
   /// direction first, and are undone together with the copies before them.
@@ -59,6 +59,8 @@ class MasterMandalaDrawer : public Component, public IDrawer {
   Vec2 pointStartTouch{0, 0};
 
  private:
+  /// Back to no strokes at all.
+  void InitDrawer();
   void HandleChangeInNumberOfSegments(int number);
   void Redraw();
 

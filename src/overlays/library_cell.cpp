@@ -12,19 +12,20 @@ constexpr float kLongestTapSlip = 30;
 }  // namespace
 
 void LibraryCell::OnPointerDown(const PointerEvent& event) {
+  wasButtonClicked = true;
   clickPosition = event.position;
   SetMotherTouched(true);
   Press();
 }
 
 void LibraryCell::Update() {
-  if (!clickPosition) return;
+  if (!wasButtonClicked) return;
   const bool isCarrying = IsCarrying();
   if (isCarrying) scrollRect->SetEnabled(false);
   if (Input::PointerHeld()) return;
 
   const bool isLifted = Input::PointerUp() && !Input::Touches().front().cancelled;
-  const bool isTap = isLifted && glm::distance(*clickPosition, Input::PointerPosition()) <= kLongestTapSlip;
+  const bool isTap = isLifted && glm::distance(clickPosition, Input::PointerPosition()) <= kLongestTapSlip;
   EndPress();
   if (isCarrying) {
     Drop();
@@ -34,11 +35,11 @@ void LibraryCell::Update() {
 }
 
 void LibraryCell::OnDisable() {
-  if (clickPosition) EndPress();
+  if (wasButtonClicked) EndPress();
 }
 
 void LibraryCell::EndPress() {
-  clickPosition.reset();
+  wasButtonClicked = false;
   SetMotherTouched(false);
   if (scrollRect) scrollRect->SetEnabled(true);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/ui/pointer.h"
 
 namespace tinsel {
@@ -30,7 +28,8 @@ class LibraryCell : public Component, public PointerListener {
  private:
   void EndPress();
 
-  std::optional<Vec2> clickPosition;  ///< While a press is under way.
+  bool wasButtonClicked = false;  ///< A press is under way.
+  Vec2 clickPosition{0, 0};
 };
 
 }  // namespace tinsel

@@ -37,18 +37,19 @@ Vec2 CornerSpread(Vec2 frame, float buttonSide) {
   return glm::max(kLeastButtonDistance * buttonSide - frame, 0.f) / 2.f;
 }
 
-std::optional<TurnAndResize::Step> TurnAndResize::Follow(Vec2 finger, float radius, bool isOutsideToolset) {
-  if (glm::length(finger) < kDeadZone * radius) {
+std::optional<TurnAndResize::Step> TurnAndResize::Follow(Vec2 resizeDifference, float radius, bool isOutsideToolset) {
+  if (glm::length(resizeDifference) < kDeadZone * radius) {
     AllowedToUseToolSet = false;
     return std::nullopt;
   }
-  const Vec2 before = std::exchange(clickDifference, finger);
+  const Vec2 before = std::exchange(clickDifference, resizeDifference);
   if (!AllowedToUseToolSet) {
     AllowedToUseToolSet = isOutsideToolset;
     return std::nullopt;
   }
-  if (NearlyEqual(finger, before)) return std::nullopt;
-  return Step{SignedAngle(before, finger), (radius + glm::length(finger) - glm::length(before)) / radius};
+  if (NearlyEqual(resizeDifference, before)) return std::nullopt;
+  return Step{SignedAngle(before, resizeDifference),
+              (radius + glm::length(resizeDifference) - glm::length(before)) / radius};
 }
 
 }  // namespace tinsel

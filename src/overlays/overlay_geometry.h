@@ -37,7 +37,7 @@ class TurnAndResize {
 
   /// What the finger's move does to an object whose corners are `radius` from its centre. Near the centre the least
   /// move would spin it wildly, so the handle goes dead there until the finger has left the toolset again.
-  std::optional<Step> Follow(Vec2 finger, float radius, bool isOutsideToolset);
+  std::optional<Step> Follow(Vec2 resizeDifference, float radius, bool isOutsideToolset);
 
  private:
   Vec2 clickDifference;

@@ -58,7 +58,7 @@ void PlacedObject::OnTouchHoldStampToSelect() {
   if (Object().ActiveInHierarchy() && CanvasTakesTouches()) ActivateEditMode(true);
 }
 
-void PlacedObject::OnPointerUp() { InputKeyManager::OnTouchHoldToSelect.RemoveAll(this); }
+void PlacedObject::OnReleaseObjectTouch() { InputKeyManager::OnTouchHoldToSelect.RemoveAll(this); }
 
 void PlacedObject::ActivateEditMode(bool force) {
   if (Input::TouchCount() > 1) return;
@@ -74,7 +74,7 @@ void PlacedObject::BeginEditing(bool pInstantiating) {
   isEditing = IsDragable = true;
   grip.reset();
   if (Input::PointerHeld()) Grip(Input::PointerPosition());
-  toolset->Object().SetActive(true);
+  ToggleToolset(true);
   FitToolset();
   StartSnapshot(pInstantiating);
 }
@@ -83,11 +83,13 @@ void PlacedObject::EndEditing(bool animate) {
   isEditing = IsDragable = false;
   handle.reset();
   pendingSnapshot.Stop();
-  toolset->Object().SetActive(false);
+  ToggleToolset(false);
   KeepUndoStackObject();
   DropSnapshot();
   if (animate && Application::IsFocused()) DoDeselectAnimation();
 }
+
+void PlacedObject::ToggleToolset(bool shown) { toolset->Object().SetActive(shown); }
 
 void PlacedObject::CreateUndoStackObject() {
   // A second snapshot would put what has been changed since the first beyond undo.

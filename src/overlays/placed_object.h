@@ -59,7 +59,8 @@ class PlacedObject : public Component {
   // For its controls.
 
   virtual void OnTouchObject() = 0;
-  virtual void OnPointerUp();
+  virtual void OnReleaseObjectTouch();
+  virtual void OnPointerUp() { grip.reset(); }
   void OnClickRotateResizeHandle();
   void OnReleaseRotateResizeHandle() { handle.reset(); }
 
@@ -110,6 +111,7 @@ class PlacedObject : public Component {
   static Routine CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating);
   void StartSnapshot(bool pInstantiating);
   void OnZoomContainerChanged();
+  void ToggleToolset(bool shown);
   void FollowHandle();
   void DoDeselectAnimation();
 

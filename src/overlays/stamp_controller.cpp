@@ -11,12 +11,13 @@ namespace tinsel {
 
 void StampController::LoadStampTemplates() {
   const auto& settings = RemoteSettings::Settings();
-  library = StampLibrary::For(settings.active_stamp_scenario, settings.active_individual_stamp_sequence_scenario);
+  combinedStampSheets =
+      StampLibrary::For(settings.active_stamp_scenario, settings.active_individual_stamp_sequence_scenario);
 }
 
-void StampController::Update() {
-  while (entriesOffered < library.entries.size()) {
-    if (Offer(library.entries[entriesOffered++]) && slowLoad) return;
+void StampController::ProcessCombinedStampsheet() {
+  while (entriesOffered < combinedStampSheets.entries.size()) {
+    if (Offer(combinedStampSheets.entries[entriesOffered++]) && slowLoad) return;
   }
   vantorsScrollRectGridFitter->UpdateScrollRect();
   SetEnabled(false);
@@ -28,7 +29,8 @@ bool StampController::Offer(const StampLibrary::Entry& entry) {
     return true;
   }
   if (!vantorsScrollRectGridFitter->AddSegmentDivider(entry.name) && AppSettings::IsRunningAsBeta()) {
-    Log::Error("MISSING STAMP IndividualStampSequenceScenarios {}: {}", library.sequenceScenario, entry.name);
+    Log::Error("MISSING STAMP IndividualStampSequenceScenarios {}: {}", combinedStampSheets.sequenceScenario,
+               entry.name);
   }
   return false;
 }

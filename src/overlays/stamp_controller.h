@@ -23,13 +23,15 @@ class StampController : public Singleton<StampController> {
 
  private:
   void Start() override { LoadStampTemplates(); }
-  void Update() override;
+  void Update() override { ProcessCombinedStampsheet(); }
   void LoadStampTemplates();
+  /// Switches the component off after the last cell.
+  void ProcessCombinedStampsheet();
   /// Answers whether that made a cell.
   bool Offer(const StampLibrary::Entry& entry);
   void InitiateStamp(const StampLibrary::Entry& entry, Vec2 pictureSize);
 
-  StampLibrary library;
+  StampLibrary combinedStampSheets;
   std::size_t entriesOffered = 0;
   bool slowLoad = true;
 };

@@ -11,7 +11,8 @@ namespace {
 
 constexpr char rootFolder[] = "Stampsheet/Theme/";
 
-PerRun<std::vector<std::string>> everyStampPath;
+/// The path of every one, in all sheets.
+PerRun<std::vector<std::string>> stampSprites;
 
 std::string_view NameAt(const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); }
 
@@ -27,8 +28,8 @@ std::int64_t NearestRow(const SettingsTheme::ByScenario<SettingsTheme::Names>& t
 }  // namespace
 
 std::optional<std::string> FindStampPicture(std::string_view spriteName) {
-  if (everyStampPath->empty()) everyStampPath = Resources::List("Stampsheet", Resources::Depth::WithSubfolders);
-  return FindIn(*everyStampPath, spriteName);
+  if (stampSprites->empty()) stampSprites = Resources::List("Stampsheet", Resources::Depth::WithSubfolders);
+  return FindIn(*stampSprites, spriteName);
 }
 
 StampLibrary StampLibrary::For(std::int64_t sheetScenario, std::int64_t sequenceScenario) {

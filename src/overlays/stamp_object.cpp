@@ -110,8 +110,10 @@ void StampObject::OnPointerDownFlipButton() {
 void StampObject::DeactivateEditModeByController(bool animate) {
   EndEditing(animate);
   ClampToLastStampActionValues();
-  StampController::LastStampSizeDelta = GetTransform().Size();
+  SetThisStampLastUsedSize();
 }
+
+void StampObject::SetThisStampLastUsedSize() { StampController::LastStampSizeDelta = GetTransform().Size(); }
 
 void StampObject::ClampToLastStampActionValues() {
   Transform& frame = GetTransform();

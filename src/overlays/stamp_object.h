@@ -50,6 +50,7 @@ class StampObject : public PlacedObject {
   static Vec2 DefaultSize();
   void SetBoundedSize(Vec2 size);
   void ClampToLastStampActionValues();
+  void SetThisStampLastUsedSize();
   StampUndoStackObject Snapshot(Vec2 position) const;
   void Restore(const StampUndoStackObject& snapshot);
 

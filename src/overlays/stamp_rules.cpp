@@ -8,8 +8,8 @@ constexpr float MAX_STAMP_SIZE_SCREENWIDTH_PERCENTAGE = 0.8f;
 constexpr float StampClampSizeMaxDifference = 20;
 constexpr float StampClampRotationMaxDifference = 5;
 
-constexpr float kGridWidth = 0.6f;  ///< Of the screen's width.
-constexpr float kGridCell = 0.1f;   ///< Of the screen's height.
+constexpr LengthBounds spawnGridEdges{0.2f, 0.8f};  ///< Of the screen's width.
+constexpr float kGridCell = 0.1f;                   ///< Of the screen's height.
 constexpr int kGridRows = 3;
 
 }  // namespace
@@ -34,7 +34,8 @@ float SnappedStampRotation(float degrees) {
 
 Vec2 StampSpawnGrid::Next(Vec2i screen) {
   const float cell = kGridCell * screen.y;
-  const int columns = std::max(1, static_cast<int>(kGridWidth * screen.x / cell));
+  const float width = (spawnGridEdges.max - spawnGridEdges.min) * screen.x;
+  const int columns = std::max(1, static_cast<int>(width / cell));
   const int column = stampSpawnIndex % columns, row = stampSpawnIndex / columns;
   stampSpawnIndex = (stampSpawnIndex + 1) % (columns * kGridRows);
   return {screen.x / 2.f + cell * (column + 0.5f - columns / 2.f), screen.y / 3 * 2 + cell * (1 - row)};

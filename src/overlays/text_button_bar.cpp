@@ -14,13 +14,17 @@ constexpr float kCrossingSeconds = 0.25f;
 }  // namespace
 
 void TextButtonBar::ShowStyle(TextStyle style) {
-  boldMark->SetActive(HasStyle(style, TextStyle::Bold));
-  italicMark->SetActive(HasStyle(style, TextStyle::Italic));
-  underlineMark->SetActive(HasStyle(style, TextStyle::Underline));
+  boldButtonActiveSprite->SetActive(HasStyle(style, TextStyle::Bold));
+  italicButtonActiveSprite->SetActive(HasStyle(style, TextStyle::Italic));
+  underlineButtonActiveSprite->SetActive(HasStyle(style, TextStyle::Underline));
 }
 
 void TextButtonBar::Update() {
-  if (crossing.IsActive() || !CheckIfButtonBarIsOverBorder() || !IsOppositeButtonBarPositionInView()) return;
+  if (crossing.IsActive()) return;
+  if (CheckIfButtonBarIsOverBorder() && IsOppositeButtonBarPositionInView()) ButtonBarAnimationStarted();
+}
+
+void TextButtonBar::ButtonBarAnimationStarted() {
   Transform& bar = GetTransform();
   bar.SetAnchoredPosition(-bar.AnchoredPosition());
   crossing = TweenValue(

@@ -15,7 +15,7 @@ class TextButtonBar : public Component {
   /// The two upper and the two lower corners of the room that the bar needs.
   std::array<Ref<Transform>, 4> buttonBarBorderDetectors;
   /// Each shows while its style is on.
-  Ref<SceneObject> boldMark, italicMark, underlineMark;
+  Ref<SceneObject> boldButtonActiveSprite, italicButtonActiveSprite, underlineButtonActiveSprite;
 
   void ShowStyle(TextStyle style);
 
@@ -26,6 +26,8 @@ class TextButtonBar : public Component {
   /// Whether a whole pair of detectors would be out of view, if they were moved by so many screen pixels.
   bool CheckIfButtonBarIsOverBorder(Vec2 shift = {0, 0}) const;
   bool IsOppositeButtonBarPositionInView() const;
+  /// Sends it to the other side.
+  void ButtonBarAnimationStarted();
 
   Tween crossing;
 };

@@ -35,7 +35,7 @@ void TextController::ShowContent(bool nonLatin) {
   fontPanelContentNonLatin->Object().SetActive(nonLatin);
 }
 
-void TextController::MarkFont(std::optional<Font> font) {
+void TextController::SetNewFontButtonBackground(std::optional<Font> font) {
   for (TextSelectionButton* cell : Object().GetAllInChildren<TextSelectionButton>(true)) {
     cell->backgroundImage->SetActive(cell->textField->GetFont() == font);
   }

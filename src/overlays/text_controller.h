@@ -24,7 +24,7 @@ class TextController : public Component {
   void loadTextTemplates();
   void ShowContent(bool nonLatin);
   /// Highlights the cell of that font and no other.
-  void MarkFont(std::optional<Font> font);
+  void SetNewFontButtonBackground(std::optional<Font> font);
 
  private:
   bool areTextsLoaded = false;

@@ -55,8 +55,8 @@ void TextManager::DeactivateTextEditMode(bool /*pTappedGreenButtonInToolset*/, b
   const auto text = std::exchange(textInEditMode, nullptr);
   if (!text) return;
   canOpenKeyboard = false;
-  LastTextFontMode = text->IsNonLatin() ? FontSelectionMode::NonLatin : FontSelectionMode::Latin;
-  if (fontPanel) fontPanel->MarkFont(std::nullopt);
+  LastTextFontMode = text->FontMode();
+  if (fontPanel) fontPanel->SetNewFontButtonBackground(std::nullopt);
   text->DeactivateEditModeByController(animation);
 }
 
@@ -125,7 +125,7 @@ void TextManager::SetFont(std::string_view pFontAssetName) {
 void TextManager::ToggleFontPanelContent() {
   if (!textInEditMode || !fontPanel) return;
   fontPanel->ShowContent(textInEditMode->IsNonLatin());
-  fontPanel->MarkFont(textInEditMode->FontAsset());
+  fontPanel->SetNewFontButtonBackground(textInEditMode->FontAsset());
 }
 
 void TextManager::ShowSelectBar(std::string_view pBar) { BottomBarController::Instance()->ShowBarForTextTool(pBar); }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "foundation/singleton.h"
+#include "overlays/text_rules.h"
 #include "platform/core/event.h"
 #include "platform/text/font.h"
 #include "platform/text/text_style.h"
@@ -16,7 +17,6 @@ struct TextSaveObject;
 
 /// How letters are drawn while a text is idle, and while it is selected.
 enum class FontMaterial { Normal = 0, Outline = 1 };
-enum class FontSelectionMode { Latin = 0, NonLatin = 1 };
 
 /// The texts on the drawing, which of them is being edited, and the keyboard that edits it. Positions are screen
 /// pixels.

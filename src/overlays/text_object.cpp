@@ -7,10 +7,10 @@
 #include "overlays/stamp_object.h"
 #include "overlays/text_button_bar.h"
 #include "overlays/text_manager.h"
-#include "overlays/text_rules.h"
 #include "overlays/toolset.h"
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
+#include "platform/scene/input.h"
 #include "platform/text/localization.h"
 #include "platform/ui/label.h"
 
@@ -42,14 +42,14 @@ void TextObject::SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view
   SetFontMode(!Texts().IsLastTextNonLatin());
   textField->SetColor(pColor);
   textField->SetText(ExampleText());
-  SetBoxSize(DefaultSize());
-  FitBoxToText();
+  SetTextAndToolRectToCustomSize(DefaultSize());
+  SetTextContainerRectSizeDeltaToRenderValues();
   MoveTo(pPosition);
 }
 
 void TextObject::SetLoadedValues(const TextSaveObject& saved) {
   latinFont = Texts().GetFont(saved.font.value_or(""), false);
-  isNonLatin = saved.isNonLatin;
+  fontMode = saved.isNonLatin ? FontSelectionMode::NonLatin : FontSelectionMode::Latin;
   ShowFont();
   SetFontStyle(ParseStyleText(saved.fontStyle));
   textField->SetColor(ParseColorText(saved.color));
@@ -58,8 +58,8 @@ void TextObject::SetLoadedValues(const TextSaveObject& saved) {
   const SavedFrame frame{{saved.relPosX, saved.relPosY}, {saved.width, saved.height}, saved.rotZ};
   frame.Place(GetTransform());
   // As wide as the canvas, it would be saved as a width that reads as the older form.
-  SetBoxSize(glm::min(frame.SizeOnCanvas().value_or(DefaultSize()), CanvasSize() - 1.f));
-  FitBoxToText();
+  SetTextAndToolRectToCustomSize(glm::min(frame.SizeOnCanvas().value_or(DefaultSize()), CanvasSize() - 1.f));
+  SetTextContainerRectSizeDeltaToRenderValues();
 }
 
 TextSaveObject TextObject::ToSaveObject(int sortingOrder) const {
@@ -73,7 +73,7 @@ TextSaveObject TextObject::ToSaveObject(int sortingOrder) const {
           .font = std::string(FontAsset().Name()),
           .fontStyle = std::string(StyleText(textField->Style())),
           .text = ParsedText(),
-          .isNonLatin = isNonLatin,
+          .isNonLatin = IsNonLatin(),
           .sortingOrder = sortingOrder};
 }
 
@@ -96,7 +96,12 @@ void TextObject::SwitchToOwnTool() { DrawerMain::Instance()->ChangeDrawingModeTo
 
 void TextObject::OnTouchObject() {
   Log::Info("text Touch started");
+  SetTouchOffsetFromText();
   if (CanvasTakesTouches()) SelectByTouchOrHold();
+}
+
+void TextObject::SetTouchOffsetFromText() {
+  if (Input::TouchCount() < 2) Grip(Input::PointerPosition());
 }
 
 void TextObject::OnTouchHoldStampToSelect() {
@@ -104,8 +109,12 @@ void TextObject::OnTouchHoldStampToSelect() {
   PlacedObject::OnTouchHoldStampToSelect();
 }
 
-void TextObject::OnPointerUp() {
+void TextObject::OnReleaseObjectTouch() {
   Log::Info("text Touch ended");
+  PlacedObject::OnReleaseObjectTouch();
+}
+
+void TextObject::OnPointerUp() {
   Log::Info("text on point up");
   PlacedObject::OnPointerUp();
 }
@@ -165,7 +174,7 @@ void TextObject::OnTypeText(std::string_view typed) {
 }
 
 void TextObject::OnFontChangeTextAdjustment(std::string_view pFontAssetName) {
-  if (isNonLatin) return;
+  if (IsNonLatin()) return;
   latinFont = Texts().GetFont(pFontAssetName, false);
   textContainerIsDirty |= latinFont != FontAsset();
   ShowFont();
@@ -173,6 +182,7 @@ void TextObject::OnFontChangeTextAdjustment(std::string_view pFontAssetName) {
 }
 
 void TextObject::SetFontStyleFromButton(TextStyle toggled) {
+  if (Input::TouchCount() > 1) return;
   SetFontStyle(TextStyle(static_cast<int>(textField->Style()) ^ static_cast<int>(toggled)));
   textContainerIsDirty = true;
   FitToolset();
@@ -186,13 +196,12 @@ void TextObject::SetFontStyle(TextStyle style) {
 void TextObject::SetFontOutlineWidth(float pWidth) { textField->SetOutlineWidth(pWidth); }
 
 void TextObject::SetFontMode(bool pLatin) {
-  isNonLatin = !pLatin;
-  Texts().LastTextFontMode = pLatin ? FontSelectionMode::Latin : FontSelectionMode::NonLatin;
+  Texts().LastTextFontMode = fontMode = pLatin ? FontSelectionMode::Latin : FontSelectionMode::NonLatin;
   ShowFont();
 }
 
 void TextObject::ShowFont() {
-  textField->SetFont(isNonLatin ? Texts().nonLatinFont : latinFont);
+  textField->SetFont(IsNonLatin() ? Texts().nonLatinFont : latinFont);
   textField->SetTextMaterial(Texts().GetFontMaterial(IsEditing() ? FontMaterial::Outline : FontMaterial::Normal));
   if (IsEditing()) Texts().ToggleFontPanelContent();
 }
@@ -201,33 +210,36 @@ void TextObject::ShowFont() {
 
 int TextObject::LineCount() const { return 1 + std::ranges::count(textField->Text(), '\n'); }
 
-void TextObject::SetBoxSize(Vec2 size) {
+void TextObject::SetTextAndToolRectToCustomSize(Vec2 size) {
   GetTransform().SetSize(size);
   LineHeightText = size.y / LineCount();
   textContainerIsDirty = false;
   FitToolset();
 }
 
-void TextObject::FitBoxToText() {
-  if (!IsBlank()) SetBoxSize(glm::min(textField->RenderedValues(), GetTransform().Size()));
+void TextObject::SetTextContainerRectSizeDeltaToRenderValues() {
+  if (!IsBlank()) SetTextAndToolRectToCustomSize(glm::min(textField->RenderedValues(), GetTransform().Size()));
 }
 
 void TextObject::FitBoxIfDirty() {
-  if (textContainerIsDirty) FitBoxToText();
+  if (textContainerIsDirty) SetTextContainerRectSizeDeltaToRenderValues();
 }
 
 void TextObject::ResizeBy(float factor) {
   FitBoxIfDirty();
   const Vec2 size = GetTransform().Size();
-  if (TextBoxBounds(CanvasSize()).Allows(size, size * factor)) SetBoxSize(size * factor);
+  if (TextBoxBounds(CanvasSize()).Allows(size, size * factor)) SetTextAndToolRectToCustomSize(size * factor);
 }
 
 void TextObject::FitToolset() {
-  const Vec2 letters = textField->RenderedValues();
-  if (!IsEditing()) return raycastCatcher->SetSize(letters);
-  if (!IsBlank()) toolset->Surround(letters);
-  raycastCatcher->SetSize(toolset->SizeOnCanvas());
+  if (!IsEditing()) return SetRaycastCatcherSizeDeltaToRenderedValues();
+  if (!IsBlank()) toolset->Surround(textField->RenderedValues());
+  SetRaycastCatcherToFitToolBox();
 }
+
+void TextObject::SetRaycastCatcherToFitToolBox() { raycastCatcher->SetSize(toolset->SizeOnCanvas()); }
+
+void TextObject::SetRaycastCatcherSizeDeltaToRenderedValues() { raycastCatcher->SetSize(textField->RenderedValues()); }
 
 // Undo.
 
@@ -239,7 +251,7 @@ TextUndoStackObject TextObject::Snapshot(Vec2 position) const {
           .font = latinFont,
           .fontStyle = textField->Style(),
           .text = textField->Text(),
-          .isNonLatin = isNonLatin,
+          .isNonLatin = IsNonLatin(),
           .sortingOrder = SortingOrder()};
 }
 
@@ -255,7 +267,7 @@ void TextObject::Restore(const TextUndoStackObject& snapshot) {
   SetFontStyle(snapshot.fontStyle);
   textField->SetColor(snapshot.prevColor);
   textField->SetText(snapshot.text);
-  SetBoxSize(snapshot.containerSize);
+  SetTextAndToolRectToCustomSize(snapshot.containerSize);
   GetTransform().SetLocalPosition(snapshot.position);
   GetTransform().SetLocalRotation(snapshot.prevRotationZ);
   SetSortingOrder(snapshot.sortingOrder);

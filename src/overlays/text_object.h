@@ -1,6 +1,7 @@
 #pragma once
 
 #include "overlays/placed_object.h"
+#include "overlays/text_rules.h"
 #include "overlays/text_save_object.h"
 #include "overlays/text_undo_stack_object.h"
 
@@ -32,7 +33,8 @@ class TextObject : public PlacedObject {
   std::string ParsedText() const;
   /// Nothing of it can be seen.
   bool IsBlank() const;
-  bool IsNonLatin() const { return isNonLatin; }
+  bool IsNonLatin() const { return fontMode == FontSelectionMode::NonLatin; }
+  FontSelectionMode FontMode() const { return fontMode; }
   Font FontAsset() const;
 
   // For its manager.
@@ -50,6 +52,7 @@ class TextObject : public PlacedObject {
   // For its controls.
 
   void OnTouchObject() override;
+  void OnReleaseObjectTouch() override;
   void OnPointerUp() override;
   void OpenKeyboard();
   void OnClickColorButtonInButtonsBar();
@@ -75,19 +78,22 @@ class TextObject : public PlacedObject {
   void KeepUndoStackObject() override;
 
   static Vec2 DefaultSize();
+  void SetTouchOffsetFromText();
   void OnDoubleClickHandleKeyboard();
   void SetFontMode(bool pLatin);
   /// Gives the letters the font and material that the mode and the selection call for.
   void ShowFont();
   void SetFontStyle(TextStyle style);
   int LineCount() const;
-  void SetBoxSize(Vec2 size);
-  void FitBoxToText();
+  void SetTextAndToolRectToCustomSize(Vec2 size);
+  void SetTextContainerRectSizeDeltaToRenderValues();
   void FitBoxIfDirty();
+  void SetRaycastCatcherToFitToolBox();
+  void SetRaycastCatcherSizeDeltaToRenderedValues();
   TextUndoStackObject Snapshot(Vec2 position) const;
   void Restore(const TextUndoStackObject& snapshot);
 
-  bool isNonLatin = false;
+  FontSelectionMode fontMode = FontSelectionMode::Latin;
   /// The font to return to after a spell of other letters.
   Font latinFont;
   /// The letters have changed and no longer fill the box. It is not fitted at once, since trying one font after

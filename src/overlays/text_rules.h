@@ -11,6 +11,9 @@
 
 namespace tinsel {
 
+/// Whether a text is in one of the Latin fonts or in the one for all other scripts.
+enum class FontSelectionMode { Latin = 0, NonLatin = 1 };
+
 /// "r/g/b/a", with decimal points.
 std::string ColorText(Color color);
 /// Takes decimal points or commas. What does not parse is black.

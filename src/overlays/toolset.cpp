@@ -7,10 +7,13 @@
 namespace tinsel {
 
 void Toolset::Surround(Vec2 size) {
-  const float zoom = ZoomController::Instance()->CurrentZoomFactor().x;
-  GetTransform().SetLocalScale(1 / zoom);
-  GetTransform().SetSize(size * zoom + 2 * margin);
+  RecalculateToolsetBasedOnTextBoxSizeAndZoom();
+  GetTransform().SetSize(size / GetTransform().LocalScale() + 2 * margin);
   MakeSureToolButtonsAreSpacedApartCorrectly();
+}
+
+void Toolset::RecalculateToolsetBasedOnTextBoxSizeAndZoom() {
+  GetTransform().SetLocalScale(1 / ZoomController::Instance()->CurrentZoomFactor().x);
 }
 
 Vec2 Toolset::SizeOnCanvas() const { return GetTransform().Size() * GetTransform().LocalScale(); }

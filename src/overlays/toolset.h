@@ -21,6 +21,7 @@ class Toolset : public Component {
   Vec2 SizeOnCanvas() const;
 
  private:
+  void RecalculateToolsetBasedOnTextBoxSizeAndZoom();
   void MakeSureToolButtonsAreSpacedApartCorrectly();
 };
 

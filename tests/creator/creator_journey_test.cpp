@@ -52,6 +52,11 @@ TEST_F(CreatorJourneyTest, ADesignIsColouredSavedReopenedAfterARestartAndDeleted
     }
     EXPECT_NEAR(width, Creator().UnzoomedLineThickness(), 0.3) << y;
   }
+  // Along it too: no seam, and nothing out of place.
+  for (float angle = 0; angle < 360; angle += 0.1f) {
+    const Vec2i onRing = Vec2(State().canvas) / 2.f + Rotated({400, 0}, angle);
+    ASSERT_EQ(picture.At(onRing.x, onRing.y).a, 255) << angle;
+  }
   EXPECT_EQ(picture.At(centre.x, centre.y + 80).a, 0) << "a helper line";
 
   const auto expectOneFilledSector = [&] {
@@ -108,6 +113,23 @@ TEST_F(CreatorJourneyTest, GoingHomeAsksOnlyWithADesignAndTheNextVisitStartsEmpt
   driver->WaitFor("DeleteDesign");
 }
 
+TEST_F(CreatorJourneyTest, QuittingKeepsAnUnfinishedDesignButNotOneThatWasGivenUp) {
+  StartInCreator();
+  DrawWheel();
+  Tap("Home"), Tap("No");
+  Restart();
+  OpenCreator(*driver);
+  Restart();
+  EXPECT_EQ(Designs(), 0u);
+
+  OpenCreator(*driver);
+  DrawWheel();
+  Restart();
+  EXPECT_EQ(Designs(), 1u);
+  Tap("NewColoring"), Tap("OwnDesign");
+  driver->WaitFor("DeleteDesign");
+}
+
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
   StartInCreator();
   DrawWheel();
@@ -146,6 +168,7 @@ TEST_F(CreatorJourneyTest, TheSliderSetsTheSegmentsOfLaterStrokesAndClearingTake
   EXPECT_FALSE(IsInk(Rotated({350, 0}, 30)));
   EXPECT_TRUE(IsInk(Rotated({350, 0}, 120)));
 
+  EXPECT_TRUE(driver->CanTouch("Home") && driver->CanTouch("OK"));
   Tap("Clear");
   Tap("Yes");
   driver->Wait(1);

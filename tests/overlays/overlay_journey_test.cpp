@@ -179,6 +179,28 @@ TEST_F(OverlayTest, WithAnotherToolOnlyAHoldSelectsAlsoWhereATextLiesOnAStamp) {
   EXPECT_EQ(Keyboard::Text(), "Ho ho");
 }
 
+TEST_F(OverlayTest, LosingTheFocusLetsGoAtOnceAndKeepsTheChangeUnlessTheKeyboardIsOpen) {
+  StartOnGrid();
+  const auto lookAway = [&] { driver->GetApp().SetFocus(false), driver->Step(2), driver->GetApp().SetFocus(true); };
+  StampObject& stamp = AddStamp(InView(0.5f, 0.8f));
+  Tap("StampMirror");
+  lookAway();
+  EXPECT_EQ(SelectedStamp(), nullptr);
+  EXPECT_EQ(stamp.body->LocalScale(), Vec2(-1, 1)) << "no bounce";
+  EXPECT_EQ(State().undo, 2);
+
+  TextObject& text = AddText(InView(0.5f, 0.2f), "Ho");
+  Tap("TextKeyboard");
+  lookAway();
+  EXPECT_EQ(SelectedText(), &text);
+  driver->Type("Ho ho");
+  Tap("TextColor");
+  lookAway();
+  EXPECT_EQ(SelectedText(), nullptr);
+  EXPECT_EQ(State().undo, 4);
+  driver->WaitFor("Lobster");
+}
+
 TEST_F(OverlayTest, WhatIsLetGoBeforeItsFirstSnapshotPushesNoChange) {
   StartOnGrid();
   Tap("ToolText");

@@ -5,25 +5,37 @@
 #include "platform/scene/scene_object.h"
 
 namespace tinsel {
+namespace {
+
+/// A smooth capture is drawn in bands: in one piece it would take 16 times the memory of the picture.
+constexpr int kRowsOfABand = 128;
+
+}  // namespace
 
 Camera& SavingCameraControl::SavingCamera() const { return *Object().Get<Camera>(); }
 
 TexturePtr SavingCameraControl::Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only) {
   const TexturePtr picture = Texture::Create(size.x, size.y, format);
-  Render(picture, size.y, only);
+  Render(picture, {.height = float(size.y)}, only);
   return picture;
 }
 
 TexturePtr SavingCameraControl::CaptureSmoothly(Vec2i size, TextureFormat format, LayerMask only) {
   int times = 4;
-  while (times > 1 && times * std::max(size.x, size.y) > kMaxPictureSide) times /= 2;
-  const TexturePtr picture = Texture::Create(size.x * times, size.y * times, format);
-  Render(picture, size.y, only);
-  while ((times /= 2) > 0) picture->Resize(size.x * times, size.y * times);
+  while (times > 1 && times * size.x > kMaxPictureSide) times /= 2;
+  const int rows = std::min(kRowsOfABand, size.y);
+  const TexturePtr picture = Texture::Create(size.x, size.y, format);
+  for (int y = 0; y < size.y; y += rows) {
+    const int bottom = std::min(y, size.y - rows);
+    const TexturePtr band = Texture::Create(size.x * times, rows * times, format);
+    Render(band, {.height = float(rows), .rise = bottom + (rows - size.y) / 2.f}, only);
+    while (band->Width() > size.x) band->Resize(band->Width() / 2, band->Height() / 2);
+    picture->SetPixels(0, bottom, band->ReadPixels(format));
+  }
   return picture;
 }
 
-void SavingCameraControl::Render(const TexturePtr& picture, float worldHeight, std::optional<LayerMask> only) {
+void SavingCameraControl::Render(const TexturePtr& picture, View view, std::optional<LayerMask> only) {
   Camera& camera = SavingCamera();
   const LayerMask usualLayers = camera.CullingMask();
   const auto putAway = [&] {
@@ -32,7 +44,7 @@ void SavingCameraControl::Render(const TexturePtr& picture, float worldHeight, s
   };
 
   camera.SetCullingMask(only.value_or(usualLayers));
-  EnableSaveCamera(picture, worldHeight);
+  EnableSaveCamera(picture, view);
   try {
     camera.Render();
   } catch (...) {
@@ -42,12 +54,12 @@ void SavingCameraControl::Render(const TexturePtr& picture, float worldHeight, s
   putAway();
 }
 
-void SavingCameraControl::EnableSaveCamera(const TexturePtr& target, float worldHeight) {
+void SavingCameraControl::EnableSaveCamera(const TexturePtr& target, View view) {
   Camera& camera = SavingCamera();
   camera.SetTargetTexture(target);
-  camera.SetOrthographicSize(worldHeight / 2);
+  camera.SetOrthographicSize(view.height / 2);
   camera.SetClearColor(target->HasAlpha() ? kClear : kWhite);
-  GetTransform().SetPosition(subject->Position());
+  GetTransform().SetPosition(subject->Position() + Vec2{0, view.rise});
   Object().SetActive(true);
 }
 

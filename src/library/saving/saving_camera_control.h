@@ -27,9 +27,14 @@ class SavingCameraControl : public Component {
   TexturePtr CaptureSmoothly(Vec2i size, TextureFormat format, LayerMask only);
 
  private:
+  /// In world units; `rise` is how far its middle lies above the subject.
+  struct View {
+    float height = 0, rise = 0;
+  };
+
   Camera& SavingCamera() const;
-  void Render(const TexturePtr& picture, float worldHeight, std::optional<LayerMask> only);
-  void EnableSaveCamera(const TexturePtr& target, float worldHeight);
+  void Render(const TexturePtr& picture, View view, std::optional<LayerMask> only);
+  void EnableSaveCamera(const TexturePtr& target, View view);
   void DisableSaveCamera();
 };
 

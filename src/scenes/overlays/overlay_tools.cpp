@@ -30,6 +30,13 @@ constexpr float kBarButton = 0.78f;
 /// The top bar reaches further down than the limit at which the text's bar changes sides.
 constexpr float kBarHeadroom = 0.5f;
 
+Node SelectsOnTouch(Node area, PlacedObject& object) {
+  return area.OnPress(object, &PlacedObject::OnTouchObject).OnRelease(object, [&object] {
+    object.OnReleaseObjectTouch();
+    object.OnPointerUp();
+  });
+}
+
 void BuildStamp(SceneObject& object) {
   const Node root = object;
   object.SetName("PlacedStamp");
@@ -37,7 +44,7 @@ void BuildStamp(SceneObject& object) {
 
   const Node picture = root.Child("StampImage");
   picture.Add<StampPicture>().SetFit(ImageFit::Contain);
-  picture.OnPress(stamp, &StampObject::OnTouchObject).OnRelease(stamp, &StampObject::OnPointerUp);
+  SelectsOnTouch(picture, stamp);
   stamp.body = picture;
   stamp.stampImage = picture;
   stamp.stampImage->alphaHitThreshold = kStampHitAlpha;
@@ -74,9 +81,9 @@ void BuildButtonBar(Node toolset, TextObject& text, float side) {
   button("TextKeyboard", Icon::Keyboard).OnClick(text, &TextObject::OpenKeyboard);
   button("TextColor", Icon::Palette).OnClick(text, &TextObject::OnClickColorButtonInButtonsBar);
   button("TextFont", Icon::Font).OnClick(text, &TextObject::OnClickFontButtonInButtonsBar);
-  buttons.boldMark = styleButton("Bold", Icon::Bold, TextStyle::Bold);
-  buttons.italicMark = styleButton("Italic", Icon::Italic, TextStyle::Italic);
-  buttons.underlineMark = styleButton("Underline", Icon::Underline, TextStyle::Underline);
+  buttons.boldButtonActiveSprite = styleButton("Bold", Icon::Bold, TextStyle::Bold);
+  buttons.italicButtonActiveSprite = styleButton("Italic", Icon::Italic, TextStyle::Italic);
+  buttons.underlineButtonActiveSprite = styleButton("Underline", Icon::Underline, TextStyle::Underline);
 
   const auto detector = [&](Vec2 corner) {
     return bar.Child("BorderDetector").Size(0).Pin(corner).Move(0, corner.y * kBarHeadroom * side);
@@ -94,11 +101,7 @@ void BuildText(SceneObject& object) {
   letters.Add<Label>().SetAutoSize(kSmallestLetters, kLargestLetters);
   text.body = letters;
   text.textField = letters;
-  text.raycastCatcher = root.Child("TextArea")
-                            .Size(0)
-                            .Layer("TextArea")
-                            .OnPress(text, &TextObject::OnTouchObject)
-                            .OnRelease(text, &TextObject::OnPointerUp);
+  text.raycastCatcher = SelectsOnTouch(root.Child("TextArea").Size(0).Layer("TextArea"), text);
 
   const auto metrics = ToolsetMetrics::ForThisScreen();
   const float side = metrics.handleSide / metrics.ToolsetScaleDownValue;
