@@ -1,13 +1,46 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/gfx/fwd.h"
 #include "platform/scene/component.h"
+#include "screens/screen_type.h"
 
 namespace tinsel {
 
-/// The frame around a finished drawing.
+class Canvas;
+class Image;
+
+/// The frame around a finished drawing: twelve pieces outside its object's rectangle, in one of several styles.
 class PictureFrameView : public Component {
  public:
-  static void SetVisibility(bool /*enabled*/) {}
+  struct Style {
+    SpritePtr corner, side, topAndBottom;
+    /// How far it reaches beyond each edge, in percent of the picture's width or height.
+    float percentOutsideCanvas;
+  };
+
+  std::vector<Style> styles;
+  std::vector<Ref<Image>> corners, sides, topsAndBottoms;
+  /// The pieces that reach that outer edge of the frame.
+  std::vector<Ref<Transform>> leftSideTransforms, topSideTransforms, rightSideTransforms, bottomSideTransforms;
+  Ref<Canvas> canvasContainer;
+
+  /// Nothing happens before there is a frame.
+  static void SetVisibility(bool enabled);
+  /// Steps to the next style, and stores it with the drawing.
+  static void BtnNextFrame();
+  /// The margin of the style that shows.
+  static float PercentOutsideCanvas();
+  /// The style from which the next step counts.
+  static void SetFrameSpriteToIndex(int index);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void WindowManagerOnAfterScreenChange(ScreenType from, ScreenType to);
+  void NextFrame(int step);
 };
 
 }  // namespace tinsel

@@ -8,9 +8,15 @@
 
 namespace tinsel {
 
-inline std::shared_ptr<SerializableColor> NewBlack() {
-  return std::make_shared<SerializableColor>(SerializableColor::GetSerializableColorFromColor(kBlack));
+inline std::shared_ptr<SerializableColor> NewStoredColor(Color color) {
+  return std::make_shared<SerializableColor>(SerializableColor::GetSerializableColorFromColor(color));
 }
+
+/// The colour of an `OutlineData` or a `VignetteData`.
+Color ColorOf(const auto& data) { return SerializableColor::GetColorFromSerializableColor(*data.SerializableColor); }
+
+/// A fainter colour in an outline change stands for the colour in use.
+inline bool IsVisibleOutlineColor(Color color) { return color.a > 0.1f; }
 
 /// The texture that is laid over the colours.
 struct EffectData {
@@ -43,7 +49,7 @@ struct EffectData {
 
 /// How the line art is drawn.
 struct OutlineData {
-  std::shared_ptr<tinsel::SerializableColor> SerializableColor = NewBlack();
+  std::shared_ptr<tinsel::SerializableColor> SerializableColor = NewStoredColor(kBlack);
   int Effect = 1;  ///< The number of an outline effect; 1 is the plain line.
 
   static constexpr std::string_view kRecordName = "OutlineData";
@@ -73,7 +79,7 @@ struct ColorFilterData {
 
 /// The shading of the corners.
 struct VignetteData {
-  std::shared_ptr<tinsel::SerializableColor> SerializableColor = NewBlack();
+  std::shared_ptr<tinsel::SerializableColor> SerializableColor = NewStoredColor(kBlack);
   float Strength = 1;
 
   static constexpr std::string_view kRecordName = "VignetteData";

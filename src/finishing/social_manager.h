@@ -1,20 +1,50 @@
 #pragma once
 
-#include <string_view>
-
+#include "finishing/sharing/share_buttons.h"
+#include "finishing/sharing/share_list.h"
 #include "foundation/singleton.h"
 #include "library/fwd.h"
 
 namespace tinsel {
 
-/// Shares and prints pictures.
+/// Knows where pictures can be sent from this device, and sends or prints them.
 class SocialManager : public Singleton<SocialManager> {
  public:
-  enum class SharingMethod { General, Facebook, Whatsapp, Twitter, Email, Puzzle, Print };
+  using ShareType = tinsel::ShareType;
+  using SharingMethod = tinsel::SharingMethod;
 
-  bool IsSharingMethodAvailable(SharingMethod) const { return false; }
-  void ShareColoringPage(SharingMethod, const ColoringPagePtr&, std::string_view /*sharedFrom*/) {}
-  void GoToPuzzleAppStorePage() {}
+  /// Those of the gallery's share popup, and the work that the popup is about.
+  ShareButtons galleryButtons;
+  std::function<ColoringPagePtr()> galleryPage;
+
+  /// The remote settings as they stand.
+  static ShareRules Rules();
+
+  const ShareList& SharingMethodsData() const { return sharingMethodsData; }
+  bool IsSharingMethodAvailable(SharingMethod sharingMethod) const { return GetSharingMethod(sharingMethod); }
+  ShareList GetAvailableSharingMethods(ShareType type) const;
+  /// Null for a method that is not listed. It lasts until the list is built again.
+  const SharingMethodModel* GetSharingMethod(SharingMethod sharingMethod) const;
+
+  /// Hands a copy of the work's saved picture to the target; a work without one is not shared. An app that is not
+  /// listed gives way to the system's chooser.
+  void ShareColoringPage(SharingMethod sharingMethod, const ColoringPagePtr& coloringPage, std::string_view sharedFrom);
+  /// The same by a word of `SharingMethodOfWord`.
+  void ShareColoringPage(std::string_view method, const ColoringPagePtr& coloringPage, std::string_view sharedFrom);
+
+  void GoToPuzzleAppStorePage();
+
+ protected:
+  void Start() override;
+
+ private:
+  void HandleRemoteSettings(bool areCached);
+  void Rebuild();
+  void InitSharePopup();
+  void LogList() const;
+  void ShareToPuzzle(const std::string& path);
+
+  ShareList sharingMethodsData;
 };
 
 }  // namespace tinsel

@@ -10,6 +10,9 @@ enum CameraDepth { kDrawingCamera, kLutCamera, kInterfaceCamera, kLoadingCamera 
 inline constexpr const char* kSortingLayers[] = {"Default", "Background", "ColoringPage", "Stamps", "Text",
                                                  "Frame",   "UI"};
 
+/// Sorting orders within "Frame".
+enum FrameOrder { kVignette, kFinalImage, kWall, kPictureFrame };
+
 // Sorting orders within "UI". The numbers up to the next one are free for a part's own canvases.
 inline constexpr int kColouring = 100;
 inline constexpr int kEffects = 200;

@@ -9,6 +9,7 @@
 #include "scenes/colouring/measures.h"
 #include "scenes/draw_order.h"
 #include "scenes/engagement.h"
+#include "scenes/finishing/finishing.h"
 #include "scenes/index_screen.h"
 #include "scenes/library/library_screen.h"
 #include "scenes/navigation.h"
@@ -34,12 +35,13 @@ Node AddCamera(std::string name, order::CameraDepth depth, LayerMask sees, std::
 MainScene BuildSkeleton() {
   SortingLayers::SetOrder({std::begin(order::kSortingLayers), std::end(order::kSortingLayers)});
 
-  const LayerMask drawingLayers = Layers::MaskOf({"Default", "CreatedColoringPage", "Stamp", "PostEffectsFrame"});
+  const LayerMask drawingLayers = Layers::MaskOf({"Default", "CreatedColoringPage", "Stamp"});
   Node mainCamera = AddCamera("MainCamera", order::kDrawingCamera, drawingLayers, kWhite);
   Node lutCamera = AddCamera("LutCamera", order::kLutCamera, Layers::MaskOf("PostEffects")).Hidden();
   lutCamera.GetTransform().SetParent(&mainCamera.GetTransform());
   mainCamera.Add<CameraControl>().lutCamera = lutCamera;
-  AddCamera("InterfaceCamera", order::kInterfaceCamera, Layers::MaskOf("UI"));
+  // The frame lies over the effects preview, where it covers what sticks out of the picture.
+  AddCamera("InterfaceCamera", order::kInterfaceCamera, Layers::MaskOf({"PostEffectsFrame", "UI"}));
 
   Node drawing = SceneObject::Create("Drawing");
   drawing.GetTransform().SetPosition(Screen::Size() / 2.f);
@@ -88,6 +90,7 @@ void BuildMainScene() {
   BuildLibrary(scene);
   BuildCanvas(scene);
   BuildColouringScreen(scene);
+  BuildFinishing(scene);
 }
 
 }  // namespace tinsel

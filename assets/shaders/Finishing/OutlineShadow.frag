@@ -1,0 +1,8 @@
+// Lines that cast a soft shadow down and to the right.
+
+#include "common/outline.glsl"
+
+void main() {
+  float shadow = 0.2 * (LineAt(vec2(-2.0, 2.5)) + LineAt(vec2(-3.5, 4.5)) + 0.6 * LineAt(vec2(-5.5, 6.5)));
+  fragColor = Outline(LineAt(vec2(0.0)), shadow);
+}

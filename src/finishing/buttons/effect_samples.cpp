@@ -1,0 +1,104 @@
+#include "finishing/buttons/effect_samples.h"
+
+#include "finishing/effects/effect_resources.h"
+#include "finishing/effects/lut_helper.h"
+#include "finishing/effects/outline_helper.h"
+#include "finishing/post_process_data.h"
+#include "finishing/post_process_manager.h"
+#include "platform/gfx/batch.h"
+#include "platform/gfx/blit.h"
+#include "platform/gfx/material.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
+#include "platform/ui/image.h"
+
+namespace tinsel {
+namespace {
+
+/// The part of an effect's texture that a sample shows: little enough for a fine grain to be seen.
+constexpr float kEffectPart = 0.3f;
+/// The side of an outline's close-up, in pixels of the drawing.
+constexpr int kCloseUp = 200;
+
+/// Fills `target` with the square of that side in the middle of `source`.
+void CopyMiddle(const TexturePtr& source, const TexturePtr& target, float side) {
+  const Vec2 part = side / Vec2(source->Size());
+  Blit(source, target, nullptr, Affine::From((1.f - part) / 2.f, 0, part));
+}
+
+}  // namespace
+
+void EffectSamples::AddEffect(Ref<Image> picture, std::string overlayId) {
+  samples.push_back({picture, [this, overlayId] { return RenderEffect(overlayId); }});
+}
+
+void EffectSamples::AddFilter(Ref<Image> picture, std::string lutId) {
+  samples.push_back({picture, [this, lutId] { return lutId.empty() ? plainSample : LutHelper::Apply(plainSample, lutId); }});
+}
+
+void EffectSamples::AddOutline(Ref<Image> picture, OutlineEffectType style) {
+  outlineSamples.push_back({picture, [this, style] { return RenderOutline(style); }});
+}
+
+void EffectSamples::Awake() {
+  const auto manager = PostProcessManager::Instance();
+  manager->OnDrawingCaptured.Add(this, &EffectSamples::HandleDrawingCaptured);
+  manager->OnPostProcessSettingsChanged.Add(this, [this](const auto&, bool, PostProcessType change) {
+    if (change == PostProcessType::OUTLINE) RenderOutlines();
+  });
+}
+
+void EffectSamples::OnDisable() { loadedEffects.clear(); }
+
+void EffectSamples::HandleDrawingCaptured(const TexturePtr& drawing) {
+  plainSample = NewSample();
+  CopyMiddle(drawing, plainSample, std::min(drawing->Width(), drawing->Height()));
+  for (const Sample& sample : samples) sample.picture->SetTexture(plainSample);
+  RenderOutlines();
+  StartRoutine(RenderInTurn());
+}
+
+Routine EffectSamples::RenderInTurn() {
+  for (const Sample& sample : samples) {
+    co_await Frames{1};
+    sample.picture->SetTexture(sample.render());
+  }
+}
+
+void EffectSamples::RenderOutlines() const {
+  if (!PostProcessManager::Instance()->GetDefaultLinesSprite()) return;
+  for (const Sample& sample : outlineSamples) sample.picture->SetTexture(sample.render());
+}
+
+TexturePtr EffectSamples::NewSample() const { return Texture::Create(side, side, TextureFormat::RGB24); }
+
+TexturePtr EffectSamples::RenderEffect(const std::string& overlayId) {
+  const TexturePtr effect = LoadEffectTexture(overlayId);
+  if (!effect) return plainSample;
+  loadedEffects.push_back(effect);
+
+  const MaterialPtr material = effectMaterial->Copy();
+  material->SetTexture("_BlendTexture", effect);
+  material->SetTextureScale("_BlendTexture", Vec2{kEffectPart});
+  material->SetTextureOffset("_BlendTexture", Vec2{0.5f - kEffectPart / 2});
+  material->SetFloat("_BlendIntensity", 1);
+  const TexturePtr sample = NewSample();
+  Blit(plainSample, sample, material);
+  return sample;
+}
+
+TexturePtr EffectSamples::RenderOutline(OutlineEffectType style) const {
+  const auto manager = PostProcessManager::Instance();
+  const TexturePtr lines = Texture::Create(kCloseUp, kCloseUp);
+  CopyMiddle(manager->GetDefaultLinesSprite()->texture, lines, kCloseUp);
+  manager->outlineHelper->ProcessOutlineTexture(lines, lines, style);
+
+  const TexturePtr sample = NewSample();
+  CopyMiddle(manager->GetDefaultColorSprite()->texture, sample, kCloseUp);
+  outlineMaterial->SetColor(ColorOf(*manager->CurrentPostProcessData()->CurrentOutlineData));
+  const Rect whole{0, 0, 1, 1};
+  Batch(sample, whole).DrawRect({lines, outlineMaterial}, {}, whole);
+  return sample;
+}
+
+}  // namespace tinsel
