@@ -57,6 +57,12 @@ void PostProcessPreviewManager::TogglePreviewCanvas(bool turnOn) {
   SetLayerShown(realtimeLUT->GetLutCamera(), Layer::Stamp, turnOn);
 }
 
+// The filter costs as much for an empty pixel as for one of the picture.
+void PostProcessPreviewManager::LateUpdate() {
+  if (IsPreviewShowing())
+    realtimeLUT->GetLutCamera().SetClip(coloringPreviewImage->GetTransform().WorldRect().Grown(1));
+}
+
 void PostProcessPreviewManager::SetColoringPreviewImage(SpritePtr sprite) {
   coloringPreviewImage->SetSprite(std::move(sprite));
 }

@@ -47,6 +47,7 @@ class PostProcessPreviewManager : public Singleton<PostProcessPreviewManager> {
 
  protected:
   void Awake() override { TogglePreviewCanvas(false); }
+  void LateUpdate() override;
 
  private:
   Vec2i textureSize{0, 0};

@@ -76,6 +76,9 @@ void SocialManager::HandleRemoteSettings(bool areCached) {
 void SocialManager::Rebuild() {
   sharingMethodsData = FillShareData(
       Rules(), {IsInstalled, VantorsNativeTools::Printing::IsPrintFunctionAvailable(), Edition::Current().ourApps});
+  if (IsSharingMethodAvailable(SharingMethod::Print)) {
+    Log::Info("Share print: Added print sharing method to possible sharing options");
+  }
   if (AppSettings::IsRunningAsBeta()) LogList();
   ProcessImportanceSequence(sharingMethodsData, Rules());
   InitSharePopup();

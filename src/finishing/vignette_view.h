@@ -13,7 +13,8 @@ struct VignetteSettings {
   float Strength = 1;
 };
 
-/// Turns a slider into the vignette: white below zero and black above, and drawn further in the further it is from zero.
+/// Turns a slider into the vignette: white below zero and black above, and drawn further in the further it is from
+/// zero.
 class VignetteView : public Component {
  public:
   Ref<Slider> vignetteStrengthSlider;

@@ -33,7 +33,8 @@ void EffectSamples::AddEffect(Ref<Image> picture, std::string overlayId) {
 }
 
 void EffectSamples::AddFilter(Ref<Image> picture, std::string lutId) {
-  samples.push_back({picture, [this, lutId] { return lutId.empty() ? plainSample : LutHelper::Apply(plainSample, lutId); }});
+  samples.push_back(
+      {picture, [this, lutId] { return lutId.empty() ? plainSample : LutHelper::Apply(plainSample, lutId); }});
 }
 
 void EffectSamples::AddOutline(Ref<Image> picture, OutlineEffectType style) {

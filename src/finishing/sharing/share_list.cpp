@@ -5,7 +5,6 @@
 
 #include "foundation/list_extensions.h"
 #include "foundation/text_tools.h"
-#include "platform/core/log.h"
 #include "platform/text/unicode.h"
 
 namespace tinsel {
@@ -70,16 +69,13 @@ ShareList FillShareData(const ShareRules& rules, const ShareDevice& device) {
     list.push_back({ShareTypeOf(method), method, std::string(packageName)});
   };
   const auto addIfInstalled = [&](SharingMethod app) {
-    if (Lists(list, FullVersionOf(app)) || !isEnabled(app)) return;
+    if (Lists(list, FullVersionOf(app)) || !isEnabled(FullVersionOf(app))) return;
     if (device.isAppInstalled(GetPlatformPackageName(app))) add(FullVersionOf(app), GetPlatformPackageName(app));
   };
 
   std::ranges::for_each(kOldApps, addIfInstalled);
   if (!KeepsToOldMethods(rules)) std::ranges::for_each(kNewApps, addIfInstalled);
-  if (device.canPrint && isOffered(Print)) {
-    add(Print);
-    Log::Info("Share print: Added print sharing method to possible sharing options");
-  }
+  if (device.canPrint && isOffered(Print)) add(Print);
   if (isOffered(Email)) add(Email);
   if (isOffered(General)) add(General);
   if (isOffered(Puzzle)) add(Puzzle, InstalledPuzzleApp(device));

@@ -13,7 +13,7 @@ using ShareList = std::vector<SharingMethodModel>;
 
 /// The remote settings' say in it.
 struct ShareRules {
-  /// A method is off when its name is any part of this.
+  /// A method is off when its name is any part of this, and a lite app with its full one.
   std::string disabledMethods = {};
   /// Names, separated by commas; also the words "random", "oldmethods" and "NOGROUPING".
   std::string importanceSequence = {};

@@ -78,13 +78,22 @@ void Camera::DrawInto(const TexturePtr& output) {
   std::vector<ImageEffect*> effects;
   Object().Collect(effects);
   std::erase_if(effects, [](const ImageEffect* effect) { return !effect->Enabled(); });
-  if (effects.empty()) return DrawScene(output, clearColor);
+  if (effects.empty()) return DrawScene(output, View(), clearColor);
+
+  // Effects work on no more of the output's pixels than the clip touches.
+  const Vec2 pixelSize = View().Size() / Vec2(output->Size());
+  const Rect seen = clip && !target && !clearColor ? clip->Intersection(View()) : View();
+  if (seen.IsEmpty()) return;
+  const Vec2i first = glm::floor((seen.Min() - View().Min()) / pixelSize);
+  const Vec2i size =
+      glm::clamp(Vec2i(glm::ceil((seen.Max() - View().Min()) / pixelSize)), first + 1, output->Size()) - first;
+  const Vec2 corner = View().Min() + Vec2(first) * pixelSize;
+  const Rect part = Rect::Between(corner, corner + Vec2(size) * pixelSize);
 
   for (TexturePtr* scratch : {&effectSource, &effectResult}) {
-    if (!*scratch || (*scratch)->Size() != output->Size())
-      *scratch = Texture::Create(output->Width(), output->Height());
+    if (!*scratch || (*scratch)->Size() != size) *scratch = Texture::Create(size.x, size.y);
   }
-  DrawScene(effectSource, clearColor.value_or(kClear));
+  DrawScene(effectSource, part, clearColor.value_or(kClear));
   for (ImageEffect* effect : effects) {
     Errors::Guard([&] {
       effect->OnRenderImage(effectSource, effectResult);
@@ -93,11 +102,11 @@ void Camera::DrawInto(const TexturePtr& output) {
   }
   Batch batch(output, View());
   if (clearColor) batch.DisableBlending();
-  batch.DrawRect({effectSource}, {}, View());
+  batch.DrawRect({effectSource}, {}, part);
 }
 
-void Camera::DrawScene(const TexturePtr& output, std::optional<Color> background) {
-  Batch batch(output, View(), cullingMask);
+void Camera::DrawScene(const TexturePtr& output, const Rect& view, std::optional<Color> background) {
+  Batch batch(output, view, cullingMask);
   if (background) batch.Clear(*background);
   if (clip && !target) batch.PushClip(*clip);
 

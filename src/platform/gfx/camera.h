@@ -74,7 +74,7 @@ class Camera : public Component {
 
   Vec2 PixelSize() const;
   void DrawInto(const TexturePtr& output);
-  void DrawScene(const TexturePtr& output, std::optional<Color> background);
+  void DrawScene(const TexturePtr& output, const Rect& view, std::optional<Color> background);
 
   Roster<Camera> roster{this};
   std::optional<float> orthographicSize;

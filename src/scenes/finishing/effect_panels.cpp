@@ -12,7 +12,7 @@
 namespace tinsel {
 namespace {
 
-constexpr float kTileSide = 120;
+constexpr float kLargestTile = 130;
 /// The vignette's scale is this over the slider's value, so it lies far outside the picture in the slider's middle.
 constexpr float kVignetteRange = 10;
 
@@ -22,9 +22,9 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
-    {""},         {"snowfall", true}, {"glitter", true}, {"starlight", true}, {"bokeh", true},
-    {"frost", true}, {"sunbeams"},    {"watercolour"},   {"crayon", true},    {"canvas"},
-    {"paper"},    {"knit"},           {"mosaic"},
+    {""},         {"snowfall", true}, {"glitter", true}, {"starlight", true}, {"bokeh", true}, {"frost", true},
+    {"sunbeams"}, {"watercolour"},    {"crayon", true},  {"canvas"},          {"paper"},       {"knit"},
+    {"mosaic"},
 };
 
 constexpr const char* kFilters[] = {"",      "vivid",     "warm",    "candlelight", "cool", "moonlight", "pastel",
@@ -39,9 +39,16 @@ Node Chooses(Node tile, auto settings) {
   return tile.OnClick(button, &PostProcessButtonBase::BtnApplyEffect);
 }
 
+/// Leaves a tile half in view at the screen's edge, which shows that the row goes on.
+float TileSide() {
+  const float room = theme::ScreenWidth() - theme::kMargin;
+  const float tiles = std::ceil(room / (kLargestTile + theme::kGap) - 0.4f) + 0.4f;
+  return room / tiles - theme::kGap;
+}
+
 /// An empty id stands for none, and its tile is marked so.
 Node TileInRow(const Scroller& row, const std::string& kind, const std::string& id) {
-  Node tile = row.content.Child(kind + "_" + (id.empty() ? "none" : id)).Size(kTileSide);
+  Node tile = row.content.Child(kind + "_" + (id.empty() ? "none" : id)).Size(TileSide());
   if (id.empty()) IconBadge(tile, "Off", Icon::Off, theme::kLight).Pin(at::kBottomRight, {4, 4});
   return tile;
 }
@@ -67,7 +74,7 @@ Node FilterPanel(Node parent, EffectSamples& samples) {
 
 Node OutlinePanel(Node parent, EffectSamples& samples, PostProcessView& view) {
   using enum OutlineEffectType;
-  Node row = parent.Child("Outlines").Row(14).Pad({theme::kMargin, theme::kSmallGap});
+  Node row = parent.Child("Outlines").Row(12).Pad({theme::kMargin, theme::kSmallGap});
   for (OutlineEffectType style : {DEFAULT, FAT, SHADOW, BLUR}) {
     Node tile = row.Child("Cell").Flex().Child("Outline_" + std::string(NameOf(style))).Aspect(1);
     samples.AddOutline(Chooses<OutlineButton>(tile, OutlineSettings{.EffectType = style}), style);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kSheetHeight = 326;
 constexpr float kSheetPadding = 14;
-constexpr float kTabPadding = 16;
+constexpr float kTabPadding = 10;
 
 /// Puts a title at the top of `panel` and answers the sheet at its bottom.
 Node TitledSheet(Node panel, std::string_view titleTerm) {
@@ -30,7 +30,7 @@ struct Tab {
 };
 
 Tab AddTab(Node tabs, Node panels, PostProcessType type, const std::string& name, auto buildPanel) {
-  Node button = TabPill(tabs, "Tab" + name, "Effects_tab" + name).Pad({kTabPadding, 12});
+  Node button = TabPill(tabs, "Tab" + name, "Effects_tab" + name).Pad({kTabPadding, 12}).Flex();
   button.Find("Selected").Pad({kTabPadding, 8});
   button.Get<Button>().disabledAlpha = 1;
   auto& tab = button.Add<PostProcessTypeButton>();
@@ -62,7 +62,8 @@ Node BuildEffectsPanel(Node root, PostProcessView& view) {
 
   using enum PostProcessType;
   AddTab(tabs, panels, EFFECT, "Effect", [&](Node in) { return EffectPanel(in, samples); });
-  const Tab outline = AddTab(tabs, panels, OUTLINE, "Outline", [&](Node in) { return OutlinePanel(in, samples, view); });
+  const Tab outline =
+      AddTab(tabs, panels, OUTLINE, "Outline", [&](Node in) { return OutlinePanel(in, samples, view); });
   AddTab(tabs, panels, COLORFILTER, "Filter", [&](Node in) { return FilterPanel(in, samples); });
   AddTab(tabs, panels, VIGNETTE, "Vignette", VignettePanel);
   view.buttonOutline = outline.button;

@@ -41,10 +41,10 @@ class Wall : public Graphic {
 
   void Draw(Batch& batch, const DrawState& state) override {
     const Rect all = state.rect, hole = state.toWorld.Inverse().Bounds(picture->WorldRect());
-    for (const Rect& strip : {Rect::Between(all.Min(), {all.Max().x, hole.y}),
-                              Rect::Between({all.x, hole.Max().y}, all.Max()),
-                              Rect::Between({all.x, hole.y}, {hole.x, hole.Max().y}),
-                              Rect::Between({hole.Max().x, hole.y}, {all.Max().x, hole.Max().y})}) {
+    for (const Rect& strip :
+         {Rect::Between(all.Min(), {all.Max().x, hole.y}), Rect::Between({all.x, hole.Max().y}, all.Max()),
+          Rect::Between({all.x, hole.y}, {hole.x, hole.Max().y}),
+          Rect::Between({hole.Max().x, hole.y}, {all.Max().x, hole.Max().y})}) {
       if (!strip.IsEmpty()) DrawPlainBox(batch, state, {}, {.rect = strip, .top = GetColor(), .bottom = GetColor()});
     }
 
@@ -70,7 +70,8 @@ void BuildPictureFrame(Node root) {
   view.canvasContainer = root;
   for (const float margin : kMargins) {
     const std::string folder = fmt::format("Frames/{}/", view.styles.size());
-    view.styles.push_back({LoadSprite(folder + "corner"), LoadSprite(folder + "side"), LoadSprite(folder + "top"), margin});
+    view.styles.push_back(
+        {LoadSprite(folder + "corner"), LoadSprite(folder + "side"), LoadSprite(folder + "top"), margin});
   }
   for (Vec2 corner : {at::kTopLeft, at::kTopRight, at::kBottomLeft, at::kBottomRight}) AddQuarter(root, view, corner);
 }

@@ -73,7 +73,7 @@ void BuildWorkPopups(const MainScene& scene) {
       });
 
   Question(scene, PopupType::PuzzleAskDownload,
-           {Icon::Grid, theme::kPrize, "Popup_title_puzzle", "Popup_description_puzzle"}, Icon::Download)
+           {Icon::Puzzle, theme::kPrize, "Popup_title_puzzle", "Popup_description_puzzle"}, Icon::Download)
       .OnClick([] { SocialManager::Instance()->GoToPuzzleAppStorePage(); });
 
   Node notification = ManagedPopup(scene, PopupType::Notification, {Icon::Info, theme::kPrize}).card;
