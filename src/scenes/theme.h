@@ -31,7 +31,6 @@ inline constexpr Tone kAccent{kBerry, kWhite};
 inline constexpr Tone kGo{kLeaf, kWhite};
 inline constexpr Tone kPrize{kGold, kInk};
 inline constexpr Tone kQuiet{kSand, kInk};
-inline constexpr Tone kBare{kClear, kInk};
 
 inline constexpr float kScreenHeight = 1000;
 /// The width of this run's screen.

@@ -21,13 +21,12 @@ TEST_P(Widgets, FitLongWordsAndAreLargeEnoughToTouch) {
   const Node cards = card.Child("Cards").Row(theme::kGap);
   CardButton(cards, "Card", Icon::Flower, kLong, theme::kBerry);
   CaptionedTileButton(cards, "Tile", kLong);
-  TabToggle(card.Child("Tabs").Row(), "Tab", kLong);
-  Checkbox(card, "Checkbox", kLong);
+  TabPill(card.Child("Tabs").Row(), "Tab", kLong);
   SliderBar(card, "Slider");
-  ToolButton(TitleBar(root, kLong), "Tool", Icon::Eraser);
+  RoundToggle(TitleBar(root, kLong), "Tool", Icon::Eraser);
 
   const auto controls = ActiveControls();
-  EXPECT_EQ(controls.size(), 10u);
+  EXPECT_EQ(controls.size(), 9u);
   const float leastSide = theme::kTouch * GetParam().y / theme::kScreenHeight - 0.1f;
   for (const ControlInfo& control : controls) {
     EXPECT_GE(std::min(control.visibleRect.width, control.visibleRect.height), leastSide) << control.name;

@@ -111,6 +111,17 @@ TEST_F(Popups, TheMysteryLabelEndsWithItsQuestion) {
   EXPECT_EQ(WindowManager::instance()->CurrentScreenName(), ScreenName::Index);
 }
 
+TEST_F(Popups, TheCreatorsHelpGivesWayToTheBackKeyBeforeTheCreatorDoes) {
+  Start();
+  Tap("Design");
+  Tap("CreatorHelp");
+  EXPECT_EQ(Open(), PopupType::ExampleYoutube);
+  driver->Back();
+  driver->WaitFor("CreatorHelp");
+  driver->Back();
+  driver->WaitFor("NewColoring");
+}
+
 TEST_F(Popups, TheWaitPanelStaysAsLongAgainAsItWasShown) {
   Start();
   Manager().ShowWait(true);

@@ -34,20 +34,12 @@ int LevelFor(const TexturePtr& texture, float shrink) {
 
 }  // namespace
 
-Batch::Batch(TexturePtr target, const Rect& view, std::uint32_t cullingMask)
-    : target(std::move(target)),
-      view(view),
-      pixelScale(Vec2(this->target->Size()) / view.Size()),
-      cullingMask(cullingMask),
-      clips{view} {}
+Batch::Batch(TexturePtr target, const Rect& view)
+    : target(std::move(target)), view(view), pixelScale(Vec2(this->target->Size()) / view.Size()), clips{view} {}
 
 Batch::~Batch() {
   Flush();
   if (usesStencil) target->ForWriting().DetachStencil();
-}
-
-Vec2 Batch::SnapToPixel(Vec2 position) const {
-  return glm::round((position - view.Min()) * pixelScale) / pixelScale + view.Min();
 }
 
 void Batch::PushClip(const Rect& rect) {
@@ -98,12 +90,6 @@ std::span<Vertex> Batch::AddTriangles(const Paint& paint, std::size_t vertexCoun
   Use(paint, shrink, false);
   for (const std::uint32_t index : triangles) indices.push_back(vertices.size() + index);
   return Grow(vertexCount);
-}
-
-std::span<Vertex> Batch::AddQuads(const Paint& paint, std::size_t count, float shrink) {
-  Use(paint, shrink, false);
-  for (std::size_t i = 0; i < count; ++i) AddQuadIndices(vertices.size() + 4 * i);
-  return Grow(4 * count);
 }
 
 void Batch::AddQuadIndices(std::size_t first) {

@@ -32,8 +32,8 @@ struct Paint {
 /// `Flush`, so it should not change before.
 class Batch {
  public:
-  /// `view` is the part of the world that fills `target`; `cullingMask` only serves `Sees`.
-  Batch(TexturePtr target, const Rect& view, std::uint32_t cullingMask = ~0u);
+  /// `view` is the part of the world that fills `target`.
+  Batch(TexturePtr target, const Rect& view);
   Batch(const Batch&) = delete;
   /// Flushes.
   ~Batch();
@@ -42,10 +42,6 @@ class Batch {
   const Rect& View() const { return view; }
   /// Pixels of the target per world unit.
   float PixelScale() const { return pixelScale.y; }
-  /// The nearest world position that lies on a corner of the target's pixels.
-  Vec2 SnapToPixel(Vec2 position) const;
-  /// Whether the camera that is drawing shows this layer.
-  bool Sees(int layer) const { return cullingMask >> (layer & 31) & 1; }
 
   /// Until the matching `PopClip`, nothing is drawn outside this rectangle of the world or those pushed before.
   void PushClip(const Rect& rect);
@@ -66,8 +62,6 @@ class Batch {
   /// `shrink` is the texels that fall on one pixel, for `Mipmaps::WhenShrunk`.
   std::span<Vertex> AddTriangles(const Paint& paint, std::size_t vertexCount, std::span<const std::uint32_t> triangles,
                                  float shrink = 1);
-  /// Likewise for `count` quads of four vertices each.
-  std::span<Vertex> AddQuads(const Paint& paint, std::size_t count, float shrink = 1);
 
   /// Makes all later shapes replace what is under them, whatever their materials say.
   void DisableBlending();
@@ -90,7 +84,6 @@ class Batch {
   TexturePtr target;
   Rect view;
   Vec2 pixelScale;
-  std::uint32_t cullingMask;
   std::vector<Rect> clips;
   bool blending = true;
   bool usesStencil = false;

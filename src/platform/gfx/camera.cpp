@@ -106,7 +106,7 @@ void Camera::DrawInto(const TexturePtr& output) {
 }
 
 void Camera::DrawScene(const TexturePtr& output, const Rect& view, std::optional<Color> background) {
-  Batch batch(output, view, cullingMask);
+  Batch batch(output, view);
   if (background) batch.Clear(*background);
   if (clip && !target) batch.PushClip(*clip);
 

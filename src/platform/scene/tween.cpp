@@ -21,7 +21,7 @@ struct TweenState {
   Ease ease = Ease::OutQuad;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  std::function<void()> onStart, onComplete;
+  std::function<void()> onComplete;
   std::vector<Step> steps;
   float lastAppendedAt = 0;
 
@@ -39,10 +39,8 @@ struct TweenState {
   void Seek(double time) {
     constexpr double kSlack = 1e-5;
     if (!IsActive() || time + kSlack < delay) return;
-    if (!std::exchange(started, true)) {
-      if (onStart) onStart();
-      if (begin) apply = begin();
-    }
+    if (!std::exchange(started, true) && begin) apply = begin();
+
     const bool atEnd = duration <= 0 || (loops != Tween::kForever && time + kSlack >= Length());
     const double laps = atEnd ? std::max(loops, 1) : std::max(time - delay, 0.0) / duration;
     const int loop = static_cast<int>(laps) - (atEnd ? 1 : 0);
@@ -106,10 +104,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetLoops(int count, LoopType type) const {
   return Change([&](TweenState& tween) { tween.loops = count, tween.loopType = type; });
-}
-
-Tween Tween::OnStart(std::function<void()> callback) const {
-  return Change([&](TweenState& tween) { tween.onStart = std::move(callback); });
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) const {

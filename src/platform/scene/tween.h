@@ -33,7 +33,6 @@ class Tween {
   Tween SetEase(Ease ease) const;
   /// Sequences always restart.
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-  Tween OnStart(std::function<void()> callback) const;
   Tween OnComplete(std::function<void()> callback) const;
 
   /// For sequences: a step after all earlier ones, or together with the last appended. Set the step up first.

@@ -42,10 +42,6 @@ Tween TweenAnchorMax(Transform& target, Vec2 end, float seconds) {
   return TweenProperty(target, &Transform::AnchorMax, &Transform::SetAnchorMax, end, seconds);
 }
 
-Tween TweenSizeDelta(Transform& target, Vec2 end, float seconds) {
-  return TweenProperty(target, &Transform::SizeDelta, &Transform::SetSizeDelta, end, seconds);
-}
-
 Tween TweenScale(Transform& target, Vec2 end, float seconds) {
   return TweenProperty(target, &Transform::LocalScale, &Transform::SetLocalScale, end, seconds);
 }

@@ -21,20 +21,11 @@ Tween TweenColor(Target& target, Color end, float seconds) {
       seconds);
 }
 
-/// The same for the alpha alone.
-template <class Target>
-Tween TweenFade(Target& target, float alpha, float seconds) {
-  return TweenValue(
-      target, [&target] { return target.GetColor().a; },
-      [&target](float value) { target.SetColor(target.GetColor().WithAlpha(value)); }, alpha, seconds);
-}
-
 Tween TweenMove(Transform& target, Vec2 world, float seconds);
 Tween TweenLocalMove(Transform& target, Vec2 local, float seconds);
 Tween TweenAnchoredPosition(Transform& target, Vec2 end, float seconds);
 Tween TweenAnchorMin(Transform& target, Vec2 end, float seconds);
 Tween TweenAnchorMax(Transform& target, Vec2 end, float seconds);
-Tween TweenSizeDelta(Transform& target, Vec2 end, float seconds);
 Tween TweenScale(Transform& target, Vec2 end, float seconds);
 inline Tween TweenScale(Transform& target, float end, float seconds) { return TweenScale(target, Vec2{end}, seconds); }
 /// Turns the short way round.

@@ -49,18 +49,12 @@ void Label::SetStyle(TextStyle value) {
   if (Redraw::Set(style, value)) Reshape();
 }
 
-float Label::FontSize() const { return LaidOut().fontSize; }
-
 void Label::SetAutoSize(float minSize, float maxSize) {
   SetFormat({minSize, maxSize, format.wrap, format.align, format.verticalAlign, format.lineSpacing});
 }
 
 void Label::SetAlignment(TextAlign align, TextVerticalAlign verticalAlign) {
   SetFormat({format.minSize, format.maxSize, format.wrap, align, verticalAlign, format.lineSpacing});
-}
-
-void Label::SetWrapping(bool wrap) {
-  SetFormat({format.minSize, format.maxSize, wrap, format.align, format.verticalAlign, format.lineSpacing});
 }
 
 void Label::SetFormat(const TextFormat& value) {

@@ -40,18 +40,14 @@ class Label : public Graphic {
   TextStyle Style() const { return style; }
   void SetStyle(TextStyle value);
 
-  /// The size at which the text is shown.
-  float FontSize() const;
   void SetFontSize(float size) { SetAutoSize(size, size); }
   /// Lets the text take the largest size between the two at which it fits the rectangle.
   void SetAutoSize(float minSize, float maxSize);
 
   void SetAlignment(TextAlign align, TextVerticalAlign verticalAlign = TextVerticalAlign::Middle);
-  void SetWrapping(bool wrap);
   const TextFormat& Format() const { return format; }
   void SetFormat(const TextFormat& value);
 
-  const TextMaterial& GetTextMaterial() const { return textMaterial; }
   void SetTextMaterial(const TextMaterial& value);
   void SetOutlineWidth(float width) { SetTextMaterial({width, textMaterial.outlineColor}); }
 

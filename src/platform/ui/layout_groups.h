@@ -48,12 +48,11 @@ class GridLayout : public LayoutGroup {
  public:
   Axis grows = Axis::Vertical;
   Vec2 gap{0, 0};
-  /// The cells in each row (or column); 0 for as many of `CellSize` as fit.
+  /// The cells in each row (or column); 0 for as many as fit at the size given.
   int cellsPerLine = 0;
   /// When above 0, the cells share out the whole line and are this many times as wide as high.
   float cellAspect = 0;
 
-  Vec2 CellSize() const { return cellSize; }
   void SetCellSize(Vec2 size);
 
   std::optional<float> PreferredWidth() override;

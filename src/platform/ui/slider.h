@@ -19,7 +19,6 @@ class Slider : public Control, public DragListener {
   /// The finger let go.
   Event<> OnReleased;
 
-  float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void SetRange(float min, float max);
 

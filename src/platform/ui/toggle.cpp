@@ -33,9 +33,4 @@ void Toggle::Set(bool on, bool notify) {
   if (notify) OnValueChanged(on);
 }
 
-Toggle* ToggleGroup::ActiveToggle() const {
-  const auto found = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
-  return found == toggles.end() ? nullptr : found->Get();
-}
-
 }  // namespace tinsel

@@ -37,8 +37,6 @@ class ToggleGroup : public Component {
   /// Otherwise a tap on the toggle that is on leaves it on, and it reports that again.
   bool allowSwitchOff = false;
 
-  Toggle* ActiveToggle() const;
-
  private:
   friend class Toggle;
   std::vector<Ref<Toggle>> toggles;

@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "scenes/creator/tool_glyphs.h"
 #include "scenes/widgets.h"
+#include "screens/popup_manager.h"
 
 namespace tinsel {
 namespace {
@@ -62,9 +63,10 @@ void BuildSegmentSlider(Node row, CreatorToolsView& view) {
 void BuildActions(Node row, CreatorToolsView& view) {
   row.Height(theme::kPillHeight).Row(theme::kGap);
   RoundButton(row, "CreatorHome", Icon::Home).OnClick(view, &CreatorToolsView::HandleClickHomeButton);
+  RoundButton(row, "CreatorHelp", Icon::Help).OnClick([] { PopupManager::Instance()->ShowExampleYoutubePopup(true); });
   RoundButton(row, "Clear", Icon::Delete).OnClick(view, &CreatorToolsView::HandleClearButton);
   RoundButton(row, "Undo", Icon::Undo).OnClick([] { DrawerMain::Instance()->UndoLastDraw(); });
-  PillButton(row, "CreatorOK", Icon::Check, "Button_ok", theme::kGo)
+  PillButton(row, "CreatorOK", Icon::Check, "", theme::kGo)
       .Flex()
       .OnClick(view, &CreatorToolsView::HandleClickOKButton);
 }

@@ -17,29 +17,6 @@ Node DressAsRound(Node node, Icon icon, theme::Tone tone) {
   return node;
 }
 
-Node DressAsTool(Node node, Icon icon) {
-  // Slightly larger, so that no pale fringe of the disc beneath shows.
-  const Node selected = DressAsRound(node, icon, theme::kLight).Child("Selected").Fill(-0.75f).Hidden();
-  IconGlyph(selected.Disc(theme::kAccent.face), icon, theme::kAccent.content);
-  return node;
-}
-
-Node DressAsTab(Node node, std::string_view term) {
-  const Insets padding{22, 12};
-  Text(node.Height(theme::kTouch).Row().Pad(padding).Pressable(), "Label", term);
-  const Node selected = node.Child("Selected").Fill({0, kTabInset}).Paint(theme::kAccent.face, kFullyRound).Hidden();
-  selected.Row().Pad({padding.left, padding.top - kTabInset});
-  Text(selected, "Label", term, theme::kLabelText.In(theme::kAccent.content));
-  return node;
-}
-
-Node NewToggle(Node parent, std::string_view name) { return parent.Child(name).Add<Toggle>(); }
-
-Node MarkedWhileOn(Node toggle) {
-  toggle.Get<Toggle>().SetMark(toggle.Find("Selected"));
-  return toggle;
-}
-
 /// Makes `button` stand on a darker lip, and answers its face, which sinks onto the lip under the finger.
 Node RaisedFace(Node button, Color color, Color lipColor, float radius, float lip) {
   button.Touchable().Add<Button>();
@@ -71,10 +48,14 @@ Node RoundButton(Node parent, std::string_view name, Icon icon, theme::Tone tone
   return DressAsRound(parent.Child(name), icon, tone);
 }
 
-Node ToolButton(Node parent, std::string_view name, Icon icon) { return DressAsTool(parent.Child(name), icon); }
-
 Node RoundToggle(Node parent, std::string_view name, Icon icon) {
-  return MarkedWhileOn(DressAsTool(NewToggle(parent, name), icon));
+  const Node node = parent.Child(name);
+  auto& toggle = node.Add<Toggle>();
+  // Slightly larger, so that no pale fringe of the disc beneath shows.
+  const Node selected = DressAsRound(node, icon, theme::kLight).Child("Selected").Fill(-0.75f).Hidden();
+  IconGlyph(selected.Disc(theme::kAccent.face), icon, theme::kAccent.content);
+  toggle.SetMark(selected);
+  return node;
 }
 
 Node PillButton(Node parent, std::string_view name, Icon icon, std::string_view term, theme::Tone tone) {
@@ -109,10 +90,14 @@ Node CaptionedTileButton(Node parent, std::string_view name, std::string_view te
   return tile;
 }
 
-Node TabPill(Node parent, std::string_view name, std::string_view term) { return DressAsTab(parent.Child(name), term); }
-
-Node TabToggle(Node parent, std::string_view name, std::string_view term) {
-  return MarkedWhileOn(DressAsTab(NewToggle(parent, name), term));
+Node TabPill(Node parent, std::string_view name, std::string_view term) {
+  const Node node = parent.Child(name);
+  const Insets padding{22, 12};
+  Text(node.Height(theme::kTouch).Row().Pad(padding).Pressable(), "Label", term);
+  const Node selected = node.Child("Selected").Fill({0, kTabInset}).Paint(theme::kAccent.face, kFullyRound).Hidden();
+  selected.Row().Pad({padding.left, padding.top - kTabInset});
+  Text(selected, "Label", term, theme::kLabelText.In(theme::kAccent.content));
+  return node;
 }
 
 Node SelectionRing(Node parent, float radius, Color color) {

@@ -11,10 +11,7 @@ namespace tinsel {
 /// A disc with an icon, the size of a finger.
 Node RoundButton(Node parent, std::string_view name, Icon icon, theme::Tone tone = theme::kLight);
 
-/// A light round button that turns berry while its hidden part "Selected" is shown.
-Node ToolButton(Node parent, std::string_view name, Icon icon);
-
-/// A `Toggle` that looks like a tool button.
+/// A light round `Toggle` that turns berry while it is on.
 Node RoundToggle(Node parent, std::string_view name, Icon icon);
 
 /// A pill with a lip, an icon (or `Icon::None`) and a label (or no term). It is as wide as it is given room.
@@ -39,9 +36,6 @@ Node CaptionedTileButton(Node parent, std::string_view name, std::string_view te
 
 /// A word in a row of tabs, on a berry pill while its hidden part "Selected" is shown.
 Node TabPill(Node parent, std::string_view name, std::string_view term);
-
-/// A `Toggle` that looks like a tab.
-Node TabToggle(Node parent, std::string_view name, std::string_view term);
 
 /// A hidden ring "Selected" just outside `parent`, whose corners have the given radius.
 Node SelectionRing(Node parent, float radius = kFullyRound, Color color = theme::kInk);

@@ -3,7 +3,6 @@
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "platform/ui/color_picker.h"
-#include "scenes/widgets/text.h"
 
 namespace tinsel {
 namespace {
@@ -11,8 +10,6 @@ namespace {
 constexpr float kHandleSize = 44;
 constexpr float kTrackHeight = 14;
 constexpr float kColorTrackHeight = 30;
-constexpr float kProgressHeight = 17;
-constexpr float kTickBoxSize = 40;
 
 /// A slider with an unpainted "Track" and a "Handle" that stays within the slider at both ends.
 Node BareSlider(Node parent, std::string_view name, float trackHeight) {
@@ -50,24 +47,6 @@ Node SliderBar(Node parent, std::string_view name, float min, float max, Color c
   bar.Find("Handle").Child("Dot").Size(18).Disc(color);
   slider.SetRange(min, max);
   return bar;
-}
-
-Node ProgressBar(Node parent, std::string_view name, Color color) {
-  const Node bar = parent.Child(name).Height(kProgressHeight);
-  auto& slider = bar.Add<Slider>();
-  slider.fill = FillOf(bar.Child("Track").Paint(theme::kSand, kFullyRound), kProgressHeight, color);
-  return bar;
-}
-
-Node Checkbox(Node parent, std::string_view name, std::string_view term) {
-  const Node row = parent.Child(name).Height(theme::kTouch).Row(theme::kGap, Align::Start);
-  auto& toggle = row.Add<Toggle>();
-  const Node box = row.Pressable(0.98f).Child("Box").Size(kTickBoxSize).Paint(kWhite, 11).Border(theme::kFaintInk, 3);
-  const Node tick = box.Child("Selected").Fill(-0.75f).Paint(theme::kGo.face, 11);
-  IconGlyph(tick, Icon::Check, theme::kGo.content, 32);
-  toggle.SetMark(tick);
-  Text(row, "Label", term).AlignLeft().Flex();
-  return row;
 }
 
 Node ColorPickerPanel(Node parent, std::string_view name) {

@@ -8,12 +8,6 @@ namespace tinsel {
 /// A horizontal `Slider` with the parts "Track", "Fill" and "Handle". It is as wide as it is given room.
 Node SliderBar(Node parent, std::string_view name, float min = 0, float max = 1, Color color = theme::kBerry);
 
-/// A `Slider` from 0 to 1 that only shows its value, with the parts "Track" and "Fill".
-Node ProgressBar(Node parent, std::string_view name, Color color = theme::kGold);
-
-/// A `Toggle`: a box with a tick, and a "Label" beside it.
-Node Checkbox(Node parent, std::string_view name, std::string_view term);
-
 /// A column with a colour field, sliders for hue and opacity, and a preview. Its part "Field" has the `ColorPicker`.
 Node ColorPickerPanel(Node parent, std::string_view name);
 

@@ -20,8 +20,6 @@ Node ScreenCanvas(std::string_view name, int sortingOrder) {
 
 Node Backdrop(Node parent, Color color) { return parent.Child("Backdrop").Fill().Paint(color).Touchable(); }
 
-Node PineBackdrop(Node parent) { return Backdrop(parent).Gradient(theme::kPine, theme::kPineLight); }
-
 Node Spacer(Node parent, float flex) { return parent.Child("Spacer").Flex(flex); }
 
 Node Gap(Node parent, float length) { return parent.Child("Gap").Size(length); }

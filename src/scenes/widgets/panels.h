@@ -11,9 +11,6 @@ Node ScreenCanvas(std::string_view name, int sortingOrder = 0);
 /// Fills `parent` with a colour and stops touches.
 Node Backdrop(Node parent, Color color = theme::kCream);
 
-/// A backdrop that runs from dark pine at the top to light pine at the bottom.
-Node PineBackdrop(Node parent);
-
 /// Takes up the room left over in a row or column.
 Node Spacer(Node parent, float flex = 1);
 

@@ -118,7 +118,7 @@ TEST_F(UiPointer, OneToggleOfAGroupIsOn) {
   EXPECT_THAT(told, ElementsAre("a-", "b+", "b+"));
   EXPECT_FALSE(a.Find("Selected").Object().ActiveSelf());
   EXPECT_TRUE(b.Find("Selected").Object().ActiveSelf());
-  EXPECT_EQ(group.ActiveToggle(), &b.Get<Toggle>());
+  EXPECT_TRUE(b.Get<Toggle>().IsOn());
 }
 
 TEST_F(UiPointer, ASliderFollowsTheFingerFromTheTouchOn) {
