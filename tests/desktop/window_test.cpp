@@ -1,6 +1,8 @@
 #include <csignal>
 
 #include "platform/scene/application.h"
+#include "platform/storage/image_codec.h"
+#include "startup/page_ids.h"
 #include "support/app_test.h"
 #include "support/virtual_display.h"
 
@@ -32,7 +34,10 @@ bool LookAlike(const std::vector<Vec3>& one, const std::vector<Vec3>& other) {
 /// knows where the controls are and what the window must come to show.
 class RealWindow : public AppTest {
  protected:
-  RealWindow() { now = SystemClock().Now(); }
+  RealWindow() {
+    now = SystemClock().Now();
+    showsHints = true;
+  }
 
   /// Runs the program with a home of its own and only the display given.
   Process& Run(std::optional<Process>& process, std::vector<std::string> arguments, const std::string& displayVariable,
@@ -56,8 +61,8 @@ class RealWindow : public AppTest {
 
   /// Lets the twin come to rest, and waits until the window has shown the same for a while.
   void AwaitTwinsPicture(std::string_view after) {
-    constexpr int kLooks = 8;
-    driver->Wait(3);
+    constexpr int kLooks = 20;
+    driver->Wait(5);
     const auto expected = Mosaic(Shot());
     int looks = 0;
     const auto hasSettled = [&] {
@@ -87,13 +92,36 @@ class RealWindow : public AppTest {
 };
 
 TEST_F(RealWindow, GoesFromTheFirstStartToASavedReopenedAndSharedPicture) {
+  home.Put("xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$HOME/opened\"\n");
+  std::filesystem::permissions(home.Path() / "xdg-open", std::filesystem::perms::owner_all);
   Launch();
   Open();
   AwaitTwinsPicture("the first start");
-  Click("Accept");
+  for (const char* name : {"Accept", "NewColoring", "Santa"}) Click(name);
+  Click(PageIdsOfCategory("Santa").front());
+  const Color paint = State().color;
+  Click(State().canvasRect.Min() + State().canvasRect.Size() * 0.1f, "a tap beside the picture");
+  Close();  // On the canvas, with the fill not yet saved.
+
+  driver->Restart();
+  Open();
+  AwaitTwinsPicture("the second start");
   Click("NewColoring");
   PressEscape();
+  Click("Gallery");
+  const auto controls = driver->Controls();
+  const auto work =
+      std::ranges::find_if(controls, [](const auto& control) { return control.name.starts_with("folio"); });
+  ASSERT_NE(work, controls.end());
+  Click(work->name);
+  for (const char* name : {"OK", "Next", "ShareGeneral"}) Click(name);
+  ASSERT_TRUE(Eventually([&] { return home.Files().contains("opened") && !home.Content("opened").empty(); }));
   Close();
+
+  const std::filesystem::path shared = home.Content("opened");
+  EXPECT_EQ(shared.parent_path(), home.Path() / "Pictures");
+  const Bitmap picture = DecodeImage(FileBytes(shared));
+  EXPECT_THAT(picture.At(picture.width / 7, picture.height / 7), IsColor(paint, 70)) << "the fill, with its gradient";
 }
 
 TEST_F(RealWindow, RefusesToStartWithOneLineAndTouchesNoData) {
