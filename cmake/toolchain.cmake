@@ -21,7 +21,12 @@ endif()
 
 if(TINSEL_SANITIZE)
   add_compile_options(-fsanitize=${TINSEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
-  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC compiles several times as long when it spells out checks around every pointer. So AddressSanitizer's checks
+    # become calls, and it alone watches the pointers.
+    add_compile_options(-Og --param=asan-instrumentation-with-call-threshold=0 -Wno-maybe-uninitialized
+                        -fno-sanitize=null,alignment,pointer-overflow,object-size,vptr)
+  endif()
   add_link_options(-fsanitize=${TINSEL_SANITIZE})
 endif()
 

@@ -1,7 +1,5 @@
 #include "drive/monkey.h"
 
-#include <set>
-
 #include "canvas/drawer_main.h"
 #include "drive/app_state.h"
 #include "drive/reach.h"
@@ -17,8 +15,13 @@ constexpr const char* kTools[] = {"line", "stamp", "fill", "creator", "text"};
 
 /// How much a control attracts, beside an ordinary one. Like a child, the monkey stays a while with what it has begun.
 float Appeal(const std::string& control) {
-  static const std::set<std::string> kWaysOut = {"Home", "OK", "Back", "Next", "Done", "CreatorHome", "CreatorOK"};
-  return kWaysOut.contains(control) ? 0.3f : control.starts_with("Tool") ? 2 : 1;
+  static constexpr std::pair<const char*, float> kByStartOfName[] = {
+      {"Banner", 0.1f}, {"Home", 0.2f}, {"CreatorHome", 0.2f}, {"Back", 0.4f}, {"OK", 0.6f},
+      {"Design", 2},    {"Yes", 2},     {"Tool", 2},           {"Stamp", 4},   {"Text", 4}};
+  for (const auto& [start, appeal] : kByStartOfName) {
+    if (control.starts_with(start)) return appeal;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -142,7 +145,7 @@ Vec2 Monkey::PointOnControl() {
   for (const ControlInfo& control : controls) ++crowds[parentOf(control)];
   std::multimap<float, const ControlInfo*> byLot;
   for (const ControlInfo& control : controls) {
-    const float appeal = Appeal(control.name) * std::min(1.f, 3 / crowds[parentOf(control)]);
+    const float appeal = Appeal(control.name) * std::min(1.f, 5 / crowds[parentOf(control)]);
     byLot.emplace(std::exponential_distribution(appeal)(generator), &control);
   }
 
