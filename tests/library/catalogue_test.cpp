@@ -97,6 +97,14 @@ TEST_F(CatalogueTest, AGridIsKeptForAQuickReturnAndThenGivenUp) {
   EXPECT_EQ(State().screen, "index");
 }
 
+TEST_F(CatalogueTest, ASpecialTileLeadsToTheCreator) {
+  Start();
+  TapAll({"NewColoring", "Santa"});
+  Library().AddCreateMyDesignButtonToCategory(*Library().CurrentCategory());
+  TapAll({"MyDesign"});
+  EXPECT_EQ(State().screen, "MandalCreator");
+}
+
 TEST_F(CatalogueTest, ADeletedDesignStaysAwayButKeepsItsFile) {
   for (const char* name : {"mandala_12", "mandala_123"}) {
     data.Put(fmt::format("createdMandala/{}.png", name), data.Content("grid.png"));

@@ -66,6 +66,45 @@ TEST_F(GalleryTest, AfterARestartWorkGoesOnFromTheGalleryAndFromItsPage) {
   EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kBlue, kShading));
 }
 
+TEST_F(GalleryTest, TwoWorksOpenedByTurnsAsFastAsCanBeKeepEveryStroke) {
+  options.engine.screen = {540, 960};
+  Start();
+  const auto spot = [](int visit) { return Vec2i(40 + 40 * visit, 300); };
+  const auto drawAndLeave = [&](int visit) {
+    driver->WaitFor("Home");
+    Drawer().ChangeCurColor(kBlack);
+    driver->Tap(ScreenPointOf(spot(visit)));
+    Tap("Home");
+    Tap("Yes");
+    driver->Step(3 * visit + 2);  // So that the clean-up of an earlier visit comes at ever another moment.
+    return Coloring::CurrentPage()->Name;
+  };
+  constexpr int kVisits = 10;
+  std::string works[2];
+  for (int visit = 0; visit < kVisits; ++visit) {
+    std::string& work = works[visit % 2];
+    Tap(work.empty() ? "Blank" : "Gallery");
+    if (!work.empty()) Tap(work);
+    work = drawAndLeave(visit);
+  }
+
+  Restart();
+  for (int which : {0, 1}) {
+    const Bitmap saved = WorkFiles::ReadFillLayer("clear/" + works[which]).value();
+    for (int visit = 0; visit < kVisits; ++visit) {
+      EXPECT_EQ(saved.At(spot(visit).x, spot(visit).y).r < 200, visit % 2 == which) << which << ", " << visit;
+    }
+  }
+}
+
+TEST_F(GalleryTest, WhereItIsSwitchedOnATilePrintsItsWork) {
+  ConfigureRemote(R"({"enable_printbtn_coloringpage": true})");
+  Start();
+  NewWork(kRed);
+  TapAll({"Gallery", "Print"});
+  EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr(".jpg"));
+}
+
 TEST_F(GalleryTest, DeletingFallsBackToTheOlderWorkAndThenToThePage) {
   Start();
   TapAll({"Gallery"});
