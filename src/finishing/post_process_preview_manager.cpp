@@ -77,6 +77,12 @@ void PostProcessPreviewManager::SetOutlinePreviewImage(SpritePtr sprite) {
   outlinePreviewImage->SetSprite(std::move(sprite));
 }
 
+void PostProcessPreviewManager::SetOutlinePreviewImageSize(Vec2i size) {
+  outlinePreviewImage->GetTransform().SetSize(size);
+}
+
+void PostProcessPreviewManager::SetOutlinePreviewImageColor(Color tint) { outlinePreviewImage->SetColor(tint); }
+
 void PostProcessPreviewManager::SetOutlineMaterial(MaterialPtr material) {
   outlinePreviewImage->SetMaterial(std::move(material));
 }

@@ -34,6 +34,8 @@ class PostProcessPreviewManager : public Singleton<PostProcessPreviewManager> {
   void SetColoringPreviewImageSize(Vec2i size);
   /// None hides the outline.
   void SetOutlinePreviewImage(SpritePtr sprite);
+  void SetOutlinePreviewImageSize(Vec2i size);
+  void SetOutlinePreviewImageColor(Color tint);
   void SetOutlineMaterial(MaterialPtr material);
   void SetVignetteColor(Color color);
   void SetVignetteSize(float scale);

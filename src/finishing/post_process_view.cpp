@@ -50,7 +50,7 @@ void PostProcessView::Initialize() {
   ToggleSharePanel(false);
   buttonOutline->SetActive(HasLineArt());
   guiOutline->SetActive(HasLineArt());
-  OnPostProcessTypeButtonPressed(defaultTab);
+  PostProcessingTypeChanged(defaultTab);
   hasBeenInitialized = true;
 }
 
@@ -117,12 +117,15 @@ void PostProcessView::UpdateOutline(const PostProcessData& data) {
   const SpritePtr lines = Manager().GetFinalOutlineSprite();
   Preview().SetOutlinePreviewImage(lines);
   if (!lines) return;
+  Preview().SetOutlinePreviewImageSize(lines->Size());
 
   const Color color = ColorOf(*data.CurrentOutlineData);
   const bool takesEffect = OutlineStyleOf(data.CurrentOutlineData->Effect) != OutlineEffectType::DEFAULT ||
                            data.CurrentEffectData->UseEffectOverOutline;
   // No tint would show on black line art, so the canvas's own material serves only while the lines stay black.
-  if (!takesEffect && color == DefaultOutlineColor) {
+  const bool isPlain = !takesEffect && color == DefaultOutlineColor;
+  Preview().SetOutlinePreviewImageColor(isPlain ? color : kWhite);
+  if (isPlain) {
     return Preview().SetOutlineMaterial(CanvasBackground::Instance()->CleanColoringPageRenderer().GetMaterial());
   }
   PostprocessLiveMaterial->SetColor(color);

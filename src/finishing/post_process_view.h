@@ -40,7 +40,9 @@ class PostProcessView : public Singleton<PostProcessView> {
   bool HasBeenInitialized() const { return hasBeenInitialized; }
   void SetContinueButtonIsAllowedForUse(bool allowed) { continueButtonIsAllowedForUse = allowed; }
 
-  void BtnHandlePostProcessTypeTab(PostProcessType type) { OnPostProcessTypeButtonPressed(type); }
+  /// Shows that tab.
+  void PostProcessingTypeChanged(PostProcessType type) { OnPostProcessTypeButtonPressed(type); }
+  void BtnHandlePostProcessTypeTab(PostProcessType type) { PostProcessingTypeChanged(type); }
   /// On to the share panel, where the final picture is saved. Nothing happens before the first preview stands.
   void BtnNext();
   void BtnBack() { GoBackToPreviousScreen(); }

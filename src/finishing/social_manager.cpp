@@ -1,6 +1,7 @@
 #include "finishing/social_manager.h"
 
 #include "engagement/analytics_handler.h"
+#include "foundation/text_tools.h"
 #include "foundation/vantors_native_tools.h"
 #include "library/save_load.h"
 #include "screens/popup_manager.h"
@@ -99,7 +100,10 @@ void SocialManager::InitSharePopup() {
   galleryButtons.ShowOnly(shown, [self = Ref(this)](SharingMethod method) {
     self->ShareColoringPage(method, self->galleryPage(), "Gallery");
   });
-  for (SharingMethod method : shown) Log::Info("Share method {} set visible:True at gallery popup", NameOf(method));
+  for (const SharingMethodModel& model : sharingMethodsData) {
+    const bool visible = std::ranges::count(shown, model.Method) > 0;
+    Log::Info("Share method {0} set visible:{1} at gallery popup", NameOf(model.Method), TrueOrFalse(visible));
+  }
 }
 
 ShareList SocialManager::GetAvailableSharingMethods(ShareType type) const {

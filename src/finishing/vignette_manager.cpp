@@ -8,7 +8,7 @@ void VignetteManager::LoadVignetteFromSettings(const VignetteData& data, bool is
   if (isFirst) vignetteView->Initialize(data);
 }
 
-void VignetteManager::SliderSetVignetteStrength() { vignetteView->UpdateVignetteScale(); }
+void VignetteManager::SliderSetVignetteStrength() { vignetteView->SetVignetteStrength(); }
 
 void VignetteManager::SliderSaveVignetteStrength() { vignetteView->SaveVignetteSettings(); }
 

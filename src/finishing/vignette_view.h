@@ -22,7 +22,7 @@ class VignetteView : public Component {
   /// Shows a drawing's vignette, and stores nothing.
   void Initialize(const VignetteData& data);
   /// Shows the slider's value, and stores nothing.
-  void UpdateVignetteScale();
+  void SetVignetteStrength() { UpdateVignetteScale(); }
   void SaveVignetteSettings();
   void TurnOffVignette();
 
@@ -30,6 +30,7 @@ class VignetteView : public Component {
   void Awake() override;
 
  private:
+  void UpdateVignetteScale();
   void UpdateVignetteColor(Color color, bool isFirst);
 
   VignetteSettings settings;

@@ -1,6 +1,9 @@
 #include "drive/creator_journey.h"
 #include "library/saving/work_files.h"
 #include "overlays/stamp_manager.h"
+#include "overlays/text_manager.h"
+#include "overlays/text_object.h"
+#include "platform/scene/keyboard.h"
 #include "platform/storage/resources.h"
 #include "support/fake_services.h"
 #include "support/finishing_test.h"
@@ -238,6 +241,33 @@ TEST_F(EffectsJourneyTest, ACreatedMandalaIsFinishedLikeAnyPage) {
   EXPECT_THAT(InFrame(ShareAndCompareWithPreview(), centre), IsColor(kTeal, 3));
   TapAll({"Back", "TabOutline", "OutlineColor", "ApplyColor", "Outline_FAT"});
   EXPECT_THAT(InFrame(ShareAndCompareWithPreview(), centre + Vec2i{300, 0}), IsColor(kBlue, 12));
+}
+
+TEST_F(EffectsJourneyTest, ATextThatIsStillBeingTypedGetsEveryEffectOnceAndCannotBeMoved) {
+  StartOnGrid();
+  TapAll({"ToolText", "Quicksand"});
+  Keyboard::SetText("HOHO");
+  driver->Step(2);
+  const Ref<TextObject> text = TextManager::Instance()->TextInEditMode();
+  const Vec2 place = text->GetTransform().LocalPosition();
+  Finish();
+  EXPECT_FALSE(Keyboard::IsVisible());
+  driver->Drag({text->GetTransform().Position(), text->GetTransform().Position() + 100.f}, 0.5);
+  EXPECT_EQ(text->GetTransform().LocalPosition(), place);
+
+  const auto redPixels = [](const Bitmap& picture) {
+    int count = 0;
+    for (int y = picture.height / 5; y < picture.height * 4 / 5; ++y) {
+      for (int x = picture.width / 5; x < picture.width * 4 / 5; ++x) {
+        count += picture.At(x, y).r > picture.At(x, y).g + 60;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(redPixels(ShareAndCompareWithPreview()), 5000);
+  TapAll({"Back", "NextFrame", "TabFilter", "Filter_mono", "TabVignette"});
+  Slide(400);
+  EXPECT_EQ(redPixels(ShareAndCompareWithPreview()), 0);
 }
 
 TEST_F(EffectsJourneyTest, AStampIsFilteredStaysUnderTheFrameAndShowsNoHandles) {

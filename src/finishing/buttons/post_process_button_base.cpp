@@ -22,11 +22,21 @@ void PostProcessButtonBase::BtnApplyEffect() {
 
 void PostProcessButtonBase::HandleEffectButtonSelection(const PostProcessData& overallData, bool isFirst,
                                                         bool updateScrollRect) {
-  const bool isSelected = IsSelected(overallData);
-  if (highlightObject) highlightObject->SetActive(isSelected);
-  if (isSelected && updateScrollRect) {
-    OnPostProcessSelected(isFirst, IsNone() ? nullptr : &Object(), currentPostProcessType);
-  }
+  if (!IsSelected(overallData)) return Deselect();
+  Select();
+  if (updateScrollRect) SelectPostProcess(isFirst);
+}
+
+void PostProcessButtonBase::Select() {
+  if (highlightObject) highlightObject->SetActive(true);
+}
+
+void PostProcessButtonBase::Deselect() {
+  if (highlightObject) highlightObject->SetActive(false);
+}
+
+void PostProcessButtonBase::SelectPostProcess(bool focusOnItem) {
+  OnPostProcessSelected(focusOnItem, IsNone() ? nullptr : &Object(), currentPostProcessType);
 }
 
 }  // namespace tinsel

@@ -33,6 +33,10 @@ class PostProcessButtonBase : public Component {
 
  private:
   void HandleEffectButtonSelection(const PostProcessData& overallData, bool isFirst, bool updateScrollRect);
+  void Select();
+  void Deselect();
+  /// Tells its panel that it is the chosen one.
+  void SelectPostProcess(bool focusOnItem);
 
   PostProcessType currentPostProcessType;
 };

@@ -8,6 +8,16 @@
 #include "startup/settings_theme.h"
 
 namespace tinsel {
+namespace {
+
+void SetupPopupSharingButton(SceneObject& button, bool visible, std::function<void()> share) {
+  button.SetActive(visible);
+  Event<>& click = button.Get<Button>()->OnClick;
+  click.Clear();
+  if (visible) click.Add(std::move(share));
+}
+
+}  // namespace
 
 Ref<SceneObject> ShareButtons::GetShareButtonSceneObject(SharingMethod sharingMethod) const {
   const auto found = byMethod.find(FullVersionOf(sharingMethod));
@@ -17,11 +27,7 @@ Ref<SceneObject> ShareButtons::GetShareButtonSceneObject(SharingMethod sharingMe
 void ShareButtons::ShowOnly(const std::vector<SharingMethod>& methods,
                             const std::function<void(SharingMethod)>& share) const {
   for (const auto& [method, button] : byMethod) {
-    const bool visible = std::ranges::count(methods, method) > 0;
-    button->SetActive(visible);
-    Event<>& click = button->Get<Button>()->OnClick;
-    click.Clear();
-    if (visible) click.Add([share, method = method] { share(method); });
+    SetupPopupSharingButton(*button, std::ranges::count(methods, method) > 0, std::bind_front(share, method));
   }
 }
 
