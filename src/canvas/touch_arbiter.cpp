@@ -56,7 +56,9 @@ void TouchArbiter::Update() {
   // The next touch may follow without an empty frame between them.
   if (gesture != Gesture::None && (fingers == 0 || (fingers == 1 && finger.down))) EndTouch();
   if (fingers == 0) return;
-  if (gesture == Gesture::None && (IsBelowViewport(finger.position) || DrawerMain::RaycastGameUI())) return;
+  // A lifting finger starts nothing: it may just have clicked away the control that it was on.
+  if (gesture == Gesture::None && (finger.up || IsBelowViewport(finger.position) || DrawerMain::RaycastGameUI()))
+    return;
   if (gesture == Gesture::Pan && LeftViewportWhilePanning(finger.position)) return;
 
   const bool mayPinch = gesture == Gesture::None || Now() - momentFirstTouch < tresholdMultiTouch;

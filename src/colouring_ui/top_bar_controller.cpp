@@ -1,6 +1,5 @@
 #include "colouring_ui/top_bar_controller.h"
 
-#include "colouring_ui/top_bar_view.h"
 #include "colouring_ui/ui2020_main_controller.h"
 #include "creator/coloring_page_store.h"
 #include "engagement/advertising_manager.h"
@@ -41,12 +40,6 @@ Routine TopBarController::ProcessOkButton() {
   }
 }
 
-void TopBarController::HandleBackButtonWhileInFinishScreen() {
-  mainController->GoBackToDrawingFromShareOnFinish();
-  // The bar with progress may have taken this one's place.
-  for (const auto& bar : {mainController->TopBar, mainController->TopBarWithProgress}) {
-    bar->Get<TopBarView>()->showOkButton(true);
-  }
-}
+void TopBarController::HandleBackButtonWhileInFinishScreen() { mainController->GoBackToDrawingFromShareOnFinish(); }
 
 }  // namespace tinsel

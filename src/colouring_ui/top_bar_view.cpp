@@ -32,11 +32,11 @@ void TopBarView::Awake() {
   });
 }
 
-void TopBarView::HandleScreenChange(ScreenType, ScreenType newScreen) {
+void TopBarView::HandleScreenChange(ScreenType oldScreen, ScreenType newScreen) {
   if (newScreen == ScreenType::MandalCreator) showOkButton(false);
   if (newScreen != ScreenType::canvas) return;
   Log::Info("[test] is saved drawing: {}", TrueOrFalse(IsSavedWorkOpen()));
-  showOkButton(IsSavedWorkOpen());
+  showOkButton(IsSavedWorkOpen() || oldScreen == ScreenType::PostProcessing);
 }
 
 void TopBarView::handleGuiModeChange() {

@@ -3,6 +3,7 @@
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "colouring_ui/bottom_bar_controller.h"
+#include "colouring_ui/top_bar_view.h"
 #include "creator/coloring_page_store.h"
 #include "engagement/review_rate_manager.h"
 #include "finishing/picture_frame_view.h"
@@ -102,6 +103,11 @@ void UI2020MainController::GotoShareOnFinish() {
 void UI2020MainController::GoToPostProcessing() {
   DrawerMain::DeselectStampAndText();
   Windows().SwitchToPage(ScreenType::PostProcessing);
+}
+
+void UI2020MainController::GoBackToDrawingFromShareOnFinish() {
+  SetGuiForMode(GUIMode::Coloring, true);
+  for (const auto& bar : {TopBar, TopBarWithProgress}) bar->Get<TopBarView>()->showOkButton(true);
 }
 
 void UI2020MainController::GoHomeAfterFinish() { Windows().CanvasToIndex(); }

@@ -34,7 +34,8 @@ class UI2020MainController : public Singleton<UI2020MainController> {
 
   void GotoShareOnFinish();
   void GoToPostProcessing();
-  void GoBackToDrawingFromShareOnFinish() { SetGuiForMode(GUIMode::Coloring, true); }
+  /// OK is offered again, although there is nothing new to save.
+  void GoBackToDrawingFromShareOnFinish();
   void GoHomeAfterFinish();
   /// The home button and the back key: asks first when there is something to save.
   void HandleGoHomeWhileColoring();

@@ -129,8 +129,10 @@ void AnalyticsHandler::OnApplicationPause(bool paused) {
   }
 }
 
-void AnalyticsHandler::LogSessionDuration() const {
-  const double seconds = std::floor(Time::RealtimeSinceStartup() - sessionStartTime);
+void AnalyticsHandler::LogSessionDuration() {
+  // A quit usually follows a pause, which has ended the session already.
+  if (!sessionStartTime) return;
+  const double seconds = std::floor(Time::RealtimeSinceStartup() - *std::exchange(sessionStartTime, std::nullopt));
   Log::Info("SessionDuration: {}", seconds);
   if (!*isReady) return;
   Preferences::Save();

@@ -109,10 +109,10 @@ class AnalyticsHandler : public Component {
   void InitializeFirebase();
   Routine ProcessAfterFirebaseInitialisation();
   void AdvertisingManagerOnOnAdvertisementPausingApp() { advertisingPausingEvent = true; }
-  void LogSessionDuration() const;
+  void LogSessionDuration();
 
-  bool advertisingPausingEvent = false;  ///< The next pause is an advert's doing, and does not end the session.
-  float sessionStartTime = 0;
+  bool advertisingPausingEvent = false;       ///< The next pause is an advert's doing, and does not end the session.
+  std::optional<float> sessionStartTime = 0;  ///< Real time; none between two sessions.
 };
 
 std::string_view NameOf(AnalyticsHandler::LogType type);

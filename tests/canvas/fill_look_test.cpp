@@ -58,18 +58,25 @@ TEST_P(FillEdgeTest, AFillMeetsItsLineAndStaysBehindIt) {
     const Bitmap shot = Shot();
     const Vec2 centre = (ScreenPointOf(Middle()) + ScreenPointOf(Middle() - 1)) / 2.f;
     const float scale = State().canvasRect.width / State().canvas.x;
-    // Inside the ring any green is paper showing through; outside it any more red than green is the fill.
-    int halo = 0, spill = 0;
+    // Inside the ring any green is paper showing through; outside it any more red than green is the fill. Zoomed out,
+    // the smoothed edges of a thin line and of the fill share screen pixels, which then hold a trace of paper: that is
+    // no halo as long as they are darker than the fill.
+    const auto lightness = [](Color32 color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; };
+    const float fillLightness = lightness(kRed.ToColor32());
+    int paper = 0, spill = 0;
+    float halo = 0;
     for (float angle = zoomed ? 50 : 0; angle < (zoomed ? 70 : 360); angle += 0.1f) {
       for (float across = -4; across < 4; across += 0.15f) {
         const Vec2i at = centre + Rotated({radius + across, 0}, angle) * scale;
         const float offLine = glm::distance(Vec2(at) + 0.5f, centre) / scale - radius;
         const Color32 seen = shot.At(at.x, at.y);
-        if (offLine < -0.7f) halo = std::max<int>(halo, seen.g);
+        if (offLine < 0) halo = std::max(halo, lightness(seen) - fillLightness);
+        if (offLine < (zoomed ? 0 : -lineWidth / 2)) paper = std::max<int>(paper, seen.g);
         if (offLine > 0.7f) spill = std::max(spill, seen.r - seen.g);
       }
     }
-    EXPECT_LE(halo, 32) << "zoomed: " << zoomed;
+    EXPECT_LE(halo, 1) << "zoomed: " << zoomed;
+    EXPECT_LE(paper, 8) << "zoomed: " << zoomed;
     EXPECT_LE(spill, 16) << "zoomed: " << zoomed;
   }
 }

@@ -1,5 +1,6 @@
 #include "canvas/area_counter.h"
 #include "canvas/fill_drawer.h"
+#include "colouring_ui/tool_buttons.h"
 #include "startup/settings_theme.h"
 #include "support/colouring_test.h"
 #include "support/edition_file.h"
@@ -47,6 +48,24 @@ TEST_F(ColouringTest, ANewPageStartsWithTheDefaultStyleAndAnUnknownScenarioIsThe
   OpenPage(*driver, "grid");
   EXPECT_FALSE(driver->CanTouch("Effect2"));
   EXPECT_TRUE(marked("Effect2") && marked("Pattern0") && !marked("Effect9") && !marked("Pattern17"));
+}
+
+TEST_F(ColouringTest, APlainToolButtonSwitchesIsMarkedAndHidesTheFillOnABlankSheet) {
+  StartOnGrid();
+  ChooseTool("ToolLine");
+  const Node button = Part("ToolRow").Child("PlainFill").Hidden();
+  auto& view = button.Add<ToolButtonView>();
+  view.modeOfThisButton = DrawingModes::fill;
+  view.activeIndicator = button.Child("Mark");
+  button.Object().SetActive(true);
+  EXPECT_FALSE(view.activeIndicator->ActiveSelf());
+
+  view.HandleClickOnThisButton();
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::fill);
+  EXPECT_TRUE(view.activeIndicator->ActiveSelf());
+  GoHome();
+  OpenBlankSheet(*driver);
+  EXPECT_FALSE(button.Object().ActiveSelf());
 }
 
 TEST_F(ColouringTest, AToolOrAColourThatWaitsForAnAdvertComesWhenItCloses) {

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Each, LayoutsTest, testing::Values("UI2021", "UI2020"),
 
 TEST_P(LayoutsTest, APageIsColouredKeptAndTakenUpAgain) {
   StartOnGrid();
+  ChooseTool("ToolLine");
+  ChooseTool("ToolFill");
   EXPECT_FALSE(driver->CanTouch("OK"));
   EXPECT_EQ(driver->CanTouch("Undo"), layout == "UI2021");
   const Color32 first = Paint(0, 7);
@@ -190,7 +192,6 @@ TEST_P(LayoutsTest, WithoutTheEffectsScreenOkLeadsToSharingAndBackOrHome) {
   driver->Wait(1);
   EXPECT_EQ(UI2020MainController::ActiveGuiMode(), Coloring);
   EXPECT_EQ(State().screen, "canvas");
-  Paint(4, 4);
   Press({"OK", "Done"});
   EXPECT_EQ(State().screen, "index");
 }

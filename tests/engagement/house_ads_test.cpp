@@ -1,5 +1,6 @@
 #include "engagement/admob_manager.h"
 #include "engagement/advertising_manager.h"
+#include "support/analytics_file.h"
 #include "support/canvas_test.h"
 #include "support/edition_file.h"
 
@@ -45,32 +46,64 @@ class HouseAdsLayoutTest : public HouseAdsTest, public testing::WithParamInterfa
 
 INSTANTIATE_TEST_SUITE_P(Both, HouseAdsLayoutTest, testing::Values("UI2020", "UI2021"));
 
-TEST_P(HouseAdsLayoutTest, ColouringGoesOnAboveTheBannerAndAfterAnAdvert) {
+TEST_P(HouseAdsLayoutTest, TheMainRoadGoesOnAboveTheBannerAndThroughAnAdvertAtEveryMoment) {
   PutAdverts();
-  ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}", "interstitial_mode_new": "SwitchDrawingTool",
-      "seconds_before_first_interstitial_while_coloring": 0, "seconds_between_interstitials_while_coloring": 10}})",
-                              GetParam()));
-  StartOnGrid();
-  driver->Wait(11);
-  EXPECT_TRUE(ShowsBanner());
-  const float bannerTop = AdvertisingManager::Instance()->admobManager->GetBannerHeightInPixels();
-  for (const auto& control : driver->Controls()) {
-    EXPECT_GE(control.rect.y, bannerTop) << control.name;
-  }
-
-  const auto choose = [this](std::string_view tool) {
-    if (GetParam() == std::string_view("UI2020")) Tap("ToolsMenu");
-    Tap(tool);
+  ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}", "interstitial_mode_new": "{}",
+      "seconds_between_interstitials": 0, "seconds_before_first_interstitial_while_coloring": 0,
+      "seconds_between_interstitials_while_coloring": 5, "inapp_review_enablefromsession": -1,
+      "popup_at_back_to_index": "none"}})",
+                              GetParam(),
+                              "beforePlay,afterPlay,beforePP,beforeSS,ExtendBarCloseWhileColoring,SwitchDrawingTool,"
+                              "SwitchPrimaryColor,SwitchSpecificColor,ColorPickerClose"));
+  const auto closeAdvert = [this](const std::string& moment) {
+    SCOPED_TRACE(moment);
+    driver->WaitFor("CloseAdvert");
+    EXPECT_EQ(AnalyticsStory(data.Content("analytics.jsonl")).back(), "ShowInterstitial InterstitialMoment=" + moment);
+    Tap("CloseAdvert");
+    driver->Wait(8);  // The next one loads meanwhile.
+    EXPECT_TRUE(ShowsBanner());
+    const float bannerTop = AdvertisingManager::Instance()->admobManager->GetBannerHeightInPixels();
+    for (const auto& control : driver->Controls()) {
+      EXPECT_GE(control.visibleRect.y, bannerTop) << control.name;
+    }
   };
+  const auto through = [&](std::initializer_list<std::string_view> controls, const std::string& moment) {
+    for (const std::string_view control : controls) Tap(control);
+    closeAdvert(moment);
+  };
+  const auto choose = [&](std::string_view tool) {
+    if (GetParam() == std::string_view("UI2020")) Tap("ToolsMenu");
+    through({tool}, "SwitchDrawingTool");
+  };
+
+  Start();
+  driver->Wait(6);
+  through({"NewColoring", "Santa", "folio_41000101"}, "BeforeStartingColoring");
   choose("ToolLine");
-  Tap("CloseAdvert");
   choose("ToolFill");
-  driver->Wait(0.5);
-  Drawer().ChangeCurColor(kRed);
-  TapCanvas(*driver, Cell(2, 4));
-  EXPECT_LT(ColorOnScreenAt(Cell(2, 4)).g, 128);
-  EXPECT_GT(ColorOnScreenAt(Cell(2, 5)).g, 250);
-  EXPECT_EQ(State().undo, 1);
+  through({"FillStyle", "Effect0", "FillStyle"}, "ExtendBarCloseWhileColoring");
+  through({"CustomColor", "ApplyColor"}, "ColorPickerClose");
+  through({"Sea"}, "SwitchPrimaryColor");
+  through({"Color19"}, "SwitchSpecificColor");
+  const Vec2 finger = State().canvasRect.Min() + 8.f;
+  driver->Tap(finger);
+  driver->Wait(61);
+  EXPECT_THAT(Shot().At(finger.x, finger.y), IsColor(Color::Hex(0x134a4c)));
+  driver->Pause();
+  driver->Resume();
+  closeAdvert("AppOpenForCoppaApp");
+
+  through({"OK"}, "BeforePostProcessing");
+  through({"Back", "OK"}, "BeforePostProcessing");
+  through({"Next"}, "BeforeShareScreen");
+  Tap("ShareGeneral");
+  driver->Wait(1);
+  EXPECT_THAT(data.Content("launched.log"), HasSubstr("Tinsel-1.jpg"));
+  Tap("Done");
+  driver->Wait(8);
+  through({"Blank"}, "BeforeStartingColoring");
+  through({"Home"}, "BackToIndex");
+  EXPECT_EQ(State().screen, "index");
 }
 
 TEST_F(HouseAdsTest, AFullScreenAdvertOutlastsItsLinkAndAPauseAndThenLetsTheUserOn) {

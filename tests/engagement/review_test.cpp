@@ -25,7 +25,7 @@ class ReviewTest : public AppTest {
 
   void Try(ScreenName screen = ScreenName::Unknown) {
     ReviewRateManager::Instance()->TryInAppReview(FinishScreen, 0, screen);
-    driver->Wait(1.5);
+    driver->Wait(3.5);
   }
 };
 
@@ -81,9 +81,13 @@ TEST_F(ReviewTest, TheDirectButtonOpensTheStoreWithoutAPopup) {
 
 using ReviewWhileColouringTest = CanvasTest;
 
-TEST_F(ReviewWhileColouringTest, TheSheetComesAfterTwoMinutesAndShieldsTheDrawing) {
+TEST_F(ReviewWhileColouringTest, TheSheetComesAtTheFirstRestAfterTwoMinutesAndShieldsTheDrawing) {
   StartOnGrid();
   driver->Wait(115);
+  for (int second = 0; second < 12; ++second) {
+    driver->Tap("Color3");
+    driver->Wait(1);
+  }
   driver->WaitFor("NotNow");
   const Rect canvas = State().canvasRect;
   TapCanvas(*driver, Cell(4, 4));

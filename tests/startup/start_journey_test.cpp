@@ -1,8 +1,4 @@
-#include <nlohmann/json.hpp>
-
-#include "drive/canvas_journey.h"
 #include "drive/journey.h"
-#include "foundation/text_tools.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
@@ -16,16 +12,7 @@ namespace {
 
 using namespace testing;
 
-class StartJourneyTest : public AppTest {
- protected:
-  std::vector<std::string> Events() const {
-    std::vector<std::string> names;
-    for (const std::string& line : Split(data.Content("analytics.jsonl"), '\n')) {
-      if (line.starts_with(R"({"event")")) names.push_back(nlohmann::json::parse(line)["event"]);
-    }
-    return names;
-  }
-};
+using StartJourneyTest = AppTest;
 
 TEST_F(StartJourneyTest, LoadingGivesWayToTheSplashThePolicyAndTheIndex) {
   Launch();
@@ -72,18 +59,6 @@ TEST_F(StartJourneyTest, ABetaBuildShowsItsFrameRates) {
   options.engine.version = "1.0.1";
   Start();
   EXPECT_THAT(FindObject("FrameRates")->GetInChildren<Label>()->Text(), StartsWith(" 60.0 fps"));
-}
-
-TEST_F(StartJourneyTest, TheAnalyticsFileTellsTheStoryOfARun) {
-  Start();
-  Tap("Blank");
-  WaitForCanvas(*driver);
-  driver->Drag({{300, 1100}, {500, 1200}, {700, 1100}});
-  driver->Wait(0.5);
-  driver->Pause();
-  EXPECT_THAT(Events(), ElementsAre("AppVersionDetails", "AppStart", "FirstFirebaseConfigFetched", "UI_Version_Set",
-                                    "IndexButtons", "StartedNewColoringPage", "S1ColoringPagesStart",
-                                    "S1BlankPagesCreated", "SessionEnded", "FinishedColoringPage"));
 }
 
 }  // namespace

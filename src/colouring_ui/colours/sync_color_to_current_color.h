@@ -12,6 +12,7 @@ inline void FollowCurrentColor(Image& image) {
   DrawerMain::OnColorChange.Add(&image, tint);
 }
 
+/// The same for an image of a scene.
 class SyncColorToCurrentColor : public Component {
  public:
   Ref<Image> targetImage;

@@ -4,7 +4,10 @@
 
 #include "desktop/engagement/host_sheet.h"
 #include "desktop/notice.h"
+#include "platform/core/clock.h"
 #include "platform/core/main_thread.h"
+#include "platform/scene/input.h"
+#include "platform/scene/keyboard.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "scenes/widgets.h"
@@ -16,14 +19,9 @@ constexpr char kRatingKey[] = "DesktopRating";
 constexpr int kMostStars = 5;
 constexpr float kSheetHeight = 300;
 constexpr float kStarSize = 72;
+constexpr float kSecondsOfRest = 2;
 
-}  // namespace
-
-void RatingSheet::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) {
-  MainThread::Post([done = std::move(done)] { done(ReviewInfo{}); });
-}
-
-void RatingSheet::LaunchReviewFlow(const ReviewInfo&) {
+void AskForRating() {
   if (Preferences::HasKey(kRatingKey) || HostSheet::IsAnyOpen()) return;
   HostSheet& sheet = HostSheet::Open("RatingSheet", theme::kDim);
   const Node panel = BottomSheet(sheet, "Panel", kSheetHeight).Column(theme::kGap, Align::Center).Pad(theme::kRadius);
@@ -41,5 +39,25 @@ void RatingSheet::LaunchReviewFlow(const ReviewInfo&) {
   }
   PillButton(panel, "NotNow", Icon::Close, "Button_later", theme::kQuiet).OnClick(sheet, &HostSheet::Close);
 }
+
+/// Waits until the user rests: the sheet must not cut a stroke short, nor take a tap meant for a colour as a rating.
+class RatingRequest : public Component {
+  void Update() override {
+    if (Input::TouchCount() > 0 || Keyboard::IsVisible()) lastBusy = Time::RealtimeSinceStartup();
+    if (Time::RealtimeSinceStartup() - lastBusy < kSecondsOfRest) return;
+    Destroy(Object());
+    AskForRating();
+  }
+
+  float lastBusy = Time::RealtimeSinceStartup();
+};
+
+}  // namespace
+
+void RatingSheet::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) {
+  MainThread::Post([done = std::move(done)] { done(ReviewInfo{}); });
+}
+
+void RatingSheet::LaunchReviewFlow(const ReviewInfo&) { SceneObject::Create("RatingRequest").Add<RatingRequest>(); }
 
 }  // namespace tinsel

@@ -7,6 +7,7 @@
 #include "colouring_ui/colours/swatch_color_button_view.h"
 #include "colouring_ui/colours/swatch_controller.h"
 #include "colouring_ui/colours/swatch_view.h"
+#include "colouring_ui/colours/sync_color_to_current_color.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "scenes/colouring/palettes.h"
@@ -173,7 +174,10 @@ void BuildColourHistory(Node strip, Node host) {
   const Node holder = strip.Child("Holder").Size(0).Scale(kCell / SwatchView::DISTANCE_BETWEEN_BUTTONS);
   const Node container = holder.Child("Swatches").Size(0);
   const Node plus = container.Child("AddSwatch");
-  IconGlyph(SwatchDisc(plus), Icon::Add, theme::kInk, 26);
+  const Node disc = SwatchDisc(plus);
+  // Its rim has the colour that it would add.
+  plus.Add<SyncColorToCurrentColor>().targetImage = disc.Child("Rim").Fill(2).Ring(kWhite, 3);
+  IconGlyph(disc, Icon::Add, theme::kInk, 26);
 
   auto& view = host.Add<SwatchView>();
   view.swatchesContainer = container;
