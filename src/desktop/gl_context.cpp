@@ -5,13 +5,29 @@
 #include <string>
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// Mesa's software renderer loses some buffers of its own. A texture that we forgot would still be in its tables.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 namespace tinsel {
 namespace {
 
+/// The display's libraries and the graphics driver are unloaded without freeing what they took as they started. While
+/// one of these lives, the leak checker takes no note of what this thread allocates.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStartsUp = __lsan::ScopedDisabler;
+#else
+struct DriverStartsUp {};
+#endif
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 void StartVideo() {
+  [[maybe_unused]] const DriverStartsUp unwatched;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -46,17 +62,22 @@ GlContext::GlContext() {
 }
 
 GlContext::~GlContext() {
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_do_leak_check();  // Now rather than at exit, while the driver is loaded and can be told by its name.
+#endif
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
 }
 
 void GlContext::EnsureHeadless() {
-  // Never destroyed: statics that hold GPU objects may go after it would.
-  [[maybe_unused]] static const GlContext* const headless = new GlContext;
+  // Never destroyed: statics that hold GPU objects may go after it would. Volatile keeps the pointer in the program,
+  // where the leak checker looks for it.
+  [[maybe_unused]] static const GlContext* volatile headless = new GlContext;
 }
 
 void GlContext::Open(Vec2i size, unsigned flags) {
+  [[maybe_unused]] const DriverStartsUp unwatched;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
