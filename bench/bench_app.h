@@ -7,15 +7,15 @@
 
 namespace tinsel {
 
-/// The app on a data folder of its own, for a benchmark to drive.
+/// The app on a data folder of its own, for a benchmark to drive. No rating sheet, promotion or full-screen advert
+/// interrupts it.
 class BenchApp {
  public:
   /// With `buildScene`, that is shown in place of the app's scenes.
-  explicit BenchApp(std::function<void()> buildScene = {})
-      : driver({.data = folder.Path() / "data", .buildScene = std::move(buildScene)}) {}
+  explicit BenchApp(std::function<void()> buildScene = {});
 
-  /// Draws the screen as it stands.
-  void Draw() { Graphics::DrawFrame(screen); }
+  /// Draws the screen as it stands, as for a window of its full size.
+  void Draw() { driver.GetApp().GetGraphics().DrawToWindow(Screen::Size()); }
 
   /// One frame, stepped and drawn.
   void Frame() {
@@ -25,9 +25,13 @@ class BenchApp {
 
   TemporaryFolder folder;
   Driver driver;
-
- private:
-  TexturePtr screen = Texture::Create(Screen::Width(), Screen::Height());
 };
+
+/// From now on the driver's frames are drawn as the window draws them: when something has changed. With a `stride`
+/// only one in so many is looked at, which shortens a long journey. Answers the running count of drawn frames.
+std::shared_ptr<const int> DrawChangedFrames(Driver& driver, int stride = 1);
+
+/// Fills the areas under a grid of `tapsASide` x `tapsASide` taps, in several colours.
+void ColourAllOver(Driver& driver, int tapsASide);
 
 }  // namespace tinsel

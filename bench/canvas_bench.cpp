@@ -11,6 +11,7 @@
 #include "platform/gfx/sprite.h"
 #include "platform/scene/input.h"
 #include "screens/window_manager.h"
+#include "startup/page_ids.h"
 
 namespace tinsel {
 namespace {
@@ -67,24 +68,40 @@ const Measurement kStroke("stroke", [](Figures& figures) {
   figures["stroke_q"] = MedianQ(3 * kRepeats, addPoint);
 });
 
-// From the request for a page to its being loaded and on the GPU, without the drawing of the frames between.
+// From the request for a page, another each time, to its first drawn frame. The frames of the animation are left out.
 const Measurement kPageOpen("page_open", [](Figures& figures) {
   BenchApp app;
   ReachIndex(app.driver);
   bool loaded = false;
   Coloring::OnNewColoringPageFullyLoaded.Add([&] { loaded = true; });
-  const auto page = std::make_shared<ColoringPageModel>(kPage, nullptr, ColoringPageTypes::CleanColoringPage);
+  auto next = LibraryPageIds().begin();
 
   const auto open = [&] {
+    const auto page = std::make_shared<ColoringPageModel>(next++->id, nullptr, ColoringPageTypes::CleanColoringPage);
     Coloring::Instance()->StartNormalColoring(page, false, true);
     if (!app.driver.WaitUntil([&] { return loaded; })) throw std::runtime_error("the page did not load");
     CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
+    app.Draw();
   };
   figures["page_open_q"] = MedianQ(11, open, [&] {
     loaded = false;
     WindowManager::instance()->SwitchToPage(ScreenType::index);
     app.driver.Wait(3);
   });
+});
+
+// The frames that the window draws in a minute in which a coloured page is left alone, once the hand that
+// teaches a new user has gone.
+const Measurement kIdle("idle", [](Figures& figures) {
+  BenchApp app;
+  ReachIndex(app.driver);
+  OpenPage(app.driver, kPage);
+  ColourAllOver(app.driver, 3);
+  app.driver.Wait(20);
+  app.Draw();
+  const auto drawn = DrawChangedFrames(app.driver);
+  app.driver.Wait(60);
+  figures["idle_frames"] = *drawn;
 });
 
 }  // namespace

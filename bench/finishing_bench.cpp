@@ -1,6 +1,4 @@
 #include "bench_app.h"
-#include "canvas/drawer_main.h"
-#include "drive/app_state.h"
 #include "drive/canvas_journey.h"
 #include "drive/journey.h"
 #include "finishing/post_process_manager.h"
@@ -14,13 +12,9 @@ namespace {
 
 /// Colours a page all over, and goes on to the effects screen.
 void ReachEffects(BenchApp& app) {
-  constexpr int kTapsASide = 5;
   ReachIndex(app.driver);
   OpenPage(app.driver, LibraryPageIds().front().id);
-  for (int tap = 0; tap < kTapsASide * kTapsASide; ++tap) {
-    DrawerMain::Instance()->ChangeCurColor(Color{tap % 3 / 2.f, tap % 5 / 4.f, 0.5f});
-    TapCanvas(app.driver, ReadAppState().canvas * (Vec2i(tap % kTapsASide, tap / kTapsASide) + 1) / (kTapsASide + 1));
-  }
+  ColourAllOver(app.driver, 5);
   WaitAndTap(app.driver, "OK");
   app.driver.WaitFor("Next");
   app.driver.Wait(1);

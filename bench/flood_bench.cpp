@@ -1,5 +1,6 @@
 #include "canvas/fill/area_count.h"
 #include "canvas/fill/flood.h"
+#include "desktop/gl_context.h"
 #include "measurement.h"
 #include "platform/storage/disk.h"
 #include "platform/storage/image_codec.h"
@@ -43,6 +44,7 @@ void RaceAtCounting(const Bitmap& page, Race& race) {
 }
 
 const Measurement kFlood("flood", [](Figures& figures) {
+  GlContext::EnsureHeadless();  // Every time is taken with a wait for the GPU.
   Race flood, count;
   for (const std::string name : {"snowman", "santa", "baubles"}) {
     const Bitmap page = DecodeImage(Disk().Read(TINSEL_TESTS_FOLDER "/fixtures/flood/" + name + ".png"));

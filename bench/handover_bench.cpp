@@ -10,10 +10,8 @@ namespace {
 const Measurement kHandover("handover", [](Figures& figures) {
   const BenchApp app([] {});
   const Bitmap picture = Bitmap::Filled(1128, 1566, TextureFormat::RGB24, {216, 67, 78, 255});
-  const double seconds = MedianSeconds(
+  figures["handover_q"] = MedianQ(
       15, [&] { KellixIO::SaveTextureBinary(picture, "picture.raw", true, 6); }, DataFolder::WaitForWrites);
-  DataFolder::WaitForWrites();  // Q is measured with the writer at rest.
-  figures["handover_q"] = seconds / SecondsOfQ();
 });
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "bench_app.h"
 #include "drive/journey.h"
+#include "library/category_model.h"
 #include "library/init_coloringpage_index.h"
+#include "library/tiles/tile.h"
 #include "measurement.h"
 #include "platform/gfx/sprite.h"
+#include "platform/scene/scene_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/image_codec.h"
 #include "screens/window_manager.h"
@@ -45,7 +48,12 @@ const Measurement kScroll("scroll", [](Figures& figures) {
       4 * kFramesOfAFling, [&] { app.Frame(); }, flingNowAndThen);
 });
 
-/// From the request for the gallery to the end of its first frame.
+int TilesInGallery() {
+  const CategoryModel* gallery = InitColoringpageIndex::instance()->GetCategoryByType(ColoringPageCategoryType::Saved);
+  return gallery && gallery->CategoryContainer ? gallery->CategoryContainer->GetAllInChildren<Tile>().size() : 0;
+}
+
+/// From a run's first request for the gallery to a drawn frame in which it has all its tiles.
 double SecondsToOpenGallery(int works) {
   BenchApp app;
   ReachIndex(app.driver);
@@ -57,18 +65,20 @@ double SecondsToOpenGallery(int works) {
       app.folder.Put(work + ending, std::string(png.begin(), png.end()));
   }
 
-  const auto open = [&] {
+  app.Draw();
+  return SecondsOf([&] {
     WindowManager::instance()->BtnSavedColoringPages();
+    if (!app.driver.WaitUntil([&] { return TilesInGallery() == works; })) throw std::runtime_error("tiles are missing");
     app.Frame();
-  };
-  return MedianSeconds(7, open, [&] {
-    WindowManager::instance()->SwitchToPage(ScreenType::index);
-    app.driver.Wait(3);
   });
 }
 
 const Measurement kGallery("gallery", [](Figures& figures) {
-  figures["gallery_growth"] = SecondsToOpenGallery(1000) / SecondsToOpenGallery(100);
+  const auto median = [](int works) {
+    return Median({SecondsToOpenGallery(works), SecondsToOpenGallery(works), SecondsToOpenGallery(works)});
+  };
+  const double ofHundred = median(100);
+  figures["gallery_growth"] = median(1000) / ofHundred;
 });
 
 }  // namespace

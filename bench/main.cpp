@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "bench_app.h"
-#include "desktop/gl_context.h"
+#include "fresh_process.h"
 #include "measurement.h"
 #include "platform/core/log.h"
 
@@ -22,7 +22,8 @@ const Measurement kQ("q", [](Figures& figures) {
 void PrintSummary(const std::vector<std::string>& only) {
   Figures figures;
   for (const Measurement* measurement : Measurement::All()) {
-    if (only.empty() || std::ranges::count(only, measurement->name) > 0) measurement->run(figures);
+    if (only.empty() || std::ranges::count(only, measurement->name) > 0)
+      figures.merge(InFreshProcess(measurement->run));
   }
   std::vector<std::string> members;
   for (const auto& [name, value] : figures) members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
@@ -31,7 +32,7 @@ void PrintSummary(const std::vector<std::string>& only) {
 
 void RunInLibrary(benchmark::State& state, const Measurement* measurement) {
   Figures figures;
-  while (state.KeepRunning()) measurement->run(figures);
+  while (state.KeepRunning()) figures = InFreshProcess(measurement->run);
   for (const auto& [name, value] : figures) state.counters[name] = value;
 }
 
@@ -40,7 +41,6 @@ void RunInLibrary(benchmark::State& state, const Measurement* measurement) {
 
 int main(int argc, char** argv) try {
   using namespace tinsel;
-  GlContext::EnsureHeadless();
   Log::SetSink([](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) std::cerr << line << '\n';
   });

@@ -10,7 +10,8 @@ namespace tinsel {
 /// Figure name to value.
 using Figures = std::map<std::string, double>;
 
-/// A benchmark, which lists itself: `const Measurement kTap("tap", [](Figures& figures) { ... });`
+/// A benchmark, which runs in a process of its own and lists itself:
+/// `const Measurement kTap("tap", [](Figures& figures) { ... });`
 struct Measurement {
   Measurement(std::string name, std::function<void(Figures&)> run);
 
@@ -23,6 +24,8 @@ struct Measurement {
 /// The time that `work` takes, with the wait for the GPU.
 double SecondsOf(const std::function<void()>& work);
 
+double Median(std::vector<double> values);
+
 /// The median of several such times; `prepare` runs untimed before each.
 double MedianSeconds(int repeats, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
@@ -32,7 +35,8 @@ double SecondsOfQ();
 
 /// `MedianSeconds` in Q.
 inline double MedianQ(int repeats, const std::function<void()>& work, const std::function<void()>& prepare = {}) {
-  return MedianSeconds(repeats, work, prepare) / SecondsOfQ();
+  const double seconds = MedianSeconds(repeats, work, prepare);
+  return seconds / SecondsOfQ();
 }
 
 }  // namespace tinsel

@@ -1,6 +1,5 @@
 #include "bench_app.h"
 #include "canvas/drawer_main.h"
-#include "drive/app_state.h"
 #include "drive/canvas_journey.h"
 #include "drive/journey.h"
 #include "library/save_load.h"
@@ -13,14 +12,10 @@ namespace {
 
 /// The main thread's part of saving a page that was tapped all over: captures, snapshot, thumbnail and gallery.
 const Measurement kSave("save", [](Figures& figures) {
-  constexpr int kTapsASide = 7;
   BenchApp app;
   ReachIndex(app.driver);
   OpenPage(app.driver, LibraryPageIds().front().id);
-  for (int tap = 0; tap < kTapsASide * kTapsASide; ++tap) {
-    DrawerMain::Instance()->ChangeCurColor(Color{tap % 3 / 2.f, tap % 5 / 4.f, 0.5f});
-    TapCanvas(app.driver, ReadAppState().canvas * (Vec2i(tap % kTapsASide, tap / kTapsASide) + 1) / (kTapsASide + 1));
-  }
+  ColourAllOver(app.driver, 7);
   app.Draw();
 
   const auto save = [] { SaveLoad::Instance()->SaveTotalDrawing(SaveLoad::SaveMode::Normal, true, false); };

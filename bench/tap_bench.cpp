@@ -10,7 +10,8 @@
 namespace tinsel {
 namespace {
 
-// The frame in which the finger lifts off the outer area of a page, until its bevel and pattern are baked.
+// The frame in which the finger lifts off the outer area of a page, until its bevel and pattern are baked; and
+// the same with the drawing of the screen.
 const Measurement kTap("tap", [](Figures& figures) {
   BenchApp app;
   app.folder.Put("data/santa.png", AsText(FileBytes(TINSEL_TESTS_FOLDER "/fixtures/flood/santa.png")));
@@ -35,6 +36,8 @@ const Measurement kTap("tap", [](Figures& figures) {
     if (drawer.UndoStack().size() != 1) throw std::runtime_error("the tap filled nothing");
   };
   figures["tap_q"] = MedianQ(31, lift, press);
+  figures["tap_frame_q"] = MedianQ(
+      31, [&] { lift(), app.Draw(); }, press);
 });
 
 }  // namespace

@@ -13,6 +13,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.s
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
+#include "desktop/heap.h"
+
 namespace tinsel {
 namespace {
 
@@ -28,6 +30,7 @@ struct DriverStartsUp {};
 
 void StartVideo() {
   [[maybe_unused]] const DriverStartsUp unwatched;
+  PrepareHeap();  // A software renderer is its largest user.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

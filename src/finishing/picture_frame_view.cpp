@@ -3,6 +3,7 @@
 #include "canvas/drawer_main.h"
 #include "finishing/post_process_data.h"
 #include "finishing/post_process_manager.h"
+#include "platform/gfx/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "screens/window_manager.h"
@@ -14,7 +15,8 @@ PerRun<Ref<PictureFrameView>> frame;
 PerRun<int> currentSpriteIndex;
 PerRun<float> currentMargin;
 
-void SetSprites(const std::vector<Ref<Image>>& pieces, const SpritePtr& sprite) {
+void SetSprites(const std::vector<Ref<Image>>& pieces, const std::string& path) {
+  const SpritePtr sprite = LoadSprite(path);
   for (const auto& piece : pieces) piece->SetSprite(sprite);
 }
 

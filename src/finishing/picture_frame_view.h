@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "platform/gfx/fwd.h"
 #include "platform/scene/component.h"
 #include "screens/screen_type.h"
 
@@ -15,7 +15,8 @@ class Image;
 class PictureFrameView : public Component {
  public:
   struct Style {
-    SpritePtr corner, side, topAndBottom;
+    /// Resource paths: only the style that shows is loaded.
+    std::string corner, side, topAndBottom;
     /// How far it reaches beyond each edge, in percent of the picture's width or height.
     float percentOutsideCanvas;
   };

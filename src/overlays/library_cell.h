@@ -16,7 +16,7 @@ class LibraryCell : public Component, public PointerListener {
 
  protected:
   void Update() final;
-  void OnDisable() final;
+  void OnDisable() override;
 
   virtual void SetMotherTouched(bool touched) = 0;
   virtual void Press() = 0;

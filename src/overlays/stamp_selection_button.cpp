@@ -25,6 +25,12 @@ void StampSelectionButton::LateUpdate() {
   if (std::exchange(isNearView, isNear) != isNear) stampImage->SetSprite(isNear ? GetSprite() : nullptr);
 }
 
+void StampSelectionButton::OnDisable() {
+  LibraryCell::OnDisable();
+  isNearView = false;
+  if (stampImage) stampImage->SetSprite(nullptr);
+}
+
 void StampSelectionButton::SetMotherTouched(bool touched) {
   if (const auto drawer = DrawerMain::Instance()) drawer->SetStampMotherTouched(touched);
 }

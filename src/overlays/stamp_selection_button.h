@@ -21,6 +21,7 @@ class StampSelectionButton : public LibraryCell {
 
  private:
   void LateUpdate() override;
+  void OnDisable() override;
   void SetMotherTouched(bool touched) override;
   void Press() override;
   bool IsCarrying() const override;

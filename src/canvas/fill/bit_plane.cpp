@@ -35,6 +35,11 @@ BitPlane::BitPlane(Vec2i size, std::span<const std::uint8_t> bytes) : BitPlane(s
     const std::uint8_t* from = bytes.data() + y * width;
     const std::span<Word> row = Row(y);
     std::size_t x = 0;
+    for (; x + kWordBits <= width; x += kWordBits) {
+      Word word = 0;
+      for (int bit = 0; bit < kWordBits; bit += 8) word |= PackEight(from + x + bit) << bit;
+      row[x / kWordBits] = word;
+    }
     for (; x + 8 <= width; x += 8) row[x / kWordBits] |= PackEight(from + x) << (x % kWordBits);
     for (; x < width; ++x) row[x / kWordBits] |= Word{from[x]} << (x % kWordBits);
   }
@@ -49,10 +54,10 @@ void BitPlane::Set(Vec2i pixel, bool value) {
 void BitPlane::SetRange(int y, int from, int to) {
   if (from >= to) return;
   const std::span<Word> row = Row(y);
-  const int last = (to - 1) / kWordBits;
-  Word bits = kAll << (from % kWordBits);
-  for (int index = from / kWordBits; index < last; ++index, bits = kAll) row[index] |= bits;
-  row[last] |= bits & kAll >> (kWordBits - 1 - (to - 1) % kWordBits);
+  const std::size_t firstColumn = from, lastColumn = to - 1, last = lastColumn / kWordBits;
+  Word bits = kAll << (firstColumn % kWordBits);
+  for (std::size_t index = firstColumn / kWordBits; index < last; ++index, bits = kAll) row[index] |= bits;
+  row[last] |= bits & kAll >> (kWordBits - 1 - lastColumn % kWordBits);
 }
 
 BitPlane BitPlane::Cropped(const PixelBox& box) const {

@@ -1,6 +1,5 @@
 #include "canvas/fill/flood.h"
 
-#include <deque>
 #include <iterator>
 #include <optional>
 
@@ -71,15 +70,16 @@ class Neighbour {
   std::vector<FloodLine> closed;
 };
 
+constexpr std::size_t kRunsOfACommonArea = 256;
+
 class Flood {
  public:
-  Flood(FloodPlanes& planes, PixelBox& box) : planes(planes), box(box) {}
+  Flood(FloodPlanes& planes, PixelBox& box) : planes(planes), box(box) { floodStack.reserve(kRunsOfACommonArea); }
 
   int From(Vec2i start) {
     floodStack.push_back({start.y, start.x, start.x, 0});
-    while (!floodStack.empty()) {
-      const FloodLine currentLine = floodStack.front();
-      floodStack.pop_front();
+    for (std::size_t next = 0; next < floodStack.size(); ++next) {
+      const FloodLine currentLine = floodStack[next];
       if (!blocked[{currentLine.startPixel, currentLine.y}]) Process(currentLine);
     }
     return marker;
@@ -102,34 +102,37 @@ class Flood {
     if (const int x = planes.PixelForMarkingAreaAsColored.LastSet(y, first, rightStop); x >= first)
       marker = planes.IndexOf({x, y});
 
-    for (Neighbour* side : {&upper, &lower}) {
-      side->Begin(y, leftStop);
-      if (y == 0 || y == planes.Size().y - 1) continue;
-      if (side->Direction() == run.comeFrom) {
-        side->Scan(first, run.startPixel);
-        side->Scan(run.endPixel + 1, rightStop);
-      } else {
-        side->Scan(first, rightStop);
-      }
-    }
+    const auto search = [&](Neighbour& side) {
+      side.Begin(y, leftStop);
+      if (y == 0 || y == planes.Size().y - 1) return;
+      if (side.Direction() != run.comeFrom) return side.Scan(first, rightStop);
+      side.Scan(first, run.startPixel);
+      side.Scan(run.endPixel + 1, rightStop);
+    };
+    search(upper);
+    search(lower);
     // The order of the queue decides what leaks and which mark is met last: from left to right, the upper run first.
-    std::ranges::merge(upper.Closed(), lower.Closed(), std::back_inserter(floodStack), {}, &FloodLine::endPixel,
-                       &FloodLine::endPixel);
-    for (Neighbour* side : {&upper, &lower}) {
-      if (const auto last = side->End(rightStop)) floodStack.push_back(*last);
+    if (!upper.Closed().empty() || !lower.Closed().empty()) {
+      std::ranges::merge(upper.Closed(), lower.Closed(), std::back_inserter(floodStack), {}, &FloodLine::endPixel,
+                         &FloodLine::endPixel);
     }
+    if (const auto last = upper.End(rightStop)) floodStack.push_back(*last);
+    if (const auto last = lower.End(rightStop)) floodStack.push_back(*last);
   }
 
   FloodPlanes& planes;
   PixelBox& box;
   BitPlane& blocked = planes.boolProcessColor;
   Neighbour upper{blocked, box, 1}, lower{blocked, box, -1};
-  std::deque<FloodLine> floodStack;
+  std::vector<FloodLine> floodStack;
   int marker = 0;
 };
 
 }  // namespace
 
-int calculateFillArea(FloodPlanes& planes, Vec2i start, PixelBox& box) { return Flood(planes, box).From(start); }
+// Flattened, because a run is so little work that the calls for it would take as long again.
+[[gnu::flatten]] int calculateFillArea(FloodPlanes& planes, Vec2i start, PixelBox& box) {
+  return Flood(planes, box).From(start);
+}
 
 }  // namespace tinsel

@@ -10,6 +10,7 @@
 #include "platform/gfx/material.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 
 namespace tinsel {
@@ -25,6 +26,8 @@ void CopyMiddle(const TexturePtr& source, const TexturePtr& target, float side) 
   const Vec2 part = side / Vec2(source->Size());
   Blit(source, target, nullptr, Affine::From((1.f - part) / 2.f, 0, part));
 }
+
+Color OutlineColor() { return ColorOf(*PostProcessManager::Instance()->CurrentPostProcessData()->CurrentOutlineData); }
 
 }  // namespace
 
@@ -45,8 +48,13 @@ void EffectSamples::Awake() {
   const auto manager = PostProcessManager::Instance();
   manager->OnDrawingCaptured.Add(this, &EffectSamples::HandleDrawingCaptured);
   manager->OnPostProcessSettingsChanged.Add(this, [this](const auto&, bool, PostProcessType change) {
-    if (change == PostProcessType::OUTLINE) RenderOutlines();
+    if (change == PostProcessType::OUTLINE && OutlineColor() != sampledOutlineColor) RenderOutlines();
   });
+}
+
+// The final picture, which is made when the buttons have gone, needs the room.
+void EffectSamples::LateUpdate() {
+  if (!panel->ActiveSelf()) loadedEffects.clear();
 }
 
 void EffectSamples::OnDisable() { loadedEffects.clear(); }
@@ -66,7 +74,8 @@ Routine EffectSamples::RenderInTurn() {
   }
 }
 
-void EffectSamples::RenderOutlines() const {
+void EffectSamples::RenderOutlines() {
+  sampledOutlineColor = OutlineColor();
   if (!PostProcessManager::Instance()->GetDefaultLinesSprite()) return;
   for (const Sample& sample : outlineSamples) sample.picture->SetTexture(sample.render());
 }
@@ -76,10 +85,12 @@ TexturePtr EffectSamples::NewSample() const { return Texture::Create(side, side,
 TexturePtr EffectSamples::RenderEffect(const std::string& overlayId) {
   const TexturePtr effect = LoadEffectTexture(overlayId);
   if (!effect) return plainSample;
+  if (effect->HasAlpha()) effect->SetPixels(effect->ReadPixels(TextureFormat::RGB24));
   loadedEffects.push_back(effect);
 
   const MaterialPtr material = effectMaterial->Copy();
-  material->SetTexture("_BlendTexture", effect);
+  // A copy, so that no effect but the chosen one stays on the GPU.
+  material->SetTexture("_BlendTexture", effect->Copy());
   material->SetTextureScale("_BlendTexture", Vec2{kEffectPart});
   material->SetTextureOffset("_BlendTexture", Vec2{0.5f - kEffectPart / 2});
   material->SetFloat("_BlendIntensity", 1);
@@ -96,7 +107,7 @@ TexturePtr EffectSamples::RenderOutline(OutlineEffectType style) const {
 
   const TexturePtr sample = NewSample();
   CopyMiddle(manager->GetDefaultColorSprite()->texture, sample, kCloseUp);
-  outlineMaterial->SetColor(ColorOf(*manager->CurrentPostProcessData()->CurrentOutlineData));
+  outlineMaterial->SetColor(OutlineColor());
   const Rect whole{0, 0, 1, 1};
   Batch(sample, whole).DrawRect({lines, outlineMaterial}, {}, whole);
   return sample;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "finishing/effects/outline_effect_type.h"
+#include "platform/core/color.h"
 #include "platform/gfx/fwd.h"
 #include "platform/scene/component.h"
 
@@ -19,6 +20,8 @@ class EffectSamples : public Component {
   int side = 256;
   /// Blend an effect into the colours, and colour the outline.
   MaterialPtr effectMaterial, outlineMaterial;
+  /// Holds the buttons.
+  Ref<SceneObject> panel;
 
   // An empty id shows the drawing as it is.
   void AddEffect(Ref<Image> picture, std::string overlayId);
@@ -28,6 +31,7 @@ class EffectSamples : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -38,14 +42,15 @@ class EffectSamples : public Component {
 
   void HandleDrawingCaptured(const TexturePtr& drawing);
   Routine RenderInTurn();
-  void RenderOutlines() const;
+  void RenderOutlines();
   TexturePtr NewSample() const;
   TexturePtr RenderEffect(const std::string& overlayId);
   TexturePtr RenderOutline(OutlineEffectType style) const;
 
   std::vector<Sample> samples, outlineSamples;
   TexturePtr plainSample;
-  /// Kept while the screen shows, so that a press finds its effect loaded.
+  Color sampledOutlineColor;
+  /// Kept while the buttons show, so that a press finds its effect loaded.
   std::vector<TexturePtr> loadedEffects;
 };
 

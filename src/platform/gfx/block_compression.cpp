@@ -9,7 +9,6 @@
 namespace tinsel {
 namespace {
 
-constexpr int kBlockSide = 4;
 constexpr int kBlockBytes = 8;
 
 Color32 FromRgb565(int packed) {
@@ -27,6 +26,21 @@ std::array<Color32, 4> PaletteOf(const std::uint8_t* block) {
   const Color32 a = FromRgb565(first), b = FromRgb565(second);
   if (first > second) return {a, b, Mix(a, 2, b), Mix(b, 2, a)};
   return {a, b, Mix(a, 1, b), Color32{0, 0, 0, 255}};
+}
+
+inline void DecompressBlock(const std::uint8_t* block, Color32* corner, int width, int rows, int columns) {
+  std::uint32_t indices;
+  std::memcpy(&indices, block + 4, sizeof indices);
+  // Most of a page is bare paper.
+  if (indices == 0) {
+    const Color32 color = FromRgb565(block[0] | block[1] << 8);
+    for (int y = 0; y < rows; ++y) std::fill_n(corner + y * width, columns, color);
+    return;
+  }
+  const auto palette = PaletteOf(block);
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) corner[y * width + x] = palette[indices >> (8 * y + 2 * x) & 3];
+  }
 }
 
 std::size_t OffsetOf(const Bitmap& picture, int x, int y) { return (std::size_t(y) * picture.width + x) * 4; }
@@ -79,21 +93,26 @@ Bitmap CompressBlocks(const Bitmap& picture) {
   return blocks;
 }
 
-Bitmap DecompressBlocks(const Bitmap& blocks) {
-  Bitmap picture{blocks.width, blocks.height, TextureFormat::RGBA32, Bytes(OffsetOf(blocks, 0, blocks.height))};
-  const std::uint8_t* block = blocks.pixels.data();
-  for (int bottom = 0; bottom < picture.height; bottom += kBlockSide) {
-    for (int left = 0; left < picture.width; left += kBlockSide, block += kBlockBytes) {
-      const auto palette = PaletteOf(block);
-      const int rows = std::min(kBlockSide, picture.height - bottom);
-      const int columns = std::min(kBlockSide, picture.width - left);
-      for (int y = 0; y < rows; ++y) {
-        std::uint8_t* row = &picture.pixels[OffsetOf(picture, left, bottom + y)];
-        for (int x = 0; x < columns; ++x) std::memcpy(row + 4 * x, &palette[block[4 + y] >> 2 * x & 3], 4);
-      }
+void DecompressRows(const Bitmap& blocks, int firstRow, std::span<Color32> pixels) {
+  const int width = blocks.width, height = pixels.size() / width;
+  const std::size_t blocksOfARow = (width + kBlockSide - 1) / kBlockSide;
+  const std::uint8_t* block = blocks.pixels.data() + firstRow / kBlockSide * blocksOfARow * kBlockBytes;
+  for (int bottom = 0; bottom < height; bottom += kBlockSide) {
+    for (int left = 0; left < width; left += kBlockSide, block += kBlockBytes) {
+      Color32* corner = &pixels[std::size_t(bottom) * width + left];
+      const int rows = std::min(kBlockSide, height - bottom), columns = std::min(kBlockSide, width - left);
+      // With constant bounds the loops are unrolled.
+      rows == kBlockSide&& columns == kBlockSide ? DecompressBlock(block, corner, width, kBlockSide, kBlockSide)
+                                                 : DecompressBlock(block, corner, width, rows, columns);
     }
   }
-  return picture;
+}
+
+Bitmap DecompressBlocks(const Bitmap& blocks) {
+  std::vector<Color32> pixels(std::size_t(blocks.width) * blocks.height);
+  DecompressRows(blocks, 0, pixels);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  return {blocks.width, blocks.height, TextureFormat::RGBA32, Bytes(bytes, bytes + OffsetOf(blocks, 0, blocks.height))};
 }
 
 }  // namespace tinsel

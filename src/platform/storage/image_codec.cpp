@@ -46,7 +46,8 @@ spng_ihdr OpenPng(const Png& png, ByteView bytes) {
 }
 
 Bitmap DecodePng(ByteView bytes) {
-  const Png png(spng_ctx_new(0), spng_ctx_free);
+  // The checksums of the chunks cover the same data.
+  const Png png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
   const spng_ihdr header = OpenPng(png, bytes);
   spng_trns transparency{};
   const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ||
@@ -54,12 +55,15 @@ Bitmap DecodePng(ByteView bytes) {
                         spng_get_trns(png.get(), &transparency) == SPNG_OK;
 
   Bitmap picture = Blank(header.width, header.height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-  CheckPng(spng_decode_image(png.get(), picture.pixels.data(), picture.pixels.size(),
-                             hasAlpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8, SPNG_DECODE_TRNS));
+  CheckPng(spng_decode_image(png.get(), nullptr, 0, hasAlpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8,
+                             SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
 
-  const std::ptrdiff_t row = picture.pixels.size() / picture.height;
-  for (auto low = picture.pixels.begin(), high = picture.pixels.end() - row; low < high; low += row, high -= row) {
-    std::swap_ranges(low, low + row, high);
+  const std::size_t row = picture.pixels.size() / picture.height;
+  for (int result = SPNG_OK; result != SPNG_EOI;) {
+    spng_row_info next{};
+    CheckPng(spng_get_row_info(png.get(), &next));
+    result = spng_decode_row(png.get(), &picture.pixels.at((picture.height - 1 - next.row_num) * row), row);
+    if (result != SPNG_EOI) CheckPng(result);
   }
   return picture;
 }

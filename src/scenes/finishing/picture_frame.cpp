@@ -70,8 +70,7 @@ void BuildPictureFrame(Node root) {
   view.canvasContainer = root;
   for (const float margin : kMargins) {
     const std::string folder = fmt::format("Frames/{}/", view.styles.size());
-    view.styles.push_back(
-        {LoadSprite(folder + "corner"), LoadSprite(folder + "side"), LoadSprite(folder + "top"), margin});
+    view.styles.push_back({folder + "corner", folder + "side", folder + "top", margin});
   }
   for (Vec2 corner : {at::kTopLeft, at::kTopRight, at::kBottomLeft, at::kBottomRight}) AddQuarter(root, view, corner);
 }

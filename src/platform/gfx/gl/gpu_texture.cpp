@@ -26,20 +26,28 @@ void ClearFramebuffer(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Calls `use(firstRow, rows, texels)` for each band of a picture. A band stays in the processor's cache, where a
+/// second copy of the whole picture would also have to be found room for.
+void ForEachBand(Vec2i size, auto use) {
+  constexpr int kTexelsOfABand = 2 * kBlockSide * kMaxPictureSide;
+  const int bandRows = std::min(kTexelsOfABand / size.x / kBlockSide * kBlockSide, size.y);
+  std::vector<Color32> texels(bandRows * size.x);
+  for (int row = 0; row < size.y; row += bandRows) {
+    const int rows = std::min(bandRows, size.y - row);
+    use(row, rows, std::span(texels).first(rows * size.x));
+  }
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(Vec2i size, TextureFormat format) : size(size) {
-  Allocate(format, nullptr);
+  Allocate(format);
   Clear(kClear);
 }
 
 GpuTexture::GpuTexture(const Bitmap& bitmap) : size(bitmap.width, bitmap.height) {
-  // Blocks are opaque, so their pixels need no premultiplying.
-  if (bitmap.format == TextureFormat::DXT1) {
-    Allocate(bitmap.format, DecompressBlocks(bitmap).pixels.data());
-  } else {
-    Allocate(bitmap.format, ToTexels(bitmap).data());
-  }
+  Allocate(bitmap.format);
+  Write(0, 0, bitmap);
 }
 
 GpuTexture::~GpuTexture() {
@@ -48,17 +56,13 @@ GpuTexture::~GpuTexture() {
   spares->Give(texture, size);
 }
 
-void GpuTexture::Allocate(TextureFormat format, const void* texels) {
+void GpuTexture::Allocate(TextureFormat format) {
   texture = spares->Take(size);
   const bool isNew = !texture;
   if (isNew) glGenTextures(1, &texture);
   BindForChange(texture);
   Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (isNew) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  } else if (texels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  }
+  if (isNew) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 
   // Channels that the format lacks read the same whatever is drawn into them.
   const bool lacksColor = format == TextureFormat::Alpha8;
@@ -80,15 +84,23 @@ unsigned GpuTexture::Framebuffer() {
 
 void GpuTexture::Write(int x, int y, const Bitmap& part) {
   BindForChange(texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, ToTexels(part).data());
+  // Blocks are opaque, so their pixels need no premultiplying.
+  const auto unpack = part.format == TextureFormat::DXT1 ? DecompressRows : ToTexels;
+  ForEachBand({part.width, part.height}, [&](int row, int rows, std::span<Color32> texels) {
+    unpack(part, row, texels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, part.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  });
   reducedLevels = 0;
 }
 
 Bitmap GpuTexture::Read(TextureFormat format) {
-  Texels texels(std::size_t(size.x) * size.y);
+  Bitmap bitmap{size.x, size.y, format, Bytes(PictureBytes(size.x, size.y, format).value())};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  return FromTexels(texels, size.x, size.y, format);
+  ForEachBand(size, [&](int row, int rows, std::span<Color32> texels) {
+    glReadPixels(0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    FromTexels(texels, bitmap, row);
+  });
+  return bitmap;
 }
 
 void GpuTexture::Clear(Color color) {

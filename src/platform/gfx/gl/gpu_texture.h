@@ -35,7 +35,7 @@ class GpuTexture {
   void CopyToWindow(Vec2i position, Color surround);
 
  private:
-  void Allocate(TextureFormat format, const void* texels);
+  void Allocate(TextureFormat format);
   unsigned Framebuffer();
 
   std::shared_ptr<SpareTextures> spares = SpareTextures::Shared();

@@ -7,7 +7,7 @@
 namespace tinsel {
 namespace {
 
-constexpr std::size_t kMostTexels = 6 << 20;
+constexpr std::size_t kMostTexels = 3 << 20;
 constexpr std::size_t kFewestTexelsWorthKeeping = 256 * 256;
 
 std::size_t TexelsOf(Vec2i size) { return std::size_t(size.x) * size.y; }

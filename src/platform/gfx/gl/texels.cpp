@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gfx/block_compression.h"
-
 namespace tinsel {
 namespace {
 
 using Byte = std::uint8_t;
 
+/// Without a branch and within 16 bits, so that the compiler takes many texels at a step.
 Color32 Premultiplied(Color32 c) {
-  if (c.a == 255) return c;
-  if (c.a == 0) return {};
-  const auto scale = [&](int value) { return Byte((value * c.a + 127) / 255); };
+  const auto scale = [&](Byte value) { return Byte(std::uint16_t(value * c.a + 127) / 255); };
   return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
@@ -24,63 +21,53 @@ Color32 Straight(Color32 c) {
 }
 
 template <int kBytes>
-Texels Unpack(const Bitmap& bitmap, auto read) {
-  Texels texels(std::size_t(bitmap.width) * bitmap.height);
-  const Byte* from = bitmap.pixels.data();
+void Unpack(const Bitmap& bitmap, int firstRow, std::span<Color32> texels, auto read) {
+  const Byte* from = bitmap.pixels.data() + std::size_t(firstRow) * bitmap.width * kBytes;
   for (Color32& texel : texels) {
     texel = read(from);
     from += kBytes;
   }
-  return texels;
 }
 
 template <int kBytes>
-Bytes Pack(std::span<const Color32> texels, auto write) {
-  Bytes bytes(texels.size() * kBytes);
-  Byte* to = bytes.data();
+void Pack(std::span<const Color32> texels, Bitmap& bitmap, int firstRow, auto write) {
+  Byte* to = bitmap.pixels.data() + std::size_t(firstRow) * bitmap.width * kBytes;
   for (const Color32 texel : texels) {
     const Color32 ordered = write(texel);
     std::memcpy(to, &ordered, kBytes);
     to += kBytes;
   }
-  return bytes;
-}
-
-Bytes Pack(std::span<const Color32> texels, TextureFormat format) {
-  switch (format) {
-    case TextureFormat::Alpha8:
-      return Pack<1>(texels, [](Color32 c) { return Color32{c.a}; });
-    case TextureFormat::RGB24:
-      return Pack<3>(texels, [](Color32 c) { return c; });
-    case TextureFormat::ARGB32:
-      return Pack<4>(texels, [](Color32 c) {
-        c = Straight(c);
-        return Color32{c.a, c.r, c.g, c.b};
-      });
-    default:
-      return Pack<4>(texels, [](Color32 c) { return Straight(c); });
-  }
 }
 
 }  // namespace
 
-Texels ToTexels(const Bitmap& bitmap) {
+void ToTexels(const Bitmap& bitmap, int firstRow, std::span<Color32> texels) {
   switch (bitmap.format) {
     case TextureFormat::Alpha8:
-      return Unpack<1>(bitmap, [](const Byte* p) { return Color32{*p, *p, *p, *p}; });
+      return Unpack<1>(bitmap, firstRow, texels, [](const Byte* p) { return Color32{*p, *p, *p, *p}; });
     case TextureFormat::RGB24:
-      return Unpack<3>(bitmap, [](const Byte* p) { return Color32{p[0], p[1], p[2], 255}; });
+      return Unpack<3>(bitmap, firstRow, texels, [](const Byte* p) { return Color32{p[0], p[1], p[2], 255}; });
     case TextureFormat::ARGB32:
-      return Unpack<4>(bitmap, [](const Byte* p) { return Premultiplied({p[1], p[2], p[3], p[0]}); });
-    case TextureFormat::DXT1:
-      return ToTexels(DecompressBlocks(bitmap));
+      return Unpack<4>(bitmap, firstRow, texels, [](const Byte* p) { return Premultiplied({p[1], p[2], p[3], p[0]}); });
     default:
-      return Unpack<4>(bitmap, [](const Byte* p) { return Premultiplied({p[0], p[1], p[2], p[3]}); });
+      return Unpack<4>(bitmap, firstRow, texels, [](const Byte* p) { return Premultiplied({p[0], p[1], p[2], p[3]}); });
   }
 }
 
-Bitmap FromTexels(std::span<const Color32> texels, int width, int height, TextureFormat format) {
-  return {width, height, format, Pack(texels, format)};
+void FromTexels(std::span<const Color32> texels, Bitmap& bitmap, int firstRow) {
+  switch (bitmap.format) {
+    case TextureFormat::Alpha8:
+      return Pack<1>(texels, bitmap, firstRow, [](Color32 c) { return Color32{c.a}; });
+    case TextureFormat::RGB24:
+      return Pack<3>(texels, bitmap, firstRow, [](Color32 c) { return c; });
+    case TextureFormat::ARGB32:
+      return Pack<4>(texels, bitmap, firstRow, [](Color32 c) {
+        c = Straight(c);
+        return Color32{c.a, c.r, c.g, c.b};
+      });
+    default:
+      return Pack<4>(texels, bitmap, firstRow, [](Color32 c) { return Straight(c); });
+  }
 }
 
 }  // namespace tinsel

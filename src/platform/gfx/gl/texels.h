@@ -1,17 +1,18 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/core/bitmap.h"
 
+// Texels are pixels as the GPU holds them, whatever the texture's format: RGBA, premultiplied. Neither function takes a
+// block format.
+
 namespace tinsel {
 
-/// Pixels as the GPU holds them, whatever the texture's format: RGBA, premultiplied.
-using Texels = std::vector<Color32>;
+/// Fills `texels` from the bitmap, beginning at a row.
+void ToTexels(const Bitmap& bitmap, int firstRow, std::span<Color32> texels);
 
-Texels ToTexels(const Bitmap& bitmap);
-
-/// `format` may not be a block format.
-Bitmap FromTexels(std::span<const Color32> texels, int width, int height, TextureFormat format);
+/// Stores `texels` in the bitmap, beginning at a row.
+void FromTexels(std::span<const Color32> texels, Bitmap& bitmap, int firstRow);
 
 }  // namespace tinsel
