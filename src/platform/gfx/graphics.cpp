@@ -38,7 +38,11 @@ Rect Graphics::Letterbox(Vec2i windowSize) {
 
 void Graphics::DrawFrame(const TexturePtr& target) {
   Camera::OnBeforeRender();
-  const std::vector<Camera*> cameras = Camera::OfScreen();
+  std::vector<Camera*> cameras = Camera::OfScreen();
+  // Nothing shows of the cameras under one that clears.
+  const auto topClearing =
+      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return camera->ClearColor().has_value(); });
+  if (topClearing != cameras.rend()) cameras.erase(cameras.begin(), std::prev(topClearing.base()));
   if (cameras.empty() || !cameras.front()->ClearColor()) target->Clear(kBlack);
   for (Camera* camera : cameras) camera->DrawInto(target);
 }
