@@ -11,6 +11,10 @@
 // Mesa's software renderer loses some buffers of its own. A texture that we forgot would still be in its tables.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The driver's libraries keep thread-local blocks in the heap. The runtime that comes with GCC 12 takes a heap block
+// that starts 16 bytes into a page for one of the C library's own, reads its size from the heap's header, and the leak
+// checker then scans a range that begins near zero and crashes. What such blocks hold is the driver's alone.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 #include "desktop/heap.h"
