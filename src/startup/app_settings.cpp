@@ -90,7 +90,7 @@ void AppSettings::SetTimeFirstStartUpDateFormat(std::string_view packed) {
 }
 
 DateTime AppSettings::AppInstallDateTime() {
-  if (const auto stored = UnpackTime(TimeFirstStartUpDateFormat(), Time::UtcOffset())) return *stored;
+  if (const auto stored = UnpackTime(TimeFirstStartUpDateFormat())) return *stored;
   const DateTime now = Time::Now();
   SetTimeFirstStartUpDateFormat(PackLocalTime(now, Time::UtcOffset()));
   return now;

@@ -14,7 +14,8 @@ namespace tinsel {
 
 std::string PackLocalTime(DateTime local, std::chrono::milliseconds utcOffset);
 
-/// The local time; nothing unless the text is such a number and names a moment before the year 10000.
-std::optional<DateTime> UnpackTime(std::string_view text, std::chrono::milliseconds utcOffset);
+/// The local time of this run's clock, with the offset from UTC that held at that moment; nothing unless the text is
+/// such a number and names a moment before the year 10000.
+std::optional<DateTime> UnpackTime(std::string_view text);
 
 }  // namespace tinsel

@@ -86,8 +86,25 @@ TEST(VersionCode, IsOddInBetaBuilds) {
 TEST(PackedTime, HoldsUtcTicksUnderTheLocalMark) {
   // 1970 is 621355968000000000 ticks after the year 1.
   EXPECT_EQ(PackLocalTime(MakeDateTime(1970, 1, 1, 2), 2h), "-8602016068854775808");
-  EXPECT_EQ(UnpackTime("-8602016068854775808", 5h), MakeDateTime(1970, 1, 1, 5));
-  EXPECT_EQ(UnpackTime("621355968000000000", 5h), MakeDateTime(1970, 1, 1));
+  EXPECT_EQ(UnpackTime("-8602016068854775808"), MakeDateTime(1970, 1, 1));
+  EXPECT_EQ(UnpackTime("621355968000000000"), MakeDateTime(1970, 1, 1));
+}
+
+TEST(PackedTime, ComesBackWithTheOffsetOfItsOwnMoment) {
+  const char* const zone = std::getenv("TZ");
+  const std::optional<std::string> previous = zone ? std::optional<std::string>(zone) : std::nullopt;
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", /*overwrite=*/1);
+  tzset();
+  {
+    const SystemClock clock;
+    const Engine engine(clock, {});
+    // Packed in summer, read back in winter: still the hour that the clock on the wall showed then.
+    const std::string summer = PackLocalTime(MakeDateTime(2026, 7, 1, 14), 2h);
+    EXPECT_EQ(UnpackTime(summer), MakeDateTime(2026, 7, 1, 14));
+    EXPECT_EQ(Time::LocalOf(MakeDateTime(2026, 12, 1, 12)), MakeDateTime(2026, 12, 1, 13));
+  }
+  previous ? setenv("TZ", previous->c_str(), 1) : unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(AppSettingsTest, TheDayCountMovesOnlyAtAResume) {

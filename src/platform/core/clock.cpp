@@ -36,8 +36,9 @@ DateTime SystemClock::UtcNow() const {
   return DateTime{std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())};
 }
 
-DateTime SystemClock::Now() const {
-  const DateTime utc = UtcNow();
+DateTime SystemClock::Now() const { return LocalOf(UtcNow()); }
+
+DateTime SystemClock::LocalOf(DateTime utc) const {
   const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(utc.time_since_epoch()).count();
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -55,6 +56,7 @@ float Time::TimeScale() { return run->scale; }
 void Time::SetTimeScale(float scale) { run->scale = scale; }
 DateTime Time::Now() { return run->clock->Now(); }
 DateTime Time::UtcNow() { return run->clock->UtcNow(); }
+DateTime Time::LocalOf(DateTime utc) { return run->clock->LocalOf(utc); }
 
 void Time::Start(const Clock& clock) { run = RunTime{&clock, clock.Seconds(), clock.Seconds()}; }
 

@@ -15,6 +15,8 @@ class Clock {
   virtual double Seconds() const = 0;
   virtual DateTime UtcNow() const = 0;
   virtual DateTime Now() const = 0;
+  /// The local time at the moment `utc`, with the offset from UTC that held then.
+  virtual DateTime LocalOf(DateTime utc) const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -22,6 +24,7 @@ class SystemClock final : public Clock {
   double Seconds() const override;
   DateTime UtcNow() const override;
   DateTime Now() const override;
+  DateTime LocalOf(DateTime utc) const override;
 };
 
 /// A clock that moves only when told to. Its local time is UTC.
@@ -36,6 +39,7 @@ class VirtualClock final : public Clock {
   double Seconds() const override { return seconds; }
   DateTime UtcNow() const override { return Now(); }
   DateTime Now() const override;
+  DateTime LocalOf(DateTime utc) const override { return utc; }
 
  private:
   DateTime dateAtZero;
@@ -61,6 +65,7 @@ class Time {
   /// The local date and time.
   static DateTime Now();
   static DateTime UtcNow();
+  static DateTime LocalOf(DateTime utc);
   /// How far local time is ahead of UTC at present.
   static std::chrono::minutes UtcOffset() { return std::chrono::round<std::chrono::minutes>(Now() - UtcNow()); }
 
