@@ -105,30 +105,20 @@ void ZoomController::Zoom(Vec2 finger1, Vec2 finger2) {
   if (!pinch) return SetStartMultitouchValues(finger1, finger2);
 
   const float wanted = pinch->startScale * glm::distance(finger1, finger2) / pinch->startDistance;
-  if (wanted > MaxZoomFactor()) return PanAtMaximum(finger1, finger2);
-  panOnly = false;
 
-  // The drawing grows about the point between the fingers, and follows that point.
-  const float scale = std::max(wanted, MinZoomFactor());
+  // The drawing grows about the point that was between the fingers, and follows them with it.
+  const float scale = std::clamp(wanted, MinZoomFactor(), MaxZoomFactor());
   const Vec2 middle = MiddleOf(finger1, finger2);
   const Vec2 position = GetTransform().Position();
-  const Vec2 move = (position - middle) * (scale / CurrentZoomFactor().x - 1) + middle - pinch->lastMiddle;
+  const Vec2 move = (position - pinch->lastMiddle) * (scale / CurrentZoomFactor().x - 1) + middle - pinch->lastMiddle;
   Show({position + move, Vec2{scale}});
   if (std::abs(scale / pinch->startScale - 1) < ZoomEpsilonPushForce) pushForce = move;
 
   KeepWithinScreenBorders();
   pinch->lastMiddle = middle;
+  // At the maximum the fingers only move the drawing, and pinching in again zooms from where they are then.
+  if (wanted > MaxZoomFactor()) SetStartMultitouchValues(finger1, finger2);
   OnZoomChanged();
-}
-
-void ZoomController::PanAtMaximum(Vec2 finger1, Vec2 finger2) {
-  GetTransform().SetLocalScale(MaxZoomFactor());
-  SetStartMultitouchValues(finger1, finger2);
-  if (std::exchange(panOnly, true)) {
-    HandleSingleFingerDragging(MiddleOf(finger1, finger2));
-  } else {
-    SetStartDraggingPosition(MiddleOf(finger1, finger2));
-  }
 }
 
 void ZoomController::SetStartDraggingPosition(Vec2 fingerPosition) {

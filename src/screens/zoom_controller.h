@@ -77,13 +77,11 @@ class ZoomController : public Singleton<ZoomController> {
   void Show(const View& view);
   View SmallView(float drop);
   void ShrinkTo(const View& view, Action afterAnimation);
-  void PanAtMaximum(Vec2 finger1, Vec2 finger2);
   void KeepWithinScreenBorders();
 
   bool started = false;
   bool zooming = false;
   std::optional<Pinch> pinch;
-  bool panOnly = false;
   Vec2 grip{0, 0};  ///< From the container's local position to the panning finger.
   Vec2 lastKnownFingerPosition{0, 0};
   Vec2 pushForce{0, 0};

@@ -50,6 +50,22 @@ TEST_F(Zooming, ThePointBetweenTheFingersStaysUnderThem) {
   EXPECT_FLOAT_EQ(Scale(), 3);
 }
 
+TEST_F(Zooming, AFastPinchPastTheMaximumKeepsThePointBetweenTheFingersUnderThem) {
+  OpenSheet();
+  const Vec2 start = middle + Vec2{-200, -150};
+  const Vec2 spot = zoom->GetTransform().InverseTransformPoint(start);
+  struct Step {
+    Vec2 centre;
+    float distance, scale;
+  };
+  const Step steps[] = {{start, 50, 1}, {start, 1000, 7}, {start + Vec2{20, 10}, 1200, 7}, {start, 600, 3.5f}};
+  for (const Step& step : steps) {
+    PinchStep(step.centre, step.distance);
+    EXPECT_FLOAT_EQ(Scale(), step.scale) << step.distance;
+    EXPECT_THAT(zoom->GetTransform().TransformPoint(spot), IsAt(step.centre)) << step.distance;
+  }
+}
+
 TEST_F(Zooming, AtTheMaximumAPinchPansAndAtTheMinimumTheDrawingIsBackInPlace) {
   OpenSheet();
   for (float distance : {50, 400}) PinchStep(middle, distance);
