@@ -162,6 +162,7 @@ void DrawerMain::MarkSaved() {
 void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringCombiner) {
   Log::Info("Undo: Add to undo");
   undoStack.push_back(std::move(action));
+  ++undoPushes;
   OnAddToUndoStack();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }

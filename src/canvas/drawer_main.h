@@ -90,6 +90,8 @@ class DrawerMain : public Singleton<DrawerMain> {
   void UndoLastDraw();
   /// The oldest entry first.
   std::vector<UndoStackObject>& UndoStack() { return undoStack; }
+  /// How many entries have ever been pushed; the stack itself shrinks when old entries are flattened.
+  std::size_t UndoPushes() const { return undoPushes; }
 
   void ClearCanvas();
   /// Asks the user, unless the canvas is clear already.
@@ -128,6 +130,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   bool boolSaveNecessary = false;
   std::map<std::string, int> sortingOrder;
   std::vector<UndoStackObject> undoStack;
+  std::size_t undoPushes = 0;
   TouchArbiter arbiter{*this};
 };
 

@@ -204,6 +204,7 @@ void TouchArbiter::Stroke(const Finger& finger) {
 
 void TouchArbiter::BeginStroke() {
   if (std::exchange(touch.boolBeginDrawn, true)) return;
+  pushesBeforeStroke = drawer.UndoPushes();
   IDrawer& tool = drawer.ActiveDrawer();
   tool.DrawBegin(touchBeginPosition, drawer.SortingOrder()[tool.SortingLayer()]);
   ++drawer.SortingOrder()[tool.SortingLayer()];
@@ -214,7 +215,9 @@ void TouchArbiter::FinishOpenStroke() {
   touch = {};
   drawer.ActiveDrawer().DrawEnd();
   if (drawer.ActiveDrawingMode() == DrawingModes::line) AnalyticsHandler::SetLineToolUsed(true);
-  drawer.MarkDrawnOn();
+  // Every change of the picture can be undone, so a stroke that left no entry, such as a fill on a line, changed
+  // nothing.
+  if (drawer.UndoPushes() != pushesBeforeStroke) drawer.MarkDrawnOn();
 }
 
 void TouchArbiter::CancelOpenStroke() {

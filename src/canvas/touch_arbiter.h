@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/geometry.h"
 
 namespace tinsel {
@@ -66,6 +68,7 @@ class TouchArbiter {
   float timeStartTouch = 0;
   float timeEndTouch = -1;
   float momentFirstTouch = 0;
+  std::size_t pushesBeforeStroke = 0;
 };
 
 }  // namespace tinsel

@@ -1,6 +1,5 @@
 #include "colouring_ui/color_picker_view.h"
 
-#include "canvas/drawer_main.h"
 #include "colouring_ui/after_advert.h"
 #include "colouring_ui/colours/specific_color_button.h"
 #include "platform/ui/color_picker.h"
@@ -15,7 +14,6 @@ Routine ColorPickerView::SetColorInNextFrame(Color color) {
 
 void ColorPickerView::ApplyColor() {
   AfterAdvert(InterstitialMoments::ColorPickerClose, [this] {
-    DrawerMain::Instance()->SetBoolSaveNecessary(true);
     if (*HandleColorPicked) (*HandleColorPicked)(picker->CurrentColor());
     PopupController::Instance()->PUView->tryCloseCurrentlyOpenPopup();
     SpecificColorButtonController::DeactivateAllSpecificButtons();

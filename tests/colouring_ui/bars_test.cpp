@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "canvas/area_counter.h"
 #include "canvas/fill_drawer.h"
 #include "colouring_ui/tool_buttons.h"
@@ -33,6 +35,36 @@ TEST_F(ColouringTest, ProgressFollowsTheFillsComesBackWithTheWorkAndStaysInItsFr
   EXPECT_FLOAT_EQ(shown(), 0.05f);
   for (int i = 0; i < 2000; ++i) FillDrawer::OnNewAreaFill();
   EXPECT_FLOAT_EQ(shown(), 1);
+}
+
+TEST_F(ColouringTest, OnlyAChangeOfThePictureMakesHomeAskToSave) {
+  const struct {
+    const char* touch;
+    std::function<void()> make;
+    bool changes;
+  } cases[] = {
+      {"a fill of a cell", [&] { Paint(1, 1); }, true},
+      {"a fill where two lines cross", [&] { TapCanvas(*driver, CanvasPixelOfPage(Vec2i{kCell})); }, false},
+      {"a colour of the picker",
+       [&] {
+         Press({"CustomColor", "ApplyColor"});
+       },
+       false},
+  };
+  StartOnGrid();
+  for (const auto& [touch, make, changes] : cases) {
+    make();
+    EXPECT_EQ(Drawer().BoolSaveNecessary(), changes) << touch;
+    EXPECT_EQ(Drawer().BoolCanvasClear(), !changes) << touch;
+    Tap("Home");
+    driver->Wait(1);
+    EXPECT_EQ(driver->CanTouch("Yes"), changes) << touch;
+    if (changes) Tap("No");
+    driver->Wait(2);
+    EXPECT_EQ(State().screen, "index") << touch;
+    OpenPage(*driver, "grid");
+  }
+  EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().empty());
 }
 
 TEST_F(ColouringTest, ANewPageStartsWithTheDefaultStyleAndAnUnknownScenarioIsTheFirst) {
