@@ -5,6 +5,7 @@
 #include "canvas/current_drawing_model.h"
 #include "canvas/fill_drawer.h"
 #include "library/coloring_page_model.h"
+#include "library/saving/work_names.h"
 #include "platform/scene/tweens.h"
 #include "platform/ui/image.h"
 
@@ -60,11 +61,16 @@ void ProgressbarController::ResetProgressBar(const ColoringPagePtr& coloringPage
                                    ? fmt::format("{}, number of ares = {}", numberOfAreasColored, numberOfAreas)
                                    : std::to_string(numberOfAreas);
     Log::Info("[][][] is saved drawing in topbarprogress: {}, name  = {}", counts, name);
-  } else {
+  }
+  // A work saved before its first fill has stored no count: it has its page's, like a fresh page.
+  if (numberOfAreas <= 0) {
     const AreaCounts& table =
         coloringPage->IsCreatedMandala() ? AreaCounter::AreaCountCreatedPages() : AreaCounter::AreaCountBakedPages();
-    const auto entry = table.find(name);
+    const auto entry = table.find(WithoutSaveStamp(name));
     numberOfAreas = entry == table.end() ? 0 : entry->second;
+    // Nor may it have kept the count of the fills that followed, but it has kept their marks.
+    if (saved.AreasMarkedAsColoredPixelIDs)
+      numberOfAreasColored = std::max(numberOfAreasColored, int(saved.AreasMarkedAsColoredPixelIDs->size()));
     Log::Info("[][][] areas: {}, colored: {}, name  = {}", numberOfAreas, numberOfAreasColored, name);
   }
 

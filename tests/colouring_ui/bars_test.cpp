@@ -37,6 +37,31 @@ TEST_F(ColouringTest, ProgressFollowsTheFillsComesBackWithTheWorkAndStaysInItsFr
   EXPECT_FLOAT_EQ(shown(), 1);
 }
 
+TEST_F(ColouringTest, AWorkSavedBeforeItsFirstFillShowsItsProgressLikeAnyOther) {
+  constexpr char kPage[] = "folio_41000101";
+  StartOnGrid();
+  GoHome();
+  OpenPage(*driver, kPage);
+  const auto shown = [&] {
+    return Part("Progress").Object().ActiveInHierarchy() ? Part("Filled").GetTransform().AnchorMax().x : 0.f;
+  };
+  const float one = 0.95f / AreaCounter::GetAreaCount(kPage);
+  ChooseTool("ToolLine");
+  DragOnCanvas({{300, 300}, {500, 300}});
+  const std::string work = GoHome();
+
+  OpenWork(work);
+  EXPECT_FLOAT_EQ(shown(), 0.05f);
+  ChooseTool("ToolFill");
+  TapCanvas(*driver, {4, 4});
+  EXPECT_FLOAT_EQ(shown(), 0.05f + one);
+  // As a work keeps them that was filled while its bar was hidden.
+  Drawing().CurrentDrawinSaveData.FillAreas = Drawing().CurrentDrawinSaveData.FillAreasColored = 0;
+  GoHome();
+  OpenWork(work);
+  EXPECT_FLOAT_EQ(shown(), 0.05f + one) << "the fill has kept its mark";
+}
+
 TEST_F(ColouringTest, OnlyAChangeOfThePictureMakesHomeAskToSave) {
   const struct {
     const char* touch;
