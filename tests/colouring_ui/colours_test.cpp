@@ -117,5 +117,41 @@ TEST_F(ColouringTest, TheHistoryHoldsEightColoursAndAHoldReplacesOne) {
   EXPECT_TRUE(driver->CanTouch("AddSwatch"));
 }
 
+TEST_F(ColouringTest, TheHistoryOfAWorkKeepsItsColoursInTheirOrder) {
+  StartOnGrid();
+  // Each colour added comes next to the plus button.
+  for (const char* color : {"Color1", "Color2", "Color3"}) Press({color, "AddSwatch"});
+  const auto colors = [&] {
+    std::vector<Color> shown;
+    for (const Rect& swatch : Swatches()) {
+      driver->Tap(swatch.Center());
+      shown.push_back(State().color);
+    }
+    return shown;
+  };
+  std::vector<Color> wanted = colors();
+  ASSERT_EQ(wanted.size(), 3);
+  Paint(0, 0);
+  const std::string work = GoHome();
+
+  for (int row = 1; row <= 2; ++row) {
+    OpenWork(work);
+    EXPECT_EQ(colors(), wanted) << "opening " << row;
+    Paint(0, row);
+    GoHome();
+  }
+
+  OpenWork(work);
+  Press({"Color7", "AddSwatch"});
+  wanted.insert(wanted.begin(), State().color);
+  Press({"Color8"});
+  driver->Hold(Swatches().back().Center(), 0.7);
+  wanted.back() = State().color;
+  EXPECT_FALSE(Drawer().BoolSaveNecessary()) << "the history is kept without a save";
+  GoHome();
+  OpenWork(work);
+  EXPECT_EQ(colors(), wanted);
+}
+
 }  // namespace
 }  // namespace tinsel

@@ -33,6 +33,7 @@ void SwatchColorButtonView::OnReleaseButton() {
   if (Time::RealtimeSinceStartup() - timeButtonPressed < TIME_LONG_PRESS) return MakeActive();
   if (controller->ActivateColorIfAlreadyPresent()) return;
   SetColorToColor(DrawerMain::Instance()->CurColor());
+  controller->HistoryChanged();
   MakeActive();
   Report("Replace_Color");
 }

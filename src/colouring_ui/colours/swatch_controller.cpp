@@ -1,6 +1,7 @@
 #include "colouring_ui/colours/swatch_controller.h"
 
 #include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
 #include "canvas/eye_dropper.h"
 #include "colouring_ui/color_picker_view.h"
@@ -30,7 +31,9 @@ void SwatchController::Awake() {
   timeStampLastAdd = Time::RealtimeSinceStartup();
   DrawerMain::OnClearColoringPage.Add(this, &SwatchController::ClearSwatches);
   Coloring::OnStartNewDrawing.Add(this, &SwatchController::AddSwatchColorsForSavedPage);
-  SaveLoad::OnColoringSaved.Add(this, [this](const std::string& path, auto&, auto&) { SaveSwatchColors(path); });
+  SaveLoad::OnColoringSaved.Add(this, [this](const std::string& path, auto&, auto&) {
+    SaveSwatchColors(KellixIO::RemovePathFromFilePath(path));
+  });
   EyeDropper::OnColorPickedByEyedropper.Add(this, &SwatchController::handleColorChangedByOtherMethod);
   MainColorSelectorController::OnChangeSpecificColor.Add(this, UnmarkSwatch);
   ColorPickerView::OnColorPickedFromPicker.Add(this, UnmarkSwatch);
@@ -44,6 +47,7 @@ void SwatchController::HandlePlusButtonClick() {
   if (ActivateColorIfAlreadyPresent() || !IsPlusButtonVisible()) return;
 
   CreateSwatch(DrawerMain::Instance()->CurColor()).MakeActive();
+  HistoryChanged();
   if (IsPlusButtonVisible()) {
     for (const auto& swatch : allSwatchButtons) SwatchView::Slide(swatch->GetTransform(), 1);
     swatchView->MoveContainerToLeft();
@@ -90,11 +94,19 @@ void SwatchController::ClearSwatches() {
   swatchView->ResetSwatchBar();
 }
 
-void SwatchController::SaveSwatchColors(const std::string& workPath) const {
+void SwatchController::SaveSwatchColors(const std::string& workName) const {
   if (allSwatchButtons.empty()) return;
   std::vector<Color32> colors;
   for (const auto& swatch : allSwatchButtons) colors.push_back(swatch->ThisButtonColor());
-  Preferences::SetString(ColorHistoryKey(KellixIO::RemovePathFromFilePath(workPath)), FormatColorHistory(colors));
+  Preferences::SetString(ColorHistoryKey(workName), FormatColorHistory(colors));
+}
+
+void SwatchController::HistoryChanged() const {
+  // A work whose files are in place would otherwise lose the colour unless something else called for a save. A
+  // fresh page has no name yet; its first save stores the history.
+  const auto& drawing = Coloring::CurrentDrawing();
+  if (drawing && !drawing->IsIncomplete && drawing->ColoringPage && drawing->ColoringPage->IsSavedDrawing())
+    SaveSwatchColors(drawing->ColoringPage->Name);
 }
 
 void SwatchController::AddSwatchColorsForSavedPage(const ColoringPagePtr& model) {
@@ -105,8 +117,10 @@ void SwatchController::AddSwatchColorsForSavedPage(const ColoringPagePtr& model)
   if (full) colors.resize(MAX_SWATCHES_ALLOWED);
 
   SwatchPlusButton->Object().SetActive(!full);
-  int slot = full ? 0 : 1;
-  for (Color32 color : colors) CreateSwatch(Color::From(color)).SetPositionOnIndexedPosition(slot++);
+  // Each swatch made goes before the others, so the last comes first.
+  const int firstSlot = full ? 0 : 1;
+  for (int i = std::ssize(colors) - 1; i >= 0; --i)
+    CreateSwatch(Color::From(colors[i])).SetPositionOnIndexedPosition(firstSlot + i);
   swatchView->SetViewForNumberOfSwatches(static_cast<int>(colors.size()), !full);
 }
 

@@ -27,6 +27,8 @@ class SwatchController : public Component {
   /// Selects the swatch that has the current colour, and answers whether there is one.
   bool ActivateColorIfAlreadyPresent();
   bool IsPlusButtonVisible() const { return std::ssize(allSwatchButtons) < MAX_SWATCHES_ALLOWED; }
+  /// A colour was added or replaced: the history of a saved work is stored at once, as nothing else may save it.
+  void HistoryChanged() const;
 
  private:
   void Awake() override;
@@ -34,7 +36,7 @@ class SwatchController : public Component {
   SwatchColorButtonView* Find(Color color) const;
   void handleColorChangedByOtherMethod(Color color);
   void ClearSwatches();
-  void SaveSwatchColors(const std::string& workPath) const;
+  void SaveSwatchColors(const std::string& workName) const;
   void AddSwatchColorsForSavedPage(const ColoringPagePtr& model);
 
   std::vector<Ref<SwatchColorButtonView>> allSwatchButtons;  ///< The one made last comes first.
