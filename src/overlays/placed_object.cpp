@@ -49,7 +49,8 @@ SceneObject* PlacedObject::ParentOfHitOn(std::string_view layer) {
 }
 
 void PlacedObject::SelectByTouchOrHold() {
-  InputKeyManager::OnTouchHoldToSelect.Add(this, &PlacedObject::OnTouchHoldStampToSelect);
+  // On what is selected already, a hold would switch to the tool that is active, which lets go and takes it up again.
+  if (!isEditing) InputKeyManager::OnTouchHoldToSelect.Add(this, &PlacedObject::OnTouchHoldStampToSelect);
   ActivateEditMode(false);
 }
 

@@ -179,6 +179,22 @@ TEST_F(OverlayTest, WithAnotherToolOnlyAHoldSelectsAlsoWhereATextLiesOnAStamp) {
   EXPECT_EQ(Keyboard::Text(), "Ho ho");
 }
 
+TEST_F(OverlayTest, AHoldOnTheSelectedTextKeepsItSelectedWithItsKeyboardAndBar) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "Ho ho");
+  Tap("TextColor");
+  Tap("TextKeyboard");
+  const int steps = State().undo;
+  const Vec2 to = CentreOf(text) - Vec2{0, 100};
+  driver->Wait(0.4);
+  driver->Drag({CentreOf(text), to}, 1);
+  EXPECT_EQ(SelectedText(), &text);
+  EXPECT_TRUE(Keyboard::IsVisible());
+  EXPECT_TRUE(driver->CanTouch("Color3"));
+  EXPECT_LT(glm::distance(CentreOf(text), to), 0.1f);
+  EXPECT_EQ(State().undo, steps) << "no step before it is let go";
+}
+
 TEST_F(OverlayTest, LosingTheFocusLetsGoAtOnceAndKeepsTheChangeUnlessTheKeyboardIsOpen) {
   StartOnGrid();
   const auto lookAway = [&] { driver->GetApp().SetFocus(false), driver->Step(2), driver->GetApp().SetFocus(true); };
