@@ -237,13 +237,15 @@ void TouchArbiter::PlaceStampOrText(const Finger& finger) {
             : texts.DeactivateEditModeIfClickedOutsideTextInEditMode(finger.position);
   } else if (finger.held) {
     distance = glm::distance(touchBeginPosition, finger.position);
-    if (isStamp ? stamps.IsStampDragable() : texts.IsTextDragable()) {
-      isStamp ? stamps.SetPosition(finger.position) : texts.SetPosition(finger.position);
-      touch.boolDragging = true;
-    } else if ((isStamp ? stampMotherTouched : textMotherTouched) && !DrawerMain::RaycastGameUI()) {
+    // What a finger brings from the panel is new, whatever is selected; it is that which is dragged on.
+    if ((isStamp ? stampMotherTouched : textMotherTouched) && !touch.boolDrawing) {
+      if (DrawerMain::RaycastGameUI()) return;
       drawer.ActiveDrawer().DrawBegin(finger.position, 1);
       touch.boolDrawing = true;
       drawer.MarkDrawnOn();
+    } else if (isStamp ? stamps.IsStampDragable() : texts.IsTextDragable()) {
+      isStamp ? stamps.SetPosition(finger.position) : texts.SetPosition(finger.position);
+      touch.boolDragging = true;
     }
   } else if (finger.up) {
     if (isStamp) Log::Info("Handle: Stamp action");

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// The same journeys zoomed out and zoomed in.
 class OverlayJourney : public OverlayTest, public testing::WithParamInterface<float> {
@@ -123,6 +124,19 @@ TEST_P(OverlayJourney, DraggingOutOfAPanelPlacesOneObjectUnderTheFingerAndLeaves
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayZoom, OverlayJourney, testing::Values(1.f, 2.f));
+
+TEST_F(OverlayTest, AFontDraggedOutWhileATextIsSelectedMakesANewTextAndLeavesTheOtherInPlace) {
+  StartOnGrid();
+  TextObject& first = AddText(InView(0.5f, 0.8f), "One");
+  const Frame placed = FrameOf(first);
+  DragOut("Lobster", InView(0.3f, 0.3f));
+  EXPECT_EQ(FrameOf(first), placed);
+  EXPECT_THAT(Placed(), SizeIs(2));
+  const TextObject& second = *Ref(SelectedText());
+  EXPECT_LT(glm::distance(CentreOf(second), InView(0.3f, 0.3f)), 0.1f);
+  EXPECT_EQ(second.FontAsset().Name(), "Lobster");
+  EXPECT_TRUE(Keyboard::IsVisible());
+}
 
 TEST_F(OverlayTest, InTheOlderLayoutTooScrollingPlacesNothingAndATapReachesTheLastStampAndFont) {
   ConfigureRemote(R"({"ui_version_for_coloring": "UI2020", "active_individual_stamp_sequence_scenario": 3})");
