@@ -55,8 +55,11 @@ void TextManager::DeactivateTextEditMode(bool /*pTappedGreenButtonInToolset*/, b
   const auto text = std::exchange(textInEditMode, nullptr);
   if (!text) return;
   canOpenKeyboard = false;
-  LastTextFontMode = text->FontMode();
-  if (fontPanel) fontPanel->SetNewFontButtonBackground(std::nullopt);
+  if (fontPanel) {
+    // The next text may be in any font, whatever letters this one had.
+    fontPanel->ShowContent(false);
+    fontPanel->SetNewFontButtonBackground(std::nullopt);
+  }
   text->DeactivateEditModeByController(animation);
 }
 

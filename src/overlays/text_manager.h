@@ -37,9 +37,6 @@ class TextManager : public Singleton<TextManager> {
 
   /// Of the font cell that was pressed last.
   Font activeFont;
-  /// The mode in which a new text starts.
-  FontSelectionMode LastTextFontMode = FontSelectionMode::Latin;
-  bool IsLastTextNonLatin() const { return LastTextFontMode == FontSelectionMode::NonLatin; }
 
   /// Makes a new text in `activeFont` and selects it. The position (0, 0) stands for the usual place.
   void InstantiateText(Vec2 pPosition, Color pColor);

@@ -39,7 +39,8 @@ Vec2 TextObject::DefaultSize() {
 
 void TextObject::SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view pFontName) {
   latinFont = Texts().GetFont(pFontName, false);
-  SetFontMode(!Texts().IsLastTextNonLatin());
+  // It starts in the letters of the cell that it came from.
+  SetFontMode(pFontName != Texts().nonLatinFont.Name());
   textField->SetColor(pColor);
   textField->SetText(ExampleText());
   SetTextAndToolRectToCustomSize(DefaultSize());
@@ -196,7 +197,7 @@ void TextObject::SetFontStyle(TextStyle style) {
 void TextObject::SetFontOutlineWidth(float pWidth) { textField->SetOutlineWidth(pWidth); }
 
 void TextObject::SetFontMode(bool pLatin) {
-  Texts().LastTextFontMode = fontMode = pLatin ? FontSelectionMode::Latin : FontSelectionMode::NonLatin;
+  fontMode = pLatin ? FontSelectionMode::Latin : FontSelectionMode::NonLatin;
   ShowFont();
 }
 

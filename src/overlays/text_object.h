@@ -34,7 +34,6 @@ class TextObject : public PlacedObject {
   /// Nothing of it can be seen.
   bool IsBlank() const;
   bool IsNonLatin() const { return fontMode == FontSelectionMode::NonLatin; }
-  FontSelectionMode FontMode() const { return fontMode; }
   Font FontAsset() const;
 
   // For its manager.

@@ -283,6 +283,15 @@ TEST_F(OverlayTest, OtherScriptsTakeTheNonLatinFontForAsLongAsTheyLast) {
   EXPECT_TRUE(driver->CanTouch("Lobster"));
 }
 
+TEST_F(OverlayTest, OnceATextInOtherLettersIsLetGoTheNextMayHaveAnyFont) {
+  StartOnGrid();
+  AddText(InView(0.5f, 0.7f), "Ёж");
+  LetGo();
+  Tap("Lobster");
+  EXPECT_EQ(Ref(SelectedText())->FontAsset().Name(), "Lobster");
+  EXPECT_TRUE(driver->CanTouch("Comfortaa"));
+}
+
 TEST_F(OverlayTest, TheButtonBarStaysWithinReachAtTheTopAndAtTheBottom) {
   StartOnGrid();
   TextObject& text = AddText(InView(0.5f, 0.5f), "Ho ho");
