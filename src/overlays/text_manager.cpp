@@ -6,8 +6,19 @@
 #include "overlays/text_object.h"
 #include "platform/scene/application.h"
 #include "platform/scene/keyboard.h"
+#include "screens/popup_controller.h"
+#include "screens/popup_screen.h"
 
 namespace tinsel {
+namespace {
+
+/// A popup of either kind lies over the canvas.
+bool IsCanvasCovered() {
+  const auto popups = PopupController::Instance();
+  return PopupScreen::IsAnyOpen() || (popups && popups->PUView->IsPopupShown());
+}
+
+}  // namespace
 
 void TextManager::Start() {
   DrawerMain::OnChangeDrawingTool.Add(this, [this] { DeactivateTextEditMode(false, true); });
@@ -91,7 +102,8 @@ void TextManager::OpenKeyBoardAfterInstantiated() {
 
 void TextManager::HandleKeyboardInput() {
   if (!textToShow) return;
-  if (Keyboard::IsVisible()) return ReadKeyboard();
+  // A popup ends the typing, or the keys would go on into the text below it.
+  if (Keyboard::IsVisible() && !IsCanvasCovered()) return ReadKeyboard();
   if (FinishTyping()) textInEditMode->DeleteActiveText();
 }
 

@@ -267,6 +267,20 @@ TEST_F(OverlayTest, TheKeyboardBelongsToOneTextAndDeletesItWhenLeftBlank) {
   EXPECT_EQ(first.ParsedText(), "One");
 }
 
+TEST_F(OverlayTest, APopupOverTheCanvasEndsTheTypingAndKeepsWhatWasTyped) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "Ho");
+  Tap("TextKeyboard");
+  Keyboard::SetText("Ho ho");
+  Tap("Home");
+  EXPECT_FALSE(Keyboard::IsVisible());
+  Keyboard::SetText("Ho ho ho");
+  driver->Step(2);
+  EXPECT_EQ(text.ParsedText(), "Ho ho");
+  Tap("Yes");
+  EXPECT_EQ(State().screen, "index");
+}
+
 TEST_F(OverlayTest, OtherScriptsTakeTheNonLatinFontForAsLongAsTheyLast) {
   StartOnGrid();
   TextObject& text = AddText(InView(0.5f, 0.5f), "Hi", "Kaushan Script");
