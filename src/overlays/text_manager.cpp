@@ -90,8 +90,8 @@ void TextManager::SetPosition(Vec2 pPosition) {
 
 void TextManager::OpenKeyBoard() {
   if (!textInEditMode || textToShow) return;
-  // The example stays in view until the first key changes the keyboard's text.
-  const std::string text = textInEditMode->ParsedText();
+  // The example stays in view until the first key changes the keyboard's text. Tags stay, lest the first key drop them.
+  const std::string& text = textInEditMode->Text();
   textToShow = text == TextObject::ExampleText() ? "" : text;
   Keyboard::Open(*textToShow);
 }

@@ -73,10 +73,13 @@ TextSaveObject TextObject::ToSaveObject(int sortingOrder) const {
           .color = ColorText(textField->GetColor()),
           .font = std::string(FontAsset().Name()),
           .fontStyle = std::string(StyleText(textField->Style())),
-          .text = ParsedText(),
+          // A plain text, which is what older works hold, is its own typed form.
+          .text = Text(),
           .isNonLatin = IsNonLatin(),
           .sortingOrder = sortingOrder};
 }
+
+const std::string& TextObject::Text() const { return textField->Text(); }
 
 std::string TextObject::ParsedText() const { return textField->ParsedText(); }
 

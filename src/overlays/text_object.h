@@ -29,6 +29,8 @@ class TextObject : public PlacedObject {
   /// Its saved form, at that place among the stamps and texts.
   TextSaveObject ToSaveObject(int sortingOrder) const;
 
+  /// The text as it was typed, with any tags, which are drawn.
+  const std::string& Text() const;
   /// The text without its tags.
   std::string ParsedText() const;
   /// Nothing of it can be seen.

@@ -19,7 +19,7 @@ struct TextSaveObject {
   std::string color;  ///< "r/g/b/a", each from 0 to 1.
   std::optional<std::string> font;
   std::string fontStyle;  ///< "Normal", "Bold", "Italic", "Underline", or the number of a combination.
-  std::string text;
+  std::string text;       ///< As typed: the tags that it may hold are drawn.
   bool isNonLatin = false;
   int sortingOrder = 0;  ///< The place among the texts and stamps together, from 0.
 

@@ -1,3 +1,4 @@
+#include "platform/scene/keyboard.h"
 #include "platform/ui/label.h"
 #include "support/overlay_test.h"
 
@@ -74,6 +75,23 @@ TEST_F(OverlaySaving, APictureShowsNeitherHandlesNorTheBounceOfLettingGo) {
   for (const Bitmap* picture : {&withTextSelected, &withStampSelected, &bouncing}) {
     EXPECT_EQ(DifferingBytes(*picture, atRest), 0);
   }
+}
+
+TEST_F(OverlaySaving, TagsComeBackAsTheyWereTypedAndAsTheyWereSeen) {
+  StartOnGrid();
+  const std::string typed = "<color=#00ff00>Ho</color> <b>ho</b>";
+  AddText(InView(0.5f, 0.5f), typed);
+  LetGo();
+  driver->Wait(1);
+  const Bitmap picture = Pictures().second;
+
+  OpenWork(GoHome());
+  TextObject& text = *Ref(Placed<TextObject>().at(0));
+  EXPECT_EQ(DifferingBytes(Pictures().second, picture), 0);
+  Tap("ToolText");
+  Select(text);
+  Tap("TextKeyboard");
+  EXPECT_EQ(Keyboard::Text(), typed);
 }
 
 TEST_F(OverlaySaving, TheOlderXmlFilesComeBackWhole) {
