@@ -13,18 +13,14 @@
 #include "colouring_ui/styles/extend_bar_view.h"
 #include "colouring_ui/tool_selector_view.h"
 #include "colouring_ui/ui2020_main_controller.h"
-#include "foundation/vantors_transform_helper.h"
 #include "library/coloring_page_model.h"
-#include "platform/scene/application.h"
+#include "platform/ui/layout.h"
 #include "screens/popup_controller.h"
 #include "screens/window_manager.h"
 #include "startup/remote_settings.h"
 
 namespace tinsel {
 namespace {
-
-/// How far the undo button rises, in units, for a bar as high as the screen.
-constexpr float kUndoRise = 100;
 
 bool CanErase(DrawingModes mode) { return mode == DrawingModes::fill || mode == DrawingModes::line; }
 
@@ -76,12 +72,18 @@ void BottomBarController::SetGuiForCurrentDrawingMode(DrawingModes mode) {
   if (backButton) backButton->SetActive(up);
 }
 
+// The button keeps the room between its place and the bar's upper edge that it has with the colours. Where the bar does
+// not grow, or takes that place up with it, the button stays in its row.
 void BottomBarController::MoveUndoButtonUp(bool up) {
   if (IsUI2021) return;
   Transform& undo = undoButton->GetTransform();
   if (!undoStartPosition) undoStartPosition = undo.AnchoredPosition();
-  const float barHeight = VantorsTransformHelper::GetTransformHeight(*rtBottomBar, true) / Screen::Height();
-  undo.SetAnchoredPosition(*undoStartPosition + Vec2{0, up ? barHeight * kUndoRise : 0});
+  Layout::ForceLayout();
+  const Transform& place = *undo.Parent();
+  const float room = place.WorldRect().y - rtBottomBar->WorldRect().Max().y;
+  if (!up) undoRoomAboveBar = room;
+  const float lift = up ? std::max(0.f, undoRoomAboveBar.value_or(room) - room) : 0;
+  undo.SetAnchoredPosition(*undoStartPosition + Vec2{0, lift / place.LossyScale().y});
 }
 
 void BottomBarController::ShowBarForTextTool(std::string_view bar) {

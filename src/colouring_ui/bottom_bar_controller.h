@@ -55,6 +55,8 @@ class BottomBarController : public Singleton<BottomBarController> {
   void SetErasing(bool on);
 
   std::optional<Vec2> undoStartPosition;
+  /// In world units, with the colours on show.
+  std::optional<float> undoRoomAboveBar;
   Ref<SwatchColorButtonView> activatedSwatchButtonBeforeEraser;
   Ref<RainbowButtonView> currentRainbowButton;
   bool isColorPickingMethodSet = false;

@@ -148,6 +148,19 @@ TEST_P(LayoutsTest, ABlankSheetHasNoFillToolUntilAPageIsOpenAgain) {
   EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::fill);
 }
 
+TEST_P(LayoutsTest, TheUndoButtonKeepsItsPlaceInTheRowWithStampsAndTexts) {
+  StartOnGrid();
+  Paint(0, 0);
+  const Node row = Part("ToolRow");
+  const auto place = [&] { return row.Find("Undo").GetTransform().WorldRect(); };
+  const Rect withColours = place();
+  ASSERT_TRUE(row.GetTransform().WorldRect().Contains(withColours.Center()));
+  for (const char* tool : {"ToolStamp", "ToolText", "ToolFill"}) {
+    ChooseTool(tool);
+    EXPECT_FLOAT_EQ(place().y, withColours.y) << tool;
+  }
+}
+
 TEST_P(LayoutsTest, ControlsAreLargeKeepOffThePictureAndNeverPaint) {
   for (const Vec2i& screen : {Vec2i{450, 1000}, Vec2i{625, 1000}}) {
     options.engine.screen = screen;
