@@ -12,7 +12,6 @@
 #include "colouring_ui/colours/swatch_color_button_view.h"
 #include "colouring_ui/styles/extend_bar_view.h"
 #include "colouring_ui/tool_selector_view.h"
-#include "colouring_ui/ui2020_main_controller.h"
 #include "library/coloring_page_model.h"
 #include "platform/ui/layout.h"
 #include "screens/popup_controller.h"
@@ -98,15 +97,6 @@ void BottomBarController::ShowBarForTextTool(std::string_view bar) {
 }
 
 void BottomBarController::GoBackToFillTool() { DrawerMain::Instance()->ChangeDrawingModeToFill(true); }
-
-void BottomBarController::HandleClickHomeOkButton() {
-  UI2020MainController& main = *UI2020MainController::Instance();
-  DrawerMain::Instance()->BoolCanvasClear() ? main.GoHomeAfterFinish() : main.GotoShareOnFinish();
-}
-
-void BottomBarController::HandleBackButtonWhileInFinishScreen() {
-  UI2020MainController::Instance()->GoBackToDrawingFromShareOnFinish();
-}
 
 void BottomBarController::HandleRainbowButtonClick(RainbowButtonView& button) {
   if (currentRainbowButton && currentRainbowButton.Get() != &button) currentRainbowButton->SetActive(false);

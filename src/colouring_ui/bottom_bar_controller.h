@@ -13,7 +13,8 @@ class RainbowButtonView;
 class SwatchColorButtonView;
 enum class DrawingModes;
 
-/// Shows the tools of the active drawing mode, and owns the eraser and the way to a custom colour.
+/// Shows the tools of the active drawing mode, and owns the eraser and the way to a custom colour. Home, OK and the way
+/// back from sharing are the top bar's, in both layouts.
 class BottomBarController : public Singleton<BottomBarController> {
  public:
   static inline StaticEvent<> OnEraserEnabled, OnEraserDisabled;
@@ -34,8 +35,6 @@ class BottomBarController : public Singleton<BottomBarController> {
   /// With the text tool only: the colours for "colorbar", otherwise the fonts.
   void ShowBarForTextTool(std::string_view bar);
   void GoBackToFillTool();
-  void HandleClickHomeOkButton();
-  void HandleBackButtonWhileInFinishScreen();
   void HandleRainbowButtonClick(RainbowButtonView& button);
   void HandleChangePrimaryColorsButton();
 

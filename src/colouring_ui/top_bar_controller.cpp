@@ -1,5 +1,6 @@
 #include "colouring_ui/top_bar_controller.h"
 
+#include "canvas/drawer_main.h"
 #include "colouring_ui/ui2020_main_controller.h"
 #include "creator/coloring_page_store.h"
 #include "engagement/advertising_manager.h"
@@ -27,7 +28,9 @@ Routine TopBarController::ProcessOkButton() {
 
   if (WindowManager::instance()->ActiveScreen() == ScreenType::MandalCreator) {
     ColoringPageStore::Instance()->TryCreateColoringPageFromMandala();
-  } else if (UI2020MainController::ActiveGuiMode() == UI2020MainController::GUIMode::ShareOnFinish) {
+  } else if (UI2020MainController::ActiveGuiMode() == UI2020MainController::GUIMode::ShareOnFinish ||
+             DrawerMain::Instance()->BoolCanvasClear()) {
+    // With nothing on the canvas there is nothing to finish.
     mainController->GoHomeAfterFinish();
   } else if (PersistiveSettings::UsePostProcessing()) {
     co_await Frames{1};

@@ -12,7 +12,7 @@ class TopBarController : public Component {
   Ref<UI2020MainController> mainController;
 
   void HomeButtonClicked();
-  /// Saves the drawing, and goes on to the effects screen or to sharing.
+  /// Saves the drawing, and goes on to the effects screen or to sharing; with nothing drawn, or from sharing, home.
   void OKButtonClicked() { StartRoutine(ProcessOkButton()); }
   void HandleBackButtonWhileInFinishScreen();
 

@@ -209,6 +209,14 @@ TEST_P(LayoutsTest, WithoutTheEffectsScreenOkLeadsToSharingAndBackOrHome) {
   EXPECT_EQ(State().screen, "index");
 }
 
+TEST_P(LayoutsTest, OkOnACanvasThatUndoHasEmptiedGoesHome) {
+  StartOnGrid();
+  Paint(0, 0);
+  Press({"Undo", "OK"});
+  EXPECT_EQ(State().screen, "index");
+  EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().empty());
+}
+
 TEST_P(LayoutsTest, TheHandShowsEachGestureUntilItIsMadeAndThenTheCanvasRests) {
   showsHints = true;
   StartOnGrid();
