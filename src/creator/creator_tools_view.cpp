@@ -4,6 +4,7 @@
 #include "colouring_ui/ui2020_main_controller.h"
 #include "creator/coloring_page_store.h"
 #include "creator/mandala_creator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 
 namespace tinsel {
@@ -13,7 +14,12 @@ MandalaCreator& Creator() { return *MandalaCreator::Instance(); }
 
 }  // namespace
 
+void CreatorToolsView::Awake() {
+  MandalaCreator::OnCreatedMandalaReadyForColoring.Add(this, [this](bool ready) { OKButton->SetInteractable(ready); });
+}
+
 void CreatorToolsView::OnEnable() {
+  OKButton->SetInteractable(Creator().IsMandalaAvailableForColoring());
   changingSegmentsOnEnable = true;
   segmentSlider->SetValue(Creator().NumberOfSegments());
   changingSegmentsOnEnable = false;

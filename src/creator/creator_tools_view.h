@@ -4,11 +4,14 @@
 
 namespace tinsel {
 
+class Button;
 class Slider;
 
 /// Passes the controls of the creator's tools panel on to whoever does their work.
 class CreatorToolsView : public Component {
  public:
+  /// Active while there is a design to make a page of.
+  Ref<Button> OKButton;
   Ref<Slider> segmentSlider;
 
   void HandleClickMirroredButton(bool toggleOn);
@@ -24,6 +27,7 @@ class CreatorToolsView : public Component {
   void HandleClearButton();
 
  private:
+  void Awake() override;
   void OnEnable() override;
 
   bool changingSegmentsOnEnable = false;

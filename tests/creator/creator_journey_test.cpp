@@ -92,9 +92,28 @@ TEST_F(CreatorJourneyTest, ADesignIsColouredSavedReopenedAfterARestartAndDeleted
   EXPECT_ANY_THROW(driver->Reach("OwnDesign"));
 }
 
+TEST_F(CreatorJourneyTest, TheCheckButtonOfThePanelIsActiveExactlyWhileThereIsADesign) {
+  StartInCreator();
+  const auto active = [&] { return driver->CanTouch("CreatorOK"); };
+  EXPECT_FALSE(active());
+  Draw({{0, 0}, {300, 300}});
+  EXPECT_TRUE(active());
+  Tap("Undo");
+  EXPECT_FALSE(active());
+  Draw({{0, 0}, {300, 300}});
+  Tap("Clear"), Tap("Yes");
+  EXPECT_FALSE(active());
+
+  Draw({{0, 0}, {300, 300}});
+  Tap("CreatorHome"), Tap("No");
+  OpenCreator(*driver);
+  EXPECT_FALSE(active());
+}
+
 TEST_F(CreatorJourneyTest, GoingHomeAsksOnlyWithADesignAndTheNextVisitStartsEmpty) {
   StartInCreator();
-  Tap("CreatorOK"), Tap("Clear");
+  EXPECT_FALSE(driver->CanTouch("CreatorOK"));
+  Tap("Clear");
   EXPECT_EQ(State().popup, "none");
   Tap("CreatorHome");
 

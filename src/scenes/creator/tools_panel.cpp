@@ -66,9 +66,8 @@ void BuildActions(Node row, CreatorToolsView& view) {
   RoundButton(row, "CreatorHelp", Icon::Help).OnClick([] { PopupManager::Instance()->ShowExampleYoutubePopup(true); });
   RoundButton(row, "Clear", Icon::Delete).OnClick(view, &CreatorToolsView::HandleClearButton);
   RoundButton(row, "Undo", Icon::Undo).OnClick([] { DrawerMain::Instance()->UndoLastDraw(); });
-  PillButton(row, "CreatorOK", Icon::Check, "", theme::kGo)
-      .Flex()
-      .OnClick(view, &CreatorToolsView::HandleClickOKButton);
+  const Node ok = PillButton(row, "CreatorOK", Icon::Check, "", theme::kGo).Flex();
+  view.OKButton = ok.OnClick(view, &CreatorToolsView::HandleClickOKButton).Get<Button>();
 }
 
 }  // namespace
