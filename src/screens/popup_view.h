@@ -13,7 +13,8 @@ class PopupView : public Component {
 
   Ref<SceneObject> PopupMainContainer;
 
-  /// True until a closing popup has gone.
+  /// The panel on show, until it has gone when it closes.
+  const Ref<SceneObject>& CurrentlyOpenPopup() const { return currentlyOpenPopup; }
   bool IsPopupShown() const { return static_cast<bool>(currentlyOpenPopup); }
   /// No popup of any kind is in the way.
   bool CanOpenPopup() const;

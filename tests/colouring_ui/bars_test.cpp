@@ -92,6 +92,18 @@ TEST_F(ColouringTest, OnlyAChangeOfThePictureMakesHomeAskToSave) {
   EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().empty());
 }
 
+TEST_F(ColouringTest, TheSaveQuestionAndTheColourPanelAreToldByName) {
+  StartOnGrid();
+  Paint(0, 0);
+  for (const auto& [open, panel, close] :
+       {std::tuple{"CustomColor", "ColorPickerPanel", "ApplyColor"}, {"Home", "YesNoPanel", "Close"}}) {
+    Press({open});
+    EXPECT_EQ(State().popup, panel);
+    Press({close});
+    EXPECT_EQ(State().popup, "none") << panel;
+  }
+}
+
 TEST_F(ColouringTest, ANewPageStartsWithTheDefaultStyleAndAnUnknownScenarioIsTheFirst) {
   ConfigureRemote(R"({"patternScenario": 5, "defaultFillEffectIndex": 2})");
   StartOnGrid();

@@ -9,8 +9,8 @@ namespace tinsel {
 
 /// Where the app stands, as far as a person could tell.
 struct AppState {
-  std::string screen;  ///< The name of the screen's type; empty while the app is loading.
-  std::string popup = "none";
+  std::string screen;          ///< The name of the screen's type; empty while the app is loading.
+  std::string popup = "none";  ///< A popup's type, or the name of a question or colour panel.
   std::string page;
   Vec2i canvas;     ///< In its own pixels.
   Rect canvasRect;  ///< On the screen, at the present zoom.
