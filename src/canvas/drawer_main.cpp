@@ -173,13 +173,19 @@ void DrawerMain::UndoLastDraw() {
   DeselectStampAndText();
   if (undoStack.empty()) return SettleFlagsAfterUndo(false);
 
-  const UndoStackObject entry = std::move(undoStack.back());
-  undoStack.pop_back();
-  entry.Undo();
-  if (entry.isMirrorPencil) UndoLastDraw();
-
+  // One press takes back a whole stroke, with its mirrored half and every part of it.
+  for (bool joinsEntryBelow = true; joinsEntryBelow && !undoStack.empty();) {
+    const UndoStackObject entry = std::move(undoStack.back());
+    undoStack.pop_back();
+    entry.Undo();
+    joinsEntryBelow = entry.joinsEntryBelow;
+  }
   SettleFlagsAfterUndo(true);
   if (undoStack.empty()) MandalaCreator::Instance()->SetOkButtonStatus(false);
+}
+
+void DrawerMain::WithdrawFromUndoStack(int count) {
+  undoStack.erase(undoStack.end() - std::min<std::ptrdiff_t>(count, std::ssize(undoStack)), undoStack.end());
 }
 
 void DrawerMain::SettleFlagsAfterUndo(bool changedSomething) {

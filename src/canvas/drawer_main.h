@@ -88,6 +88,8 @@ class DrawerMain : public Singleton<DrawerMain> {
   /// With `performColoringCombiner`, old entries may then be flattened into the background.
   void addToUndoStack(UndoStackObject action, bool performColoringCombiner = true);
   void UndoLastDraw();
+  /// Takes the newest entries off unseen: they are those of a stroke that came to nothing.
+  void WithdrawFromUndoStack(int count);
   /// The oldest entry first.
   std::vector<UndoStackObject>& UndoStack() { return undoStack; }
   /// How many entries have ever been pushed; the stack itself shrinks when old entries are flattened.

@@ -54,7 +54,7 @@ void LineDrawer::LinePerformanceInit() {
   Redraw();
   {
     Batch batch(Texture::Create(kSide, kSide), {0, 0, kSide, kSide});
-    stroke->line->Draw(batch);
+    piece->line->Draw(batch);
   }
   ClearObjects();
 }
@@ -70,19 +70,20 @@ float LineDrawer::LineThickness() const {
 
 void LineDrawer::ChangeColor() {
   curColor = DrawerMain::Instance()->CurColor();
-  if (stroke && stroke->line && !stroke->erases) stroke->line->SetColor(curColor);
+  if (piece && piece->line && !piece->erases) piece->line->SetColor(curColor);
 }
 
 void LineDrawer::SetVisibility(bool isVisible) { parentTransform->Object().SetActive(isVisible); }
 
 void LineDrawer::ClearObjects() {
-  stroke.reset();
+  piece.reset();
+  stroke = {};
   lineCounter = 0;
   for (Transform* line : std::vector(parentTransform->Children())) Discard(line->Object());
 }
 
 void LineDrawer::InitObject() {
-  if (stroke) DrawEnd();
+  if (piece) EndPiece();
   const std::size_t brush = eraserActivated ? kEraserStyle : style;
   const float width = LineThickness();
 
@@ -93,10 +94,9 @@ void LineDrawer::InitObject() {
   line.SetMaxWeldDistance(width * strokeSettings.maxWeldDistanceAsFactorOfLineThickness);
   line.SetSortingLayer(SortingLayer());
   line.SetSortingOrder(sortingOrderStartTouch);
-  line.Object().SetTag("LineObject");
   // It keeps its place in the world, so its points are screen pixels at the present zoom.
-  line.GetTransform().SetParent(parentTransform.Get());
-  stroke = {StrokePath(pointStartTouch, width, strokeSettings), line, brush, eraserActivated};
+  line.GetTransform().SetParent(stroke ? &stroke->GetTransform() : parentTransform.Get());
+  piece = {StrokePath(pointStartTouch, width, strokeSettings), line, brush, eraserActivated};
 }
 
 void LineDrawer::DrawBegin(Vec2 touchPosition, int sortingOrder) {
@@ -105,39 +105,54 @@ void LineDrawer::DrawBegin(Vec2 touchPosition, int sortingOrder) {
 }
 
 void LineDrawer::DrawStartLine() {
+  if (!stroke) {
+    SceneObject& object = SceneObject::Create(fmt::format("MyStroke-{}", lineCounter));
+    object.SetTag("LineObject");
+    object.GetTransform().SetParent(parentTransform.Get());
+    stroke = object;
+    // One entry for all its lines, so that one undo takes back the whole stroke and a flattening keeps it whole.
+    DrawerMain::Instance()->addToUndoStack({object, UndoAction::CreateObject}, true);
+  }
   InitObject();
-  DrawerMain::Instance()->addToUndoStack({stroke->line->Object(), UndoAction::CreateObject}, true);
 }
 
 void LineDrawer::DrawMove(Vec2 touchPosition) {
-  if (stroke && stroke->path.IsFull()) {
-    // Waiting for a real move keeps the next piece from staying a dot.
-    if (!stroke->path.Accepts(touchPosition)) return;
-    pointStartTouch = stroke->path.LastPoint();
-    DrawEnd();
+  if (piece && piece->path.IsFull()) {
+    // Waiting for a real move keeps the next line from staying a dot.
+    if (!piece->path.Accepts(touchPosition)) return;
+    pointStartTouch = piece->path.LastPoint();
+    EndPiece();
   }
-  if (!stroke) DrawStartLine();
-  if (stroke->path.Add(touchPosition)) Redraw();
+  if (!piece) DrawStartLine();
+  if (piece->path.Add(touchPosition)) Redraw();
+}
+
+void LineDrawer::EndPiece() {
+  if (piece->path.IsDot()) Redraw();
+  piece.reset();
 }
 
 void LineDrawer::DrawEnd() {
-  if (!stroke) DrawStartLine();
-  if (stroke->path.IsDot()) Redraw();
-  stroke.reset();
+  if (!piece) DrawStartLine();
+  EndPiece();
+  stroke = {};
 }
 
 void LineDrawer::CancelCurrentDrawingAction() {
-  if (stroke && stroke->line) Discard(stroke->line->Object());
-  stroke.reset();
+  piece.reset();
+  if (!stroke) return;
+  // It leaves nothing, not even an entry that an undo would take back without a change to be seen.
+  DrawerMain::Instance()->WithdrawFromUndoStack(1);
+  Discard(*std::exchange(stroke, {}));
 }
 
 void LineDrawer::Redraw() {
-  if (!stroke->line) return;
-  const BrushStyle& brush = kStyles[stroke->style];
-  if (brush.useEndcap || stroke->path.IsDot()) stroke->line->SetEndCap(brush.endCap);
-  const auto points = stroke->path.Points();
-  stroke->line->Points()->assign(points.begin(), points.end());
-  stroke->line->Rebuild();
+  if (!piece->line) return;
+  const BrushStyle& brush = kStyles[piece->style];
+  if (brush.useEndcap || piece->path.IsDot()) piece->line->SetEndCap(brush.endCap);
+  const auto points = piece->path.Points();
+  piece->line->Points()->assign(points.begin(), points.end());
+  piece->line->Rebuild();
 }
 
 }  // namespace tinsel

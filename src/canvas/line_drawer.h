@@ -14,7 +14,8 @@ namespace tinsel {
 
 class LineRenderer;
 
-/// The freehand tool: every stroke is a line of its own in one of eight brush styles, with an undo entry.
+/// The freehand tool: every stroke is an object of its own in one of eight brush styles, with an undo entry. A long
+/// stroke is drawn as a row of lines under that object, which keeps the work of each move small.
 class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
  public:
   /// The container of the strokes.
@@ -45,7 +46,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
   void SetVisibility(bool isVisible) override;
 
  private:
-  struct Stroke {
+  /// One line of the stroke in progress.
+  struct Piece {
     StrokePath path;
     Ref<LineRenderer> line;
     std::size_t style;
@@ -54,6 +56,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
 
   void LinePerformanceInit();
   void DrawStartLine();
+  /// Leaves the newest line as it is; the stroke may go on in another.
+  void EndPiece();
   void Redraw();
 
   std::vector<TexturePtr> lineTextures;  ///< One for each style.
@@ -66,7 +70,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
   int lineCounter = 0;
   Vec2 pointStartTouch{0, 0};
   int sortingOrderStartTouch = 0;
-  std::optional<Stroke> stroke;  ///< The one in progress.
+  Ref<SceneObject> stroke;     ///< The one in progress, which holds its lines.
+  std::optional<Piece> piece;  ///< Its newest line.
 };
 
 }  // namespace tinsel

@@ -29,12 +29,12 @@ UndoStackObject::UndoStackObject(SceneObject& object, UndoAction action, Restore
     : undoObject(object), action(action), restore(std::move(restore)) {}
 
 UndoStackObject::UndoStackObject(UndoAction action, std::string firstPartOfName, int numberOffLines,
-                                 int mandalaPointsUndoCounter, bool isMirrored)
+                                 int mandalaPointsUndoCounter, bool joinsEntryBelow)
     : action(action),
       firstPartOfLineName(std::move(firstPartOfName)),
       numberOffLines(numberOffLines),
       mandalaPointsUndoCounter(mandalaPointsUndoCounter),
-      isMirrorPencil(isMirrored) {}
+      joinsEntryBelow(joinsEntryBelow) {}
 
 void UndoStackObject::Undo() const {
   const bool isGone = !undoObject || undoObject->IsBeingDestroyed();
@@ -62,7 +62,7 @@ void UndoStackObject::Undo() const {
       break;
     case UndoAction::RemoveSymmetryLines:
       HideNumberedObjects(firstPartOfLineName, numberOffLines);
-      if (!isMirrorPencil) MandalaCreator::Instance()->undoLastLinePoints(mandalaPointsUndoCounter);
+      if (!joinsEntryBelow) MandalaCreator::Instance()->undoLastLinePoints(mandalaPointsUndoCounter);
       break;
   }
 }

@@ -32,7 +32,7 @@ struct UndoStackObject {
   UndoStackObject(SceneObject& object, UndoAction action, Restore restore);
   /// For `RemoveSymmetryLines`: the copies are the objects named `firstPartOfName` and a number from 0.
   UndoStackObject(UndoAction action, std::string firstPartOfName, int numberOffLines, int mandalaPointsUndoCounter,
-                  bool isMirrored);
+                  bool joinsEntryBelow);
 
   /// Takes the action back. An object that is gone by now is left at that.
   void Undo() const;
@@ -44,7 +44,9 @@ struct UndoStackObject {
   std::string firstPartOfLineName;
   int numberOffLines = 0;
   int mandalaPointsUndoCounter = 0;
-  bool isMirrorPencil = false;  ///< The entry below belongs to the same stroke.
+  /// The entry below belongs to the same stroke, as the mirrored half or the next part of a long one: both go with
+  /// one undo, and the snap points are that entry's.
+  bool joinsEntryBelow = false;
 };
 
 }  // namespace tinsel

@@ -11,11 +11,6 @@ constexpr float kTailInSnapDistances = 2;
 
 }  // namespace
 
-void FreehandMandalaDrawer::DrawBegin(Vec2 touchPosition, int sortingOrder) {
-  MasterMandalaDrawer::DrawBegin(touchPosition, sortingOrder);
-  startsAtSplit = false;
-}
-
 void FreehandMandalaDrawer::DrawStartLine() {
   MasterMandalaDrawer::DrawStartLine();
   path = FreehandPath(pointStartTouch);
@@ -30,7 +25,8 @@ void FreehandMandalaDrawer::DrawMove(Vec2 touchPosition) {
   // Waiting for a real move keeps the next stroke from staying a dot.
   if (StartLineDrawn() && path.IsFull() && Accepts(ToRotationSpace(touchPosition))) {
     endsAtSplit = true;
-    DrawEnd();
+    Complete();
+    EndPart();
     pointStartTouch = path.LastPoint();
     startsAtSplit = true;
   }

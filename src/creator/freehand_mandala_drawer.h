@@ -11,7 +11,6 @@ class FreehandMandalaDrawer : public MasterMandalaDrawer {
   explicit FreehandMandalaDrawer(std::string baseName = "FreeHandMandalaLine")
       : MasterMandalaDrawer(std::move(baseName)) {}
 
-  void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
   void DrawMove(Vec2 touchPosition) override;
 
  protected:
@@ -27,7 +26,7 @@ class FreehandMandalaDrawer : public MasterMandalaDrawer {
 
   FreehandPath path;
   /// Where a long line is split, the two strokes must meet, so neither is snapped there.
-  bool startsAtSplit = false, endsAtSplit = false;
+  bool endsAtSplit = false;
 };
 
 }  // namespace tinsel

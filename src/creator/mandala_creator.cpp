@@ -98,11 +98,12 @@ void MandalaCreator::SetOkButtonStatus(bool active) {
   isMandalaAvailableForColoring = active;
 }
 
-void MandalaCreator::addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
-                                                          bool isMirrorPencil) {
-  if (!isMirrorPencil) ++undoCounterForPointsInLines;
+int MandalaCreator::addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
+                                                         bool continuesStroke) {
+  if (!continuesStroke) ++undoCounterForPointsInLines;
   DrawerMain::Instance()->addToUndoStack({UndoAction::RemoveSymmetryLines, baseLineName, numberOffSymSegments,
-                                          undoCounterForPointsInLines, isMirrorPencil});
+                                          undoCounterForPointsInLines, continuesStroke});
+  return undoCounterForPointsInLines;
 }
 
 void MandalaCreator::registerNewMandalaLines(std::span<const Ref<LineRenderer>> inputList) {

@@ -68,10 +68,11 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   /// Whether it has a finished stroke.
   bool IsMandalaAvailableForColoring() const { return isMandalaAvailableForColoring; }
   void SetOkButtonStatus(bool active);
-  /// A stroke starts, whose copies are named `baseLineName` and a number. The mirrored half of a stroke shares the
-  /// snap points and the undo of the half before it.
-  void addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
-                                            bool isMirrorPencil = false);
+  /// A stroke starts, whose copies are named `baseLineName` and a number. What `continuesStroke`, the mirrored half
+  /// of a stroke or the next part of a long one, shares the snap points and the undo of the copies before it.
+  /// Answers the number under which the stroke's snap points are kept.
+  int addLineToUndoStackBeforeAddingPoints(const std::string& baseLineName, int numberOffSymSegments,
+                                           bool continuesStroke = false);
   void registerNewMandalaLines(std::span<const Ref<LineRenderer>> inputList);
   void setAllLinesToSmallerWidth();
   void setAllLinesToDefaultWidth();

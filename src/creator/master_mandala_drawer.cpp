@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "canvas/canvas_background.h"
+#include "canvas/drawer_main.h"
 #include "creator/mandala_creator.h"
 #include "platform/gfx/lines/line_renderer.h"
 #include "screens/camera_control.h"
@@ -60,7 +61,10 @@ Vec2 MasterMandalaDrawer::ToRotationSpace(Vec2 touchPosition) {
   return touchPosition - ZoomController::Instance()->GetTransform().Position();
 }
 
-void MasterMandalaDrawer::DrawBegin(Vec2 touchPosition, int) { pointStartTouch = ToRotationSpace(touchPosition); }
+void MasterMandalaDrawer::DrawBegin(Vec2 touchPosition, int) {
+  pointStartTouch = ToRotationSpace(touchPosition);
+  startsAtSplit = false;
+}
 
 void MasterMandalaDrawer::DrawStartLine() {
   linePoints = MakeLinePoints(0);
@@ -83,8 +87,10 @@ void MasterMandalaDrawer::AddCopies(std::string_view baseName, std::optional<Vec
     place.SetLocalScale(scale);
     currentLineObjects.push_back(line);
   }
-  MandalaCreator::Instance()->addLineToUndoStackBeforeAddingPoints(prefix, numberOfSymmetrySegments,
-                                                                   mirrorAxis.has_value());
+  const bool continuesStroke = startsAtSplit || mirrorAxis.has_value();
+  strokeNumber = MandalaCreator::Instance()->addLineToUndoStackBeforeAddingPoints(prefix, numberOfSymmetrySegments,
+                                                                                  continuesStroke);
+  ++entriesOfStroke;
 }
 
 void MasterMandalaDrawer::DrawMove(Vec2 touchPosition) {
@@ -95,30 +101,43 @@ void MasterMandalaDrawer::DrawMove(Vec2 touchPosition) {
 void MasterMandalaDrawer::DrawEnd() {
   if (!StartLineDrawn()) DrawStartLine();
   Points().empty() ? MakeDot() : Complete();
+  EndPart();
 
   MandalaCreator& creator = *MandalaCreator::Instance();
-  creator.registerNewMandalaLines(currentLineObjects);
+  creator.registerNewMandalaLines(strokeParts);
   Finish(kBlack, kFinishedOrder);
   creator.SetOkButtonStatus(true);
 }
 
 void MasterMandalaDrawer::MakeDot() { Points() = {pointStartTouch, pointStartTouch + Vec2(1, 0)}; }
 
-void MasterMandalaDrawer::Finish(Color color, int sortingOrder) {
+void MasterMandalaDrawer::EndPart() {
   Redraw();
-  for (const auto& line : std::exchange(currentLineObjects, {})) {
+  std::ranges::move(currentLineObjects, std::back_inserter(strokeParts));
+  currentLineObjects.clear();
+  linePoints = nullptr;
+  ++lineCounter;
+}
+
+void MasterMandalaDrawer::Finish(Color color, int sortingOrder) {
+  // Only now, so that a stroke in parts becomes a part of the design all at once.
+  for (const auto& line : std::exchange(strokeParts, {})) {
     line->SetColor(color);
     line->SetSortingOrder(sortingOrder);
     line->Object().SetLayer(CameraControl::LayerName(CameraControl::Layer::CreatedColoringPage));
     strokeLines.push_back(line);
   }
-  linePoints = nullptr;
-  ++lineCounter;
+  entriesOfStroke = 0;
 }
 
 void MasterMandalaDrawer::CancelCurrentDrawingAction() {
   Discard(currentLineObjects);
+  Discard(strokeParts);
   linePoints = nullptr;
+  if (entriesOfStroke == 0) return;
+  // Nothing is left of it, not even an undo entry that would take back nothing to be seen.
+  DrawerMain::Instance()->WithdrawFromUndoStack(std::exchange(entriesOfStroke, 0));
+  MandalaCreator::Instance()->undoLastLinePoints(strokeNumber);
 }
 
 void MasterMandalaDrawer::Redraw() {

@@ -26,7 +26,7 @@ class MasterMandalaDrawer : public Component, public IDrawer {
   void DrawBegin(Vec2 touchPosition, int sortingOrder) override;
   void DrawMove(Vec2 touchPosition) override;
   void DrawEnd() override;
-  /// The stroke's undo entry stays, and takes nothing back.
+  /// Leaves nothing of the stroke in progress, not even its undo entry.
   void CancelCurrentDrawingAction() override;
 
   /// Holds from the next stroke on.
@@ -49,14 +49,18 @@ class MasterMandalaDrawer : public Component, public IDrawer {
   bool StartLineDrawn() const { return linePoints != nullptr; }
 
   /// Gives the stroke a copy for each segment, with their undo entry. With `mirrorAxis` they are reflected about that
-  /// direction first, and are undone together with the copies before them.
+  /// direction first. They are undone together with the copies before them if they are mirrored or `startsAtSplit`.
   void AddCopies(std::string_view baseName, std::optional<Vec2> mirrorAxis = {});
   void MakeDot();
-  /// Ends the stroke, and makes it a part of the design.
+  /// Leaves the copies as they are drawn; the finger may go on drawing the same stroke in others.
+  void EndPart();
+  /// Ends the stroke, once its last part has ended, and makes all its parts a part of the design.
   void Finish(Color color, int sortingOrder);
 
   std::string baseLineName;
   Vec2 pointStartTouch{0, 0};
+  /// The finger went on drawing from the end of the stroke before, which one undo takes back with this one.
+  bool startsAtSplit = false;
 
  private:
   /// Back to no strokes at all.
@@ -65,10 +69,15 @@ class MasterMandalaDrawer : public Component, public IDrawer {
   void Redraw();
 
   int numberOfSymmetrySegments = 1;
-  /// The strokes finished since the last clear. It numbers the copies' names, by which undo finds them.
+  /// The lines drawn since the last clear, a long stroke being several. It numbers the copies' names, by which undo
+  /// finds them.
   int lineCounter = 0;
-  std::shared_ptr<std::vector<Vec2>> linePoints;  ///< Of the stroke in progress, like its copies.
+  std::shared_ptr<std::vector<Vec2>> linePoints;  ///< Of the line in progress, like its copies.
   std::vector<Ref<LineRenderer>> currentLineObjects;
+  /// Of the stroke in progress, the copies of the parts drawn so far, and their undo entries and snap points.
+  std::vector<Ref<LineRenderer>> strokeParts;
+  int entriesOfStroke = 0;
+  int strokeNumber = 0;
   std::vector<Ref<LineRenderer>> strokeLines;  ///< Of all finished strokes, the undone ones too.
 };
 

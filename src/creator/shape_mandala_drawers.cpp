@@ -45,6 +45,7 @@ void PointMandalaDrawer::DrawMove(Vec2 touchPosition) {
   pointStartTouch = ToRotationSpace(touchPosition);
   DrawStartLine();
   MakeDot();
+  EndPart();
   Finish(curColor, kPointOrder);
 }
 

@@ -85,16 +85,21 @@ TEST_F(LineToolTest, EveryStyleMakesADotAndStaysWithinItsWidthAroundSharpCorners
   }
 }
 
-TEST_F(LineToolTest, ALongStrokeGoesOnWithoutAGapInPiecesOfTheirOwn) {
+TEST_F(LineToolTest, ALongStrokeGoesOnWithoutAGapAndOneUndoTakesItWhole) {
   std::vector<Vec2i> rows;
   for (int y = 200; y < 1000; y += 200) rows.insert(rows.end(), {{100, y}, {980, y}, {980, y + 100}, {100, y + 100}});
   DragOnCanvas(rows);
-  EXPECT_GT(State().undo, 1);
+  EXPECT_EQ(State().undo, 1);
 
-  const Bitmap shot = Shot();
-  for (int y = 200; y < 1000; y += 100) {
-    for (int x = 150; x < 930; x += 2) ASSERT_THAT(ColorOnScreenAt(shot, {x, y}), IsColor(kRed)) << x << ", " << y;
-  }
+  const auto expectRows = [&](Color color) {
+    const Bitmap shot = Shot();
+    for (int y = 200; y < 1000; y += 100) {
+      for (int x = 150; x < 930; x += 2) ASSERT_THAT(ColorOnScreenAt(shot, {x, y}), IsColor(color)) << x << ", " << y;
+    }
+  };
+  expectRows(kRed);
+  Undo();
+  expectRows(kWhite);
 }
 
 TEST_F(LineToolTest, AStrokeMadeWhileZoomedInStaysOnItsPlaceInThePicture) {
@@ -121,6 +126,7 @@ TEST_F(LineToolTest, ASecondFingerCancelsAFreshStrokeButNotAnOlderOne) {
     driver->Wait(0.5);
     EXPECT_THAT(ColorOnScreenAt({300, 500}), IsColor(delay < 0.3 ? kWhite : kRed)) << delay;
     EXPECT_EQ(Drawer().BoolCanvasClear(), delay < 0.3);
+    EXPECT_EQ(State().undo, delay < 0.3 ? 0 : 1) << "nothing left for an undo that would change nothing";
   }
 }
 

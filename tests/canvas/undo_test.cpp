@@ -78,6 +78,21 @@ TEST_F(UndoTest, AStrokeThatIsStillBeingDrawnIsFlattenedWhole) {
   EXPECT_THAT(ColorOnScreenAt(Cell(7, 4)), IsColor(kRed));
 }
 
+TEST_F(UndoTest, AStrokeOfManyLinesIsFlattenedWhole) {
+  StartOnGrid();
+  Tap("ToolLine");
+  Drawer().ChangeCurColor(kRed);
+  LineDrawer::Instance()->SetMaterial("ThickLine");
+  while (State().undo < 74) TapCanvas(*driver, Cell(1, 1));
+  std::vector<Vec2i> rows;
+  for (int row = 2; row < 7; row += 2) rows.insert(rows.end(), {Cell(1, row), Cell(8, row), Cell(8, row + 1)});
+  DragOnCanvas(rows);
+
+  while (!ColoringCombiner::IsColoringCombined()) TapCanvas(*driver, Cell(1, 1));
+  while (State().undo > 0) Undo();
+  for (const Vec2i& corner : rows) EXPECT_THAT(ColorOnScreenAt(corner), IsColor(kRed));
+}
+
 TEST_F(UndoTest, UndoingTheRecolourOfAFlattenedFillUncoversTheStrokesOnIt) {
   StartOnGrid();
   const Vec2i cells[] = {Cell(2, 5), Cell(4, 5)};

@@ -130,12 +130,13 @@ TEST_F(CreatorDrawersTest, AStrokeIsMirroredThroughItsStartAndFromTheCentreAbout
   EXPECT_EQ(CountOffInk(shot, Ink(shot), Affine::From({0, 0}, 0, {-1, 1})), 0);
 }
 
-TEST_F(CreatorDrawersTest, ALongStrokeIsSplitWithoutAGapAndUndonePartByPart) {
+TEST_F(CreatorDrawersTest, ALongStrokeIsSplitWithoutAGapAndUndoneWhole) {
   StartInCreator(1);
   // Spokes all along its way, to which an end at a split could snap.
   Tap("ToolStraight");
   for (int angle = 0; angle < 180; angle += 4) Draw({Rotated({-470, 0}, angle), Rotated({470, 0}, angle)});
   const int spokes = State().undo;
+  const std::vector<Vec2> inkOfSpokes = Ink(Shot());
 
   std::vector<Vec2> spiral;
   for (int i = 0; i < 400; ++i) spiral.push_back(Rotated({200 + i * 0.6f, 0}, i * 2.5f));
@@ -150,8 +151,10 @@ TEST_F(CreatorDrawersTest, ALongStrokeIsSplitWithoutAGapAndUndonePartByPart) {
   EXPECT_EQ(CountOffInk(Shot(), spiral), 0);
 
   Tap("Undo");
-  EXPECT_EQ(CountOffInk(Shot(), {spiral.begin(), spiral.begin() + 290}), 0);
-  EXPECT_GT(CountOffInk(Shot(), {spiral.begin() + 310, spiral.end()}), 30);
+  EXPECT_EQ(State().undo, spokes);
+  EXPECT_TRUE(Ink(Shot()) == inkOfSpokes);
+  while (State().undo > 0) Tap("Undo");
+  EXPECT_TRUE(Creator().AllPointsInLines().IsEmpty());
 }
 
 TEST_F(CreatorDrawersTest, AStrokeIsBlueUnderTheFingerAndAPinchTakesItAway) {
@@ -168,11 +171,31 @@ TEST_F(CreatorDrawersTest, AStrokeIsBlueUnderTheFingerAndAPinchTakesItAway) {
   driver->Wait(1);
   EXPECT_TRUE(Ink(Shot()).empty());
   EXPECT_FALSE(Creator().IsMandalaAvailableForColoring());
+  EXPECT_EQ(State().undo, 0) << "nothing left for an undo that would change nothing";
 
   Draw({{100, -100}, {200, -100}});
   EXPECT_EQ(ColorAt(Shot(), {150, -100}), (Color32{0, 0, 0, 255}));
   Tap("Undo");
   EXPECT_TRUE(Ink(Shot()).empty());
+}
+
+TEST_F(CreatorDrawersTest, ALongStrokeBecomesAPartOfTheDesignWholeWhenTheFingerLifts) {
+  StartInCreator(1);
+  const auto spiral = [](int i) { return Rotated({200 + i * 0.6f, 0}, i * 2.5f); };
+  Input::FingerDown(1, ScreenPointOfDesign(spiral(0)));
+  driver->Step();
+  for (int i = 1; i < 200; ++i) {
+    Input::FingerMove(1, ScreenPointOfDesign(spiral(i)));
+    driver->Step();
+  }
+  const Color32 early = ColorAt(Shot(), spiral(10));
+  EXPECT_TRUE(early.b > 200 && early.r < 50) << "still blue";
+  EXPECT_FALSE(Creator().IsMandalaAvailableForColoring());
+
+  Input::FingerUp(1);
+  driver->Step(3);
+  EXPECT_TRUE(IsInk(spiral(10)));
+  EXPECT_TRUE(Creator().IsMandalaAvailableForColoring());
 }
 
 TEST_F(CreatorDrawersTest, FinishedLinesCanBeThinnedAndThePointDrawerLeavesSingleDots) {
