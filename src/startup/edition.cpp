@@ -44,6 +44,13 @@ std::string PackageId(const Json& id, const char* key) {
   return id;
 }
 
+/// A page for a browser, if there is one.
+std::string WebPage(const Json& object, const char* key) {
+  std::string page = Text(object, key);
+  if (!page.empty() && !page.starts_with("https://")) Refuse(fmt::format("needs an https address in \"{}\"", key));
+  return page;
+}
+
 Edition::AdUnits ReadAdUnits(const Json& json) {
   Edition::AdUnits units{.banner = Text(json, "banner"),
                          .bannerMediation = Text(json, "bannerMediation"),
@@ -81,6 +88,7 @@ Edition Edition::Parse(ByteView file) {
   edition.privacyPolicyPage = RequiredText(json, "privacyPolicyPage");
   edition.termsPage = RequiredText(json, "termsPage");
   edition.storeLink = Text(json, "storeLink");
+  edition.storePage = WebPage(json, "storePage");
   edition.supportEmail = Text(json, "supportEmail");
   edition.adUnits = ReadAdUnits(Member(json, "adUnits", kNoObject));
   edition.adPartners = {Text(partners, "consentBeforeStart"), Text(partners, "consentWhenReady")};

@@ -33,7 +33,8 @@ struct Edition {
   std::string puzzlePackageName;
   std::string privacyPolicyPage;
   std::string termsPage;
-  std::string storeLink;
+  std::string storeLink;  ///< This app's page, which a browser can open.
+  std::string storePage;  ///< The https page of the store that shows the app named by its "id" parameter.
   std::string supportEmail;
   AdUnits adUnits;
   AdPartners adPartners;

@@ -32,7 +32,8 @@ TEST_F(PromotionTest, OneAppIsOfferedAndAfterItsTapAllOfThem) {
   Tap("MoreApps");
   Tap("OpenStore");
   EXPECT_THAT(data.Content("launched.log"),
-              HasSubstr("id=org.example.orbit&referrer=utm_source%3DCrossPromo_org.example.tinsel"));
+              HasSubstr("\"https://store.example.org/details?id=org.example.orbit&referrer=utm_source%3DCrossPromo_"
+                        "org.example.tinsel\""));
 
   for (const char* app : {"org.example.orbit", "org.example.reef"}) {
     Tap("MoreApps");

@@ -74,7 +74,7 @@ TEST_F(ReviewTest, TheDirectButtonOpensTheStoreWithoutAPopup) {
   RemoteSettings::Settings().reviewDirectOpen = true;
   Tap("Review");
   driver->Wait(0.5);
-  EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr("id=org.example.tinsel"));
+  EXPECT_EQ(data.Content("launched.log"), "[\"xdg-open\",\"https://get.example.org/tinsel\"]\n");
   EXPECT_EQ(State().popup, "none");
   EXPECT_EQ(Preferences::GetInt("ReviewGooglePlayStoreOpened"), 1);
 }

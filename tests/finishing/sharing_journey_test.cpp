@@ -55,7 +55,7 @@ TEST_F(SharingJourneyTest, EachButtonOfTheSharePanelReachesItsTarget) {
   const std::string puzzleApp = Edition::Current().puzzlePackageName;
   EXPECT_EQ(SocialManager::Instance()->GetSharingMethod(SharingMethod::Puzzle)->PackageName, puzzleApp);
   Tap("Yes");
-  EXPECT_THAT(LastLaunch().back(), HasSubstr(puzzleApp));
+  EXPECT_THAT(LastLaunch().back(), StartsWith("https://store.example.org/details?id=" + puzzleApp + "&referrer="));
 }
 
 TEST_F(SharingJourneyTest, AnAppThatIsNotListedGivesWayToTheChooserAndUnsavedWorkIsNotShared) {

@@ -188,7 +188,9 @@ TEST_F(Popups, TheReturnFromAnAdvertOffersAnAppWhoseIconIsKnown) {
   driver->Resume();
   EXPECT_FALSE(Manager().AdClicked());
   Tap("OpenStore");
-  EXPECT_THAT(data.Content("launched.log"), HasSubstr("id=org.example.reef&referrer=utm_source%3DSpecificAppPopup_"));
+  EXPECT_THAT(
+      data.Content("launched.log"),
+      HasSubstr("\"https://store.example.org/details?id=org.example.reef&referrer=utm_source%3DSpecificAppPopup_"));
   EXPECT_EQ(Open(), PopupType::none);
 }
 

@@ -20,6 +20,7 @@ TEST_F(EditionTest, AMalformedFileIsRefusedInOneLineThatNamesTheFault) {
       {EditionWith(R"({"adUnits": {"banner": false}})"), "banner"},
       {EditionWith(R"({"otherApps": ["org.example.reef"]})"), "otherApps"},
       {EditionWith(R"({"ourApps": [1]})"), "ourApps"},
+      {EditionWith(R"({"storePage": "market://details"})"), "storePage"},
   };
   for (const auto& [file, fault] : cases) {
     using namespace testing;

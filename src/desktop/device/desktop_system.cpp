@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "desktop/device/store_pages.h"
 #include "platform/core/main_thread.h"
 #include "platform/text/unicode.h"
+#include "startup/edition.h"
 
 namespace tinsel {
 namespace {
@@ -26,9 +28,11 @@ std::string WithoutSpaces(std::string_view url) {
 }  // namespace
 
 void DesktopSystem::OpenUrl(std::string_view url) {
-  if (!IsSafeLink(url)) return host->Tell("Desktop.LinkRefused");
+  const Edition& edition = Edition::Current();
+  const std::string link = BrowsableLink(url, {edition.packageName, edition.storeLink, edition.storePage});
+  if (!IsSafeLink(link)) return host->Tell("Desktop.LinkRefused");
   host->Tell("Desktop.OpeningLink");
-  host->Launch({"xdg-open", WithoutSpaces(url)});
+  host->Launch({"xdg-open", WithoutSpaces(link)});
 }
 
 void DesktopSystem::SetClipboardText(std::string_view text) { host->Copy(text); }

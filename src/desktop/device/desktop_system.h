@@ -7,7 +7,8 @@
 
 namespace tinsel {
 
-/// Answers for the device from its facts, opens links with xdg-open, and grants every permission.
+/// Answers for the device from its facts, opens links with xdg-open (store links as web pages), and grants every
+/// permission.
 class DesktopSystem final : public System, public DeviceInfoPlugin, public PermissionPlugin {
  public:
   DesktopSystem(DeviceFacts facts, std::shared_ptr<const DesktopHost> host)

@@ -168,14 +168,17 @@ TEST_F(DesktopDeviceTest, AShownNotificationDoesNotBlockAndCanBeWithdrawn) {
 
 using HeadlessDeviceTest = DeviceTest;
 
-TEST_F(HeadlessDeviceTest, OnlyWebMailAndStoreLinksAreOpened) {
-  for (const char* link : {"HTTPS://a.org/x --y", "file:///etc/passwd", "mailto:a@b.org", "--help", "/bin/sh", "",
-                           "javascript:alert(1)", "http://a.org/\n", " http://a.org", "market://details?id=a"}) {
+TEST_F(HeadlessDeviceTest, OnlyWebMailAndStoreLinksAreOpenedTheseAsWebPages) {
+  for (const char* link :
+       {"HTTPS://a.org/x --y", "file:///etc/passwd", "mailto:a@b.org", "--help", "/bin/sh", "", "javascript:alert(1)",
+        "http://a.org/\n", " http://a.org", "market://details?id=a&referrer=b",
+        "market://details?id=org.example.tinsel", "market://details?id=a\n"}) {
     Service<System>::Get().OpenUrl(link);
   }
   EXPECT_EQ(folder.Content("launched.log"), R"(["xdg-open","HTTPS://a.org/x%20--y"]
 ["xdg-open","mailto:a@b.org"]
-["xdg-open","market://details?id=a"]
+["xdg-open","https://store.example.org/details?id=a&referrer=b"]
+["xdg-open","https://get.example.org/tinsel"]
 )");
 }
 
