@@ -33,20 +33,22 @@ void ReviewRateManager::TryInAppReview(InAppReviewMoment moment, float waitForSe
   if (firstSession == kFromNoSession || AppSettings::SessionNumber() < firstSession) return;
   if (Preferences::GetInt(kTimesStartedKey) >= settings.inapp_review_maxtries) return;
   if (isListed && Service<ReviewService>::IsProvided())
-    StartRoutine(InitializeInAppReview(waitForSeconds, onlyAtScreen));
+    StartRoutine(InitializeInAppReview(moment, waitForSeconds, onlyAtScreen));
 }
 
-Routine ReviewRateManager::InitializeInAppReview(float waitForSeconds, ScreenName onlyAtScreen) {
+Routine ReviewRateManager::InitializeInAppReview(InAppReviewMoment moment, float waitForSeconds,
+                                                 ScreenName onlyAtScreen) {
   Log::Info("Init in-app review show");
-  if (std::exchange(inAppReviewRequestInProgress, true)) co_return;
+  bool& inProgress = inAppReviewRequestInProgress.at(static_cast<std::size_t>(moment));
+  if (std::exchange(inProgress, true)) co_return;
   Log::Info("Init in-app review show wait for seconds {}", waitForSeconds);
   co_await Seconds{waitForSeconds};
-  // The flag stays set: a user who has moved on is not asked again in this run.
+  // The flag stays set: a user who has moved on is not asked again at this moment in this run.
   if (onlyAtScreen != ScreenName::Unknown && onlyAtScreen != WindowManager::instance()->CurrentScreenName()) co_return;
 
   Preferences::SetInt(kTimesStartedKey, Preferences::GetInt(kTimesStartedKey) + 1);
   Service<ReviewService>::Get().RequestReviewFlow(WhileAlive(this, &ReviewRateManager::HandleReviewRequested));
-  inAppReviewRequestInProgress = false;
+  inProgress = false;
 }
 
 void ReviewRateManager::HandleReviewRequested(std::optional<ReviewInfo> info) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "foundation/singleton.h"
@@ -27,12 +28,13 @@ class ReviewRateManager : public Singleton<ReviewRateManager> {
   float LastTimeSinceStartUpAskReview() const { return lastTimeAsked; }
 
  private:
-  Routine InitializeInAppReview(float waitForSeconds, ScreenName onlyAtScreen);
+  Routine InitializeInAppReview(InAppReviewMoment moment, float waitForSeconds, ScreenName onlyAtScreen);
   void HandleReviewRequested(std::optional<ReviewInfo> info);
   void AskUserInAppReview(const ReviewInfo& info);
 
   float lastTimeAsked = 0;
-  bool inAppReviewRequestInProgress = false;
+  /// For each moment, whether a try of it waits, or has ended at a screen that the user had left.
+  std::array<bool, 2> inAppReviewRequestInProgress{};
 };
 
 }  // namespace tinsel

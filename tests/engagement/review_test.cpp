@@ -59,6 +59,17 @@ TEST_F(ReviewTest, AFailedRequestLaunchesNothingAndALeftScreenEndsTheTries) {
   EXPECT_EQ(Preferences::GetInt("InAppReviewTimesStarted"), 1);
 }
 
+TEST_F(ReviewTest, EachMomentWaitsAndEndsOnItsOwn) {
+  auto& service = ProvideFake<ReviewService, FakeReview>();
+  ReviewRateManager::Instance()->TryInAppReview(WhileDrawing, 120, ScreenName::NormalColoring);
+  Try();
+  EXPECT_EQ(service.launches, 1);
+  driver->Wait(120);
+  Try();
+  EXPECT_EQ(service.launches, 2);
+  EXPECT_EQ(Preferences::GetInt("InAppReviewTimesStarted"), 2);
+}
+
 TEST_F(ReviewTest, TheSheetClosesByTheBackKeyAndStaysAwayOnceRated) {
   Try();
   EXPECT_FALSE(driver->CanTouch("NewColoring"));
