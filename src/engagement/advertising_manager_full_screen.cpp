@@ -12,6 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "screens/popup_manager.h"
 #include "screens/promo_rules.h"
+#include "startup/edition.h"
 #include "startup/remote_settings.h"
 #include "startup/settings_theme.h"
 
@@ -51,7 +52,8 @@ void AdvertisingManager::ShowInterstitial(InterstitialMoments interstitialMoment
   Log::Info("Ads: Show interstitial..{}", NameOf(interstitialMoment));
   onInterstitialFinished = std::move(actionAfterInterstitial);
   const RemoteDefinitions& settings = RemoteSettings::Settings();
-  if (!IsInterstitialMomentActivated(interstitialMoment) ||
+  // Without a unit nothing is asked for, so there is nothing to report either.
+  if (!IsInterstitialMomentActivated(interstitialMoment) || !Edition::Current().adUnits.HasInterstitial() ||
       VantorsNativeTools::DeviceInfo::DeviceSDK() < settings.minSdkShowingInterstitials) {
     return AfterInterstitialClosed();
   }

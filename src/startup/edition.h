@@ -14,6 +14,10 @@ struct Edition {
     std::string banner, bannerMediation, bannerBackfill;
     std::string interstitial, interstitialMediation, interstitialBackfill;
     std::string appOpen, rewarded;
+
+    bool HasInterstitial() const {
+      return !interstitial.empty() || !interstitialMediation.empty() || !interstitialBackfill.empty();
+    }
   };
 
   /// Mediation partners that must be told of the user's consent; an empty one is not.

@@ -40,6 +40,7 @@ TEST_F(HouseAdsTest, AsShippedThereIsNoAdvertAndNoStrip) {
   WaitForCanvas(*driver);
   EXPECT_EQ(AdvertisingManager::Instance()->GUIContainer->OffsetMin().y, 0);
   EXPECT_FALSE(ShowsBanner());
+  EXPECT_THAT(data.Content("analytics.jsonl"), Not(HasSubstr("NoInterstitialReady")));
 }
 
 class HouseAdsLayoutTest : public HouseAdsTest, public testing::WithParamInterface<const char*> {};
