@@ -2,9 +2,12 @@
 
 #include "desktop/desktop_services.h"
 #include "desktop/keyboard_strip.h"
+#include "foundation/vantors_local_notifications.h"
+#include "platform/core/main_thread.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
 #include "platform/scene/keyboard.h"
+#include "platform/scene/scene_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
@@ -57,6 +60,15 @@ void App::SetPaused(bool paused) {
   if (hasQuit) return;
   engine.SetPaused(paused);
   if (paused) PutEverythingOnDisk();
+}
+
+void App::BringToFront() {
+  if (hasQuit) return;
+  if (Application::IsPaused()) return SetPaused(false);  // A resume looks it up.
+  // The app is in use, so nothing ends: it only asks as a resume would.
+  MainThread::Post([] {
+    for (auto* notifications : FindComponents<VantorsLocalNotifications>()) notifications->GetLocalNotificationClick();
+  });
 }
 
 void App::PressBack() { Keyboard::IsVisible() ? Keyboard::Close(Keyboard::Status::Canceled) : Input::PressBack(); }

@@ -41,6 +41,9 @@ class App {
   void SetPaused(bool paused);
   /// The back key, which an open keyboard takes for itself.
   void PressBack();
+  /// The user has asked for the app by activating a notification, which the app then looks up. A paused app resumes;
+  /// one that runs goes on as it was, since being brought forward does not end a session.
+  void BringToFront();
 
   /// Pauses, quits and waits until everything is on disk.
   void Quit();

@@ -95,10 +95,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       closing = true;
       return;
-    case kBroughtToFront:  // The app asks for the activated notification when it resumes.
+    case kBroughtToFront:
       mouse.Forget();
-      app.SetPaused(true);
-      return app.SetPaused(false);
+      return app.BringToFront();
     case SDL_WINDOWEVENT:
       return HandleWindow(event.window);
     case SDL_KEYDOWN:

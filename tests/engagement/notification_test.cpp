@@ -6,6 +6,7 @@
 #include "startup/app_settings.h"
 #include "startup/remote_settings.h"
 #include "startup/settings_theme.h"
+#include "support/analytics_file.h"
 #include "support/app_test.h"
 #include "support/manager_test.h"
 
@@ -122,13 +123,26 @@ TEST_F(NotificationTest, ItIsDeliveredADayLaterAndItsTapIsReported) {
   StayAway(23);
   EXPECT_THAT(user->shown, IsEmpty()) << "leaving again put it off";
   StayAway(25);
-  EXPECT_THAT(user->shown, ElementsAre(Contains("TIME TO COLOUR!")));
+  EXPECT_THAT(user->shown, ElementsAre(testing::Contains("TIME TO COLOUR!")));
   driver->Wait(21);
   driver->Quit();
   EXPECT_THAT(data.Content("analytics.jsonl"),
               AllOf(HasSubstr(R"("NotificationClickId":"1")"),
                     HasSubstr(R"("NotificationClickValue":"HOUR0-ACTIONINFO-General")"),
                     HasSubstr(R"("NotificationSessionDuration":20)"), HasSubstr("StartFromNotification")));
+}
+
+TEST_F(NotificationTest, ATapWhileTheAppRunsIsReportedWithoutEndingTheSession) {
+  options.host->bringToFront = [this] { driver->GetApp().BringToFront(); };
+  Start();
+  driver->Wait(6);  // Past the scheduling after the remote settings, which withdraws what was pending.
+  VantorsLocalNotifications::ScheduleNotification(
+      {.NotificationId = 1, .NotificationMoment = now + 7s, .NotificationTitle = "Hello"});
+  driver->Wait(3);
+  driver->Quit();
+  const auto story = AnalyticsStory(data.Content("analytics.jsonl"));
+  EXPECT_THAT(story, testing::Contains("NotificationClicks"));
+  EXPECT_THAT(story, testing::Contains(StartsWith("SessionEnded")).Times(1));
 }
 
 TEST_F(NotificationTest, ATapLeadsToTheIndexAndOffersItsPageIfThatStillExists) {
