@@ -29,6 +29,17 @@ class UndoTest : public SavingTest {
     }
   }
 
+  /// So that the next action is the newest that a capture of the history shows.
+  void DrawRedDotsUpToTheLastCapturedAction() {
+    StartOnGrid();
+    Tap("ToolLine");
+    Drawer().ChangeCurColor(kRed);
+    LineDrawer::Instance()->SetMaterial("ThickLine");
+    while (State().undo < ColoringCombiner::NUMBER_OF_UNDO_STEPS_FOR_GRABBING_SCREENSOT - 1) {
+      TapCanvas(*driver, Cell(1, 1));
+    }
+  }
+
   static int LiveObjects() { return FindObjectsWithTag("FillObject").size() + FindObjectsWithTag("LineObject").size(); }
 };
 
@@ -59,11 +70,7 @@ TEST_F(UndoTest, ALongHistoryIsFlattenedUnseenAndWhatRemainsStillUndoes) {
 }
 
 TEST_F(UndoTest, AStrokeThatIsStillBeingDrawnIsFlattenedWhole) {
-  StartOnGrid();
-  Tap("ToolLine");
-  Drawer().ChangeCurColor(kRed);
-  LineDrawer::Instance()->SetMaterial("ThickLine");
-  while (State().undo < 74) TapCanvas(*driver, Cell(1, 1));
+  DrawRedDotsUpToTheLastCapturedAction();
 
   Input::FingerDown(1, ScreenPointOf(Cell(1, 4)));
   for (int column = 1; column <= 8; ++column) {
@@ -79,11 +86,7 @@ TEST_F(UndoTest, AStrokeThatIsStillBeingDrawnIsFlattenedWhole) {
 }
 
 TEST_F(UndoTest, AStrokeOfManyLinesIsFlattenedWhole) {
-  StartOnGrid();
-  Tap("ToolLine");
-  Drawer().ChangeCurColor(kRed);
-  LineDrawer::Instance()->SetMaterial("ThickLine");
-  while (State().undo < 74) TapCanvas(*driver, Cell(1, 1));
+  DrawRedDotsUpToTheLastCapturedAction();
   std::vector<Vec2i> rows;
   for (int row = 2; row < 7; row += 2) rows.insert(rows.end(), {Cell(1, row), Cell(8, row), Cell(8, row + 1)});
   DragOnCanvas(rows);
