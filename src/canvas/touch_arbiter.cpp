@@ -21,7 +21,8 @@ namespace {
 /// A finger must move the screen's height divided by one of these to count as dragging.
 constexpr float PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT = 80;
 constexpr float PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG = 10;
-/// A touch that comes within so many seconds of the last gets the long distance: quick taps slip.
+/// A touch that comes within so many seconds of the last gets the long distance: quick taps slip, and a pinch's second
+/// finger may land late.
 constexpr float kQuickRetouchSeconds = 0.3f;
 /// For so many seconds a second finger still turns a touch into a pinch.
 constexpr float tresholdMultiTouch = 0.3f;
@@ -61,7 +62,7 @@ void TouchArbiter::Update() {
     return;
   if (gesture == Gesture::Pan && LeftViewportWhilePanning(finger.position)) return;
 
-  const bool mayPinch = gesture == Gesture::None || Now() - momentFirstTouch < tresholdMultiTouch;
+  const bool mayPinch = gesture == Gesture::None || Now() - momentFirstTouch < tresholdMultiTouch || touch.mayBePinch;
   if (gesture == Gesture::Pinch || (fingers > 1 && mayPinch)) {
     Pinch();
   } else if (IsPan()) {
@@ -174,13 +175,25 @@ bool TouchArbiter::PickColor(const Finger& finger) {
   return true;
 }
 
+bool TouchArbiter::FollowsFinger() const {
+  const DrawingModes mode = drawer.ActiveDrawingMode();
+  return mode == DrawingModes::line || mode == DrawingModes::erase;
+}
+
 void TouchArbiter::Stroke(const Finger& finger) {
-  if (touch.boolBeginFired && !touch.boolDrawing) {
+  if (touch.boolBeginFired && (!touch.boolDrawing || touch.mayBePinch)) {
     distance = glm::distance(touchBeginPosition, finger.position);
     const bool isQuick = timeStartTouch - timeEndTouch < kQuickRetouchSeconds;
     minimumDragDistance = Screen::Height() / (isQuick ? PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG
                                                       : PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT);
-    touch.boolDrawing = distance > minimumDragDistance;
+    if (FollowsFinger()) {
+      // A line starts where the finger went down, however soon it came; until it has gone as far as a quick one must,
+      // a second finger may still take it for a pinch.
+      touch.mayBePinch = isQuick && distance <= minimumDragDistance;
+      touch.boolDrawing |= distance > Screen::Height() / PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT;
+    } else {
+      touch.boolDrawing = distance > minimumDragDistance;
+    }
   }
   if (finger.down && IsAboveCanvasBottom(finger.position)) {
     timeStartTouch = Now();

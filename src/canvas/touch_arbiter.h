@@ -43,6 +43,8 @@ class TouchArbiter {
     bool boolDrawing = false;     ///< It has moved far enough to be one.
     bool boolBeginDrawn = false;  ///< The tool has been told.
     bool boolDragging = false;    ///< It holds the selected stamp or text.
+    /// It came so soon after the last that it may be the first finger of a pinch whose second is still on its way.
+    bool mayBePinch = false;
   };
 
   bool TakesTouches() const;
@@ -54,6 +56,8 @@ class TouchArbiter {
 
   void UseTool(const Finger& finger);
   bool PickColor(const Finger& finger);
+  /// Whether the active tool draws a line along the finger: the line tool, and the creator's tools.
+  bool FollowsFinger() const;
   void Stroke(const Finger& finger);
   void BeginStroke();
   void PlaceStampOrText(const Finger& finger);

@@ -130,6 +130,28 @@ TEST_F(LineToolTest, ASecondFingerCancelsAFreshStrokeButNotAnOlderOne) {
   }
 }
 
+TEST_F(LineToolTest, AStrokeSoonAfterTheLastIsDrawnFromItsFirstPointUnlessASecondFingerComesWhileItIsShort) {
+  driver->Drag({ScreenPointOf({100, 900}), ScreenPointOf({300, 900})});
+  driver->Wait(0.05);
+  driver->Drag({ScreenPointOf({200, 600}), ScreenPointOf({300, 600}), ScreenPointOf({300, 700})});
+  EXPECT_THAT(ColorOnScreenAt({230, 600}), IsColor(kRed));
+  EXPECT_THAT(ColorOnScreenAt({300, 650}), IsColor(kRed));
+  ASSERT_EQ(State().undo, 2);
+
+  // The first finger of a pinch, whose second lands after the usual time.
+  BeginStroke({600, 400}, {650, 400});
+  driver->Wait(0.5);
+  Input::FingerDown(2, ScreenPointOf({700, 200}));
+  driver->Step(2);
+  Input::FingerMove(2, ScreenPointOf({900, 100}));
+  driver->Step(2);
+  Input::FingerUp(1);
+  Input::FingerUp(2);
+  driver->Wait(0.5);
+  EXPECT_GT(State().canvasRect.width, State().canvas.x + 100);
+  EXPECT_EQ(State().undo, 2);
+}
+
 TEST_F(LineToolTest, AStrokeThatAPopupInterruptsIsKeptAndNotJoinedToTheNext) {
   BeginStroke({200, 500}, {400, 500});
   PopupManager::Instance()->ShowClearPopup(true);

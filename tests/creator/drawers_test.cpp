@@ -96,6 +96,26 @@ TEST_F(CreatorDrawersTest, OutlinesHaveTheirShapesAndAreCentredOnlyFromNearTheCe
   }
 }
 
+TEST_F(CreatorDrawersTest, ALineOrShapeDrawnSoonAfterTheLastIsDrawnFromItsFirstPoint) {
+  StartInCreator(1);
+  const struct {
+    void (MandalaCreator::*tool)(bool);
+    std::vector<Vec2> path, on;
+  } cases[] = {
+      {&MandalaCreator::setDrawerToEllipse, {{100, 100}, {160, 140}}, {{160, 100}, {100, 140}, {40, 100}}},
+      {&MandalaCreator::setDrawerToFreehand, {{-250, 100}, {-150, 100}, {-150, 160}}, {{-200, 100}, {-150, 130}}},
+      {&MandalaCreator::setDrawerToStraight, {{0, -100}, {120, -100}}, {{60, -100}}},
+  };
+  driver->Tap(ScreenPointOfDesign({-300, -300}));
+  for (const auto& c : cases) {
+    (Creator().*c.tool)(true);
+    std::vector<Vec2> path;
+    for (Vec2 point : c.path) path.push_back(ScreenPointOfDesign(point));
+    driver->Drag(path);
+    EXPECT_EQ(CountOffInk(Shot(), c.on), 0) << &c - cases;
+  }
+}
+
 TEST_F(CreatorDrawersTest, BothEndsSnapToEarlierStrokesAndLinesAreAsWideAtAnyZoom) {
   StartInCreator(2);
   Draw("ToolStraight", {{150, -200}, {150, 200}});
