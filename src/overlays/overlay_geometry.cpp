@@ -37,6 +37,31 @@ Vec2 CornerSpread(Vec2 frame, float buttonSide) {
   return glm::max(kLeastButtonDistance * buttonSide - frame, 0.f) / 2.f;
 }
 
+std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Rect& view) {
+  Vec2 lowest = places.front(), highest = places.front();
+  for (const Vec2& place : places) lowest = glm::min(lowest, place), highest = glm::max(highest, place);
+  // Past the places of the others, a button would leave the object that it belongs to.
+  const Vec2 from = glm::max(view.Min() + buttonSide / 2, lowest), to = glm::min(view.Max() - buttonSide / 2, highest);
+  const float gap = kLeastButtonDistance * buttonSide;
+
+  std::vector<Vec2> reached = places;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (const int axis : {0, 1}) {
+      if (from[axis] > to[axis]) continue;
+      const float start = places[i][axis];
+      float goal = Clamp(start, from[axis], to[axis]);
+      // It stops short of any other that lies in its way.
+      for (const Vec2& other : places) {
+        if (&other == &places[i] || std::abs(other[1 - axis] - places[i][1 - axis]) >= gap) continue;
+        if (goal > start && other[axis] > start) goal = std::max(start, std::min(goal, other[axis] - gap));
+        if (goal < start && other[axis] < start) goal = std::min(start, std::max(goal, other[axis] + gap));
+      }
+      reached[i][axis] = goal;
+    }
+  }
+  return reached;
+}
+
 std::optional<TurnAndResize::Step> TurnAndResize::Follow(Vec2 resizeDifference, float radius, bool isOutsideToolset) {
   if (glm::length(resizeDifference) < kDeadZone * radius) {
     AllowedToUseToolSet = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/geometry.h"
 
@@ -24,6 +25,11 @@ struct ToolsetMetrics {
 
 /// How far buttons of that side must move out from the corners of a frame to keep clear of each other.
 Vec2 CornerSpread(Vec2 frame, float buttonSide);
+
+/// Where buttons of that side go, from the places that they would have, so that a finger finds them in `view`: each
+/// slides in, but no further than the places of the others reach, and not onto another. Places are their middles, on
+/// the screen.
+std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Rect& view);
 
 /// One hold of the handle that turns and resizes an object. The finger is given as its offset from the object's centre.
 class TurnAndResize {

@@ -7,7 +7,8 @@
 
 namespace tinsel {
 
-/// The frame and buttons around a selected text or stamp. Its own units are screen pixels, whatever the zoom.
+/// The frame and buttons around a selected text or stamp. Its own units are screen pixels, whatever the zoom. The
+/// buttons stay where a finger reaches them, in the part of the screen that the bars leave free.
 class Toolset : public Component {
  public:
   /// Buttons of one size, each anchored at a corner.
@@ -21,6 +22,8 @@ class Toolset : public Component {
   Vec2 SizeOnCanvas() const;
 
  private:
+  /// The object, the view or the bars may have moved.
+  void LateUpdate() override { MakeSureToolButtonsAreSpacedApartCorrectly(); }
   void RecalculateToolsetBasedOnTextBoxSizeAndZoom();
   void MakeSureToolButtonsAreSpacedApartCorrectly();
 };

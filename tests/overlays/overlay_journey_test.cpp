@@ -1,6 +1,8 @@
 #include "overlays/toolset.h"
+#include "platform/core/redraw.h"
 #include "platform/scene/keyboard.h"
 #include "platform/ui/label.h"
+#include "platform/ui/raycast.h"
 #include "support/overlay_test.h"
 
 namespace tinsel {
@@ -315,6 +317,60 @@ TEST_F(OverlayTest, TheButtonBarStaysWithinReachAtTheTopAndAtTheBottom) {
     EXPECT_EQ(driver->Reach("Bold").y > CentreOf(text).y, height < 0.5f);
   }
 }
+
+/// Texts and stamps at the edges, in either layout.
+class OverlayEdges : public OverlayTest, public testing::WithParamInterface<const char*> {
+ protected:
+  OverlayEdges() { ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}"}})", GetParam())); }
+
+  void ChooseTool(std::string_view tool) {
+    if (GetParam() == std::string_view("UI2020")) Tap("ToolsMenu");
+    Tap(tool);
+  }
+
+  /// Those of the handles that a finger gets by aiming at their middles.
+  static std::vector<std::string> WithinReach(const std::vector<std::string>& handles) {
+    std::vector<std::string> reached;
+    for (const ControlInfo& control : ActiveControls()) {
+      const Vec2 middle = control.rect.Center();
+      if (std::ranges::count(handles, control.name) && control.visibleRect.Contains(middle) &&
+          ControlAt(middle) == control.object) {
+        reached.push_back(control.name);
+      }
+    }
+    std::ranges::sort(reached);
+    return reached;
+  }
+};
+
+TEST_P(OverlayEdges, EveryHandleStaysWithinReachAndAtRestWhereverTheObjectIsDragged) {
+  StartOnGrid();
+  struct Kind {
+    const char *tool, *cell;
+    std::vector<std::string> handles;
+  };
+  const Kind kinds[] = {{"ToolText", "Lobster", {"TextDelete", "TextDone", "TextEdit", "TextTurn"}},
+                        {"ToolStamp", kStamp, {"StampDelete", "StampMirror", "StampTurn"}}};
+  for (const Kind& kind : kinds) {
+    ChooseTool(kind.tool);
+    DragOut(kind.cell, InView(0.5f, 0.5f));
+    if (Keyboard::IsVisible()) driver->Type("Ho ho");
+    PlacedObject* selected = SelectedText();
+    if (!selected) selected = SelectedStamp();
+    const PlacedObject& object = *Ref(selected);
+    for (const Vec2& edge : {Vec2{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}}) {
+      driver->Drag({CentreOf(object), InView(edge.x, edge.y)});
+      driver->Wait(0.5);
+      EXPECT_EQ(WithinReach(kind.handles), kind.handles) << kind.cell << " at " << edge.x << ", " << edge.y;
+      const auto revision = Redraw::Revision();
+      driver->Wait(0.5);
+      EXPECT_EQ(Redraw::Revision(), revision) << "at rest";
+    }
+    LetGo();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayEdges, testing::Values("UI2021", "UI2020"));
 
 TEST_F(OverlayTest, WhateverIsPastedIsShownSavedAndReadBack) {
   StartOnGrid();

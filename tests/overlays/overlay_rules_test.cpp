@@ -26,6 +26,20 @@ TEST_F(OverlayRules, HandlesGrowOnSmallScreensAndKeepClearOfEachOther) {
   EXPECT_TRUE(NearlyEqual(CornerSpread({300, 65}, 100), {0, 20}));
 }
 
+TEST_F(OverlayRules, HandlesSlideIntoViewAlongTheirObjectButNotOntoEachOther) {
+  const Rect view{0, 0, 1000, 1000};
+  const auto square = [](Vec2 centre, float half) {
+    return std::vector<Vec2>{centre + Vec2{-half, half}, centre + half, centre - half, centre + Vec2{half, -half}};
+  };
+  const std::tuple<std::vector<Vec2>, std::vector<Vec2>> cases[] = {
+      {square({500, 1000}, 300), {{200, 950}, {800, 950}, {200, 700}, {800, 700}}},
+      {square({500, 1000}, 100), {{400, 1005}, {600, 1005}, {400, 900}, {600, 900}}},
+      {square({1100, 500}, 300), {{800, 800}, {950, 800}, {800, 200}, {950, 200}}},
+      {square({500, 1500}, 100), square({500, 1500}, 100)},
+  };
+  for (const auto& [places, reached] : cases) EXPECT_EQ(WithinReach(places, 100, view), reached) << places[0].y;
+}
+
 TEST_F(OverlayRules, TheHandleGoesDeadNearTheCentreUntilTheFingerHasLeftTheToolset) {
   TurnAndResize handle({100, 0});
   const auto step = handle.Follow({0, 150}, 100, true);
