@@ -105,6 +105,21 @@ TEST_F(CatalogueTest, ASpecialTileLeadsToTheCreator) {
   EXPECT_EQ(State().screen, "MandalCreator");
 }
 
+TEST_F(CatalogueTest, TheSpecialTilesKeepTheirPlacesHoweverOftenTheSettingsArrive) {
+  data.Put("createdMandala/mandala_12.png", data.Content("grid.png"));
+  const Names front{"Daily", "Popular", "OwnDesign", "Santa"};
+  const auto overviewFront = [] {
+    const Names tiles = Overview();
+    return Names(tiles.begin(), tiles.begin() + std::min<std::size_t>(tiles.size(), 4));
+  };
+  Start();
+  EXPECT_EQ(overviewFront(), front);
+  RemoteSettings::OnRemoteSettingsRetrieved(false);
+  EXPECT_EQ(overviewFront(), front);
+  Restart();
+  EXPECT_EQ(overviewFront(), front);
+}
+
 TEST_F(CatalogueTest, ADeletedDesignStaysAwayButKeepsItsFile) {
   for (const char* name : {"mandala_12", "mandala_123"}) {
     data.Put(fmt::format("createdMandala/{}.png", name), data.Content("grid.png"));
@@ -124,11 +139,13 @@ TEST_F(CatalogueTest, ADeletedDesignStaysAwayButKeepsItsFile) {
   EXPECT_THAT(data.Files(), Contains("createdMandala/mandala_123.png"));
 }
 
-TEST(CatalogueOrder, EachPassTurnsTheSpecialCategoriesRoundBehindDaily) {
+TEST(CatalogueOrder, EveryPassLeavesTheSpecialCategoriesInOneOrder) {
   using enum ColoringPageCategoryType;
   Catalogue catalogue;
   catalogue.CreateCategoryIfNotExists("Santa", NormalContent);
-  for (const auto type : {Saved, All, Daily, Popular}) catalogue.CreateCategoryIfNotExists(NameOf(type), type);
+  for (const auto type : {Saved, All, Daily, Popular, OwnDesign}) {
+    catalogue.CreateCategoryIfNotExists(NameOf(type), type);
+  }
   catalogue.CreateCategoryIfNotExists("NewYear", NormalContent);
   const auto pass = [&] {
     SortSpecialCategories(catalogue);
@@ -136,8 +153,9 @@ TEST(CatalogueOrder, EachPassTurnsTheSpecialCategoriesRoundBehindDaily) {
     for (const auto& category : catalogue.CategoriesIndex) names.push_back(category->Name);
     return names;
   };
-  EXPECT_THAT(pass(), ElementsAre("Daily", "Popular", "Saved", "Santa", "NewYear", "All"));
-  EXPECT_THAT(pass(), ElementsAre("Daily", "Saved", "Popular", "Santa", "NewYear", "All"));
+  for (int turn = 0; turn < 2; ++turn) {
+    EXPECT_THAT(pass(), ElementsAre("Daily", "Popular", "OwnDesign", "Saved", "Santa", "NewYear", "All")) << turn;
+  }
 }
 
 TEST(CatalogueBatches, APageComesOutWithItsBatchOnceTwoAreListed) {

@@ -1,6 +1,7 @@
 #include "library/catalogue/catalogue_order.h"
 
 #include <algorithm>
+#include <array>
 
 #include "library/category_model.h"
 #include "library/coloring_page_model.h"
@@ -15,6 +16,15 @@ namespace {
 using enum ColoringPageCategoryType;
 
 constexpr int kDefaultPopularScenario = 1;
+
+/// The order of the special categories, however often they are sorted.
+constexpr std::array kSpecialOrder{Daily, New, Popular, OwnDesign, Saved, EmptyPage, SingleList};
+
+/// The special categories come first, then the content categories, and "All" last.
+std::size_t RankOf(const std::shared_ptr<CategoryModel>& category) {
+  if (category->IndexCatType == All) return kSpecialOrder.size() + 1;
+  return std::ranges::find(kSpecialOrder, category->IndexCatType) - kSpecialOrder.begin();
+}
 
 template <class T>
 const T* Scenario(const SettingsTheme::ByScenario<T>& table, std::int64_t number) {
@@ -38,13 +48,7 @@ void SetColoringPageToTopOfIndex(Catalogue& catalogue, const ColoringPagePtr& pa
 
 void SortSpecialCategories(Catalogue& catalogue) {
   auto& categories = catalogue.CategoriesIndex;
-  const auto bringForward = [&](auto test) {
-    return std::ranges::stable_partition(categories, test, &CategoryModel::IndexCatType).begin();
-  };
-  std::reverse(categories.begin(), bringForward([](auto type) { return type != NormalContent; }));
-  bringForward([](auto type) { return type == Daily; });
-  bringForward([](auto type) { return type != All; });
-
+  std::ranges::stable_sort(categories, std::less{}, RankOf);
   for (const auto& category : categories) {
     if (category->CategoryThumbObject) category->CategoryThumbObject->GetTransform().SetAsLastSibling();
   }

@@ -11,7 +11,8 @@
 
 namespace tinsel {
 
-/// Brings the special categories to the front, in the reverse of their order but "Daily" first; "All" goes last.
+/// Brings the special categories to the front, always in the same order with "Daily" first; "All" goes last. The
+/// content categories keep their order between them.
 void SortSpecialCategories(Catalogue& catalogue);
 
 /// Orders the content categories by the scenario, if there is one of that number, and then the special ones.
