@@ -31,9 +31,29 @@ AreaCounts ReadCreated() {
   return KellixIO::Exists(file + ".bytes") ? KellixIO::ReadObjectFromBinaryFile<AreaCounts>(file, false) : AreaCounts{};
 }
 
+void Write(const AreaCounts& created) {
+  KellixIO::WriteObjectToBinaryFile(AreaCounter::FILE_FOR_CREATED_COUNTFILE, created, false);
+}
+
+/// Counts each design on disk that the table lacks or holds without areas, and writes the table back if that changed
+/// it. A table that was lost or damaged thus costs its counts once, and no design its progress bar.
+AreaCounts WithEveryCreatedPage(AreaCounts created) {
+  bool isChanged = false;
+  for (const auto& [file, date] : SaveLoad::GetCreatedMandalaColoringpageFileNames()) {
+    const std::string name = KellixIO::RemovePathFromFilePath(KellixIO::RemoveExtensionFromFilePath(file, true));
+    int& count = created[name];
+    if (count > 0) continue;
+    count = AreaCounter::CountAreasForPage(name, true);
+    Log::Info("areaCount - {} - {}", name, count);
+    isChanged |= count > 0;
+  }
+  if (isChanged) Write(created);
+  return created;
+}
+
 struct Tables {
   AreaCounts noOfAreas = OrEmpty(ReadBuiltIn);
-  AreaCounts noOfAreasCreatedPages = OrEmpty(ReadCreated);
+  AreaCounts noOfAreasCreatedPages = WithEveryCreatedPage(OrEmpty(ReadCreated));
 };
 PerRun<Tables> tables;
 
@@ -65,7 +85,7 @@ void AreaCounter::AddCreatedMandala(const std::string& coloringName) {
   const int count = CountAreasForPage(coloringName, true);
   tables->noOfAreasCreatedPages[coloringName] = count;
   Log::Info("areaCount - {} - {}", coloringName, count);
-  KellixIO::WriteObjectToBinaryFile(FILE_FOR_CREATED_COUNTFILE, AreaCountCreatedPages(), false);
+  Write(AreaCountCreatedPages());
   Log::Info("areaCount Created page Added in {} ", Time::RealtimeSinceStartup() - startTime);
 }
 

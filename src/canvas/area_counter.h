@@ -14,7 +14,8 @@ class AreaCounter : public Component {
   static constexpr char RESOURCES_PATH_FOR_FILL_AREA_COUNT[] = "ColoringPages/AreaCount";
   static constexpr char FILE_FOR_CREATED_COUNTFILE[] = "AreacountCreatedPages";
 
-  /// A table that is missing or can't be read is empty.
+  /// A table that is missing or can't be read is empty. The created one is completed by counting the designs on disk
+  /// that it lacks.
   static const AreaCounts& AreaCountBakedPages();
   static const AreaCounts& AreaCountCreatedPages();
   /// From either table; 0 for an unknown page.
