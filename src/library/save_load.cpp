@@ -3,7 +3,6 @@
 #include "canvas/coloring.h"
 #include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
-#include "engagement/advertising_manager.h"
 #include "engagement/analytics_handler.h"
 #include "finishing/post_process_manager.h"
 #include "library/coloring_page_model.h"
@@ -55,9 +54,9 @@ void SaveLoad::OnBeforeScreenChange(ScreenType from, ScreenType to) {
 void SaveLoad::OnApplicationPause(bool paused) {
   if (!paused) return DeleteShareCopies();
   FinishWaitingSave();
-  if (!DrawerMain::Instance()->BoolCanvasClear() && !AdvertisingManager::Instance()->BusyWithInterstitial()) {
-    SaveWhatIsOpen();
-  }
+  // Also under a full-screen advert: the pause may be the last that the app hears, and the capture does not look at
+  // the screen.
+  if (!DrawerMain::Instance()->BoolCanvasClear()) SaveWhatIsOpen();
   WorkFiles::RetryFailedWrites();
 }
 

@@ -5,6 +5,7 @@
 #include "engagement/advertising_manager.h"
 #include "foundation/kellix_io.h"
 #include "library/init_coloringpage_index.h"
+#include "library/saving/work_files.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/scene/input.h"
@@ -230,11 +231,14 @@ TEST_F(SavingTest, TheBackKeyOffersToSaveAFirstStrokeThatIsStillBeingDrawn) {
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), SizeIs(1));
 }
 
-TEST_F(SavingTest, UnderAnAdvertAPauseSavesNothingButAQuitDoes) {
+TEST_F(SavingTest, UnderAnAdvertAPauseSavesTheDrawingAndNotTheAdvert) {
   Configure("edition.json", EditionWith(R"({"adUnits": {"interstitial": "house"}})"));
-  Configure("adverts/house/advert.png", data.Content("grid.png"));
+  Configure("adverts/house/advert.png",
+            AsText(EncodePng(Bitmap::Filled(90, 160, TextureFormat::RGB24, kGreen.ToColor32()))));
   StartOnGrid();
   Fill(Cell(1, 1), kRed);
+  driver->Wait(1);
+  const Bitmap drawn = Pictures().second;
   AdvertisingManager& adverts = *AdvertisingManager::Instance();
   ASSERT_TRUE(driver->WaitUntil(
       [&] {
@@ -242,10 +246,12 @@ TEST_F(SavingTest, UnderAnAdvertAPauseSavesNothingButAQuitDoes) {
         return adverts.BusyWithInterstitial();
       },
       100));
+  driver->WaitFor("CloseAdvert");
+  ASSERT_THAT(Shot().At(Shot().width / 2, Shot().height / 2), IsColor(kGreen));
   driver->Pause();
-  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), IsEmpty());
-  Restart();
-  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), SizeIs(1));
+  const std::string path = Drawing().FullPathFilename;
+  ASSERT_THAT(SaveLoad::GETSavedDrawingFileNames(), SizeIs(1));
+  EXPECT_TRUE(WorkFiles::ReadComposite(path).value() == drawn);
 }
 
 TEST_F(SavingTest, ACreatedMandalaIsItsStrokesAloneAndIsListedOnlyOnceWritten) {
