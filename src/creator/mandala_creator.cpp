@@ -26,8 +26,10 @@ float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
 }  // namespace
 
 void MandalaCreator::Awake() {
-  WindowManager::OnBeforeScreenChange.Add(this, [this](ScreenType, ScreenType to) {
+  WindowManager::OnBeforeScreenChange.Add(this, [this](ScreenType from, ScreenType to) {
     if (to == ScreenType::MandalCreator && !isMandalaCreatorInitialized) InitializeMandalaEnvironment();
+    // The next visit starts a design of its own. What was kept of this one stays, unless the user gave it up first.
+    if (from == ScreenType::MandalCreator) unfinishedDesign.clear();
   });
 }
 

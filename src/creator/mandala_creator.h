@@ -110,15 +110,24 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   };
 
   void Awake() override;
-  /// Nobody can be asked any more, so an unfinished design is kept.
-  void OnApplicationQuit() override;
+  // Nobody can be asked at a pause or a quit, and a pause may be the last that the app hears, so an unfinished design
+  // is kept then.
+  void OnApplicationPause(bool paused) override {
+    if (paused) KeepUnfinishedDesign();
+  }
+  void OnApplicationQuit() override { KeepUnfinishedDesign(); }
+  /// As a page of the own designs; again and again the same page, until the user leaves the creator.
+  void KeepUnfinishedDesign();
+  /// Deletes what was kept of a design that the user gives up.
+  void DropUnfinishedDesign();
   void InitializeMandalaEnvironment();
   std::vector<MasterMandalaDrawer*> Drawers() const;
   void SwitchTo(const Ref<MasterMandalaDrawer>& drawer, bool toggleOn);
   void setHelperLines();
   void highlightHelperlines(bool highlighted);
   void ScaleFinishedLines(float factor);
-  static ColoringPagePtr SaveDesign();
+  /// Over the page that was kept of the design, if any.
+  ColoringPagePtr SaveDesign();
 
   bool isMandalaCreatorInitialized = false;
   bool isMandalaAvailableForColoring = false;
@@ -128,6 +137,8 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   Ref<MasterMandalaDrawer> activeCreatorDrawingTool;
   std::vector<Ref<SceneObject>> helperLines;
   std::vector<FinishedLine> allMandalaLines;
+  /// The name of the page that a pause or a quit kept of the design on the screen; empty when none was.
+  std::string unfinishedDesign;
 
   SnapGrid allPointsInLines;
   /// The number of the newest stroke, and for each stroke the cells that it was the first to mark.

@@ -2,10 +2,12 @@
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "creator/mandala_creator.h"
+#include "foundation/kellix_io.h"
 #include "library/category_model.h"
 #include "library/coloring_page_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
+#include "library/saving/work_names.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
@@ -17,11 +19,17 @@ InitColoringpageIndex& Library() { return *InitColoringpageIndex::instance(); }
 
 CategoryModel& OwnDesigns() { return *Library().GetCategoryByType(ColoringPageCategoryType::OwnDesign); }
 
+std::string DesignFolder() {
+  return SaveLoad::GetOriginalFolderBasedOnColoringType(ColoringPageTypes::CleanLoadedMandala);
+}
+
 }  // namespace
 
 /// Leaves the wait panel up when it answers a page.
 ColoringPagePtr MandalaCreator::SaveDesign() {
-  const ColoringPagePtr page = SaveLoad::Instance()->SaveCreatedMandala();
+  SaveLoad& saving = *SaveLoad::Instance();
+  const ColoringPagePtr page = unfinishedDesign.empty() ? saving.SaveCreatedMandala()
+                                                        : saving.SaveCreatedMandala(DesignFolder() + unfinishedDesign);
   if (!page) {
     PopupManager::Instance()->ShowWait(false);
     PopupManager::Instance()->ShowNotificationBasedOnTerm("Notification_SaveFailed");
@@ -35,6 +43,24 @@ ColoringPagePtr MandalaCreator::SaveDesign() {
   return page;
 }
 
+void MandalaCreator::KeepUnfinishedDesign() {
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
+  if (!isMandalaAvailableForColoring || !DrawerMain::Instance()->BoolSaveNecessary()) return;
+  if (const ColoringPagePtr page = SaveDesign()) {
+    unfinishedDesign = page->Name;
+    PopupManager::Instance()->ShowWait(false);
+  }
+}
+
+void MandalaCreator::DropUnfinishedDesign() {
+  if (unfinishedDesign.empty()) return;
+  // It was kept without asking, for the user's sake, so it goes altogether.
+  const std::string name = std::exchange(unfinishedDesign, {});
+  KellixIO::Delete(DesignFolder() + name + KellixIO::FILE_EXTENSION_PNG);
+  KellixIO::Delete(CacheFileOf(name + kThumbnailSuffix));
+  Library().LoadOwnCreatedMandalasIntoIndex();
+}
+
 void MandalaCreator::BtnCreateMandalaColoringPage() {
   ZoomController::Instance()->ResetZoom();
   OwnDesigns().SetPreferredVisibility(true);
@@ -46,8 +72,12 @@ void MandalaCreator::BtnCreateMandalaColoringPage() {
 }
 
 void MandalaCreator::handleHomeButtonWhenCreating() {
-  if (DrawerMain::Instance()->BoolCanvasClear()) return WindowManager::instance()->SwitchToPage(ScreenType::index);
-  PopupManager::Instance()->OpenPopup(PopupType::SaveMandalaGoingHome);
+  if (!DrawerMain::Instance()->BoolCanvasClear()) {
+    return PopupManager::Instance()->OpenPopup(PopupType::SaveMandalaGoingHome);
+  }
+  // Nothing is left of the design, so nothing is left of what a pause kept of it.
+  DropUnfinishedDesign();
+  WindowManager::instance()->SwitchToPage(ScreenType::index);
 }
 
 void MandalaCreator::handleYesButtonOnSavePopup() {
@@ -58,13 +88,9 @@ void MandalaCreator::handleYesButtonOnSavePopup() {
   PopupManager::Instance()->ShowWait(false);
 }
 
-void MandalaCreator::OnApplicationQuit() {
-  if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
-  if (isMandalaAvailableForColoring && DrawerMain::Instance()->BoolSaveNecessary()) SaveDesign();
-}
-
 void MandalaCreator::handleNoButtonOnSavePopup() {
   PopupManager::Instance()->CloseAllPopups();
+  DropUnfinishedDesign();
   WindowManager::instance()->SwitchToPage(ScreenType::index);
 }
 

@@ -87,8 +87,8 @@ class SaveLoad : public Singleton<SaveLoad> {
                                  bool screenshotFullImage);
   /// Renders the fill layer into a texture, which the canvas may be showing. False unless it has the canvas's size.
   bool PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts);
-  /// Makes the creator's drawing a page of the library; none when that fails. The caller closes the wait panel, which
-  /// the first of these opens.
+  /// Makes the creator's drawing a page of the library, or the new picture of the page of that name; none when that
+  /// fails. The caller closes the wait panel, which the first of these opens.
   ColoringPagePtr SaveCreatedMandala();
   ColoringPagePtr SaveCreatedMandala(const std::string& naam);
 

@@ -108,13 +108,21 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala() {
 
 ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   SetCanvasSizeAndRectangles();
-  ZoomController::Instance()->ResetZoom();
+  // Zoomed out for the capture, and then back to the user's view: a pause saves too, after which the user goes on.
+  ZoomController& zoom = *ZoomController::Instance();
+  zoom.RegisterCurrentZoomStatus();
+  zoom.SetZoom(ZoomController::MinZoomFactor());
   const LayerMask strokes = Layers::MaskOf(CameraControl::LayerName(CameraControl::Layer::CreatedColoringPage));
   const TexturePtr lineArt = savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes);
+  zoom.RestorePreviousZoomStatus();
   lineArt->SetFilter(FilterMode::Point);
   if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;
 
-  const ColoringPagePtr page = InitColoringpageIndex::instance()->AddCreatedMandalaToIndex(naam);
+  InitColoringpageIndex& library = *InitColoringpageIndex::instance();
+  // A design that is saved again keeps its page.
+  const CategoryModel* designs = library.GetCategoryByType(ColoringPageCategoryType::OwnDesign);
+  ColoringPagePtr page = library.GetColoringPageByName(KellixIO::RemovePathFromFilePath(naam), designs);
+  if (!page) page = library.AddCreatedMandalaToIndex(naam);
   if (!page) return nullptr;
   lineArt->SetFilter(FilterMode::Bilinear);
   page->SetThumbnail(Sprite::Create(

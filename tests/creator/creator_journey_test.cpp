@@ -149,6 +149,37 @@ TEST_F(CreatorJourneyTest, QuittingKeepsAnUnfinishedDesignButNotOneThatWasGivenU
   driver->WaitFor("DeleteDesign");
 }
 
+TEST_F(CreatorJourneyTest, APauseKeepsTheDesignOnDiskAsOnePageUntilTheUserGivesItUp) {
+  StartInCreator();
+  const auto kept = [&](Vec2i point) {
+    const auto designs = SaveLoad::GetCreatedMandalaColoringpageFileNames();
+    if (designs.size() != 1) return false;
+    const Bitmap picture = DecodeImage(FileBytes(data.Path() / designs.begin()->first));
+    return picture.At(picture.width / 2 + point.x, picture.height / 2 + point.y).a == 255;
+  };
+  DrawWheel();
+  driver->Pause();
+  EXPECT_TRUE(kept({400, 0}));
+  driver->Resume();
+
+  Draw({{-100, -450}, {100, -450}});
+  driver->Pinch(ScreenPointOfDesign({100, 100}), 200, 500);
+  const auto view = State().canvasRect;
+  driver->Pause();
+  EXPECT_TRUE(kept({0, 450}));
+  driver->Resume();
+  EXPECT_EQ(State().popup, "none");
+  EXPECT_EQ(State().canvasRect, view);
+
+  for (int stroke = 0; stroke < 4; ++stroke) Tap("Undo");
+  Tap("CreatorHome");
+  driver->WaitFor("Design");
+  EXPECT_EQ(Designs(), 0u);
+  Tap("NewColoring");
+  driver->WaitFor("Santa");
+  EXPECT_FALSE(driver->CanTouch("OwnDesign"));
+}
+
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
   StartInCreator();
   DrawWheel();

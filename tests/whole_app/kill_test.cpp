@@ -11,6 +11,7 @@
 #include "library/saving/work_files.h"
 #include "platform/storage/file_batch.h"
 #include "startup/page_ids.h"
+#include "support/edition_file.h"
 #include "support/long_run.h"
 #include "support/process.h"
 #include "support/saving_test.h"
@@ -46,6 +47,16 @@ class RemoteApp {
       if (std::string_view(line) == "ok\n") return;
     }
     throw std::runtime_error(command + ": " + line);
+  }
+
+  /// The answer, without the log.
+  std::string Ask(const std::string& command) {
+    Send(command);
+    char line[100'000]{};
+    while (std::fgets(line, sizeof line, output.get())) {
+      if (std::string_view(line).starts_with("ok") || std::string_view(line).starts_with("error")) return line;
+    }
+    throw std::runtime_error(command + ": no answer");
   }
 
   int Kill() {
@@ -231,6 +242,55 @@ TEST_P(KillTest, EveryWorkOpensAndEachFileIsWhollyOldOrNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillTest, testing::ValuesIn(kSaves), testing::PrintToStringParamName());
+
+/// A pause from which the app never comes back.
+struct LastPause {
+  const char* name;
+  std::vector<std::string> commands;  ///< From the index to the moment before the pause.
+  bool isUnderAdvert;
+  std::vector<std::string> way;  ///< From the index of the next start to the tile of what was made.
+};
+const LastPause kLastPauses[] = {
+    {"UnderAnAdvert",
+     {"tap NewColoring", "tap Santa", "tap " + PageIdsOfCategory("Santa")[0], "wait 2", "tap 200 500", "tap 360 640",
+      "tap 500 800", "tap ToolLine"},
+     true,
+     {"Gallery"}},
+    {"InTheCreator", {"tap Design", "drag 360 640 460 700 520 820 360 640"}, false, {"NewColoring", "OwnDesign"}},
+};
+
+void PrintTo(const LastPause& pause, std::ostream* out) { *out << pause.name; }
+
+class LastPauseTest : public SavingTest, public testing::WithParamInterface<LastPause> {};
+
+TEST_P(LastPauseTest, WhatWasMadeBeforeIsThereAfterAKill) {
+  Configure("edition.json", EditionWith(R"({"adUnits": {"interstitial": "house"}})"));
+  Configure("adverts/house/advert.png", AsText(EncodePng(Bitmap::Filled(90, 160, TextureFormat::RGB24))));
+  ConfigureRemote(R"({"interstitial_mode_new": "SwitchDrawingTool", "seconds_before_first_video_ad": 0,
+                      "seconds_before_first_interstitial_while_coloring": 0,
+                      "seconds_between_interstitials_while_coloring": 0, "inapp_review_enablefromsession": -1})");
+  {
+    RemoteApp app(options);
+    for (const char* command : {"wait 3", "tap Accept", "wait 3"}) app.Run(command);
+    for (const std::string& command : GetParam().commands) app.Run(command), app.Run("wait 1");
+    ASSERT_EQ(app.Ask("controls").find("\"CloseAdvert\"") != std::string::npos, GetParam().isUnderAdvert);
+    app.Run("pause");
+    ASSERT_EQ(app.Kill(), -SIGKILL);
+  }
+
+  Start();
+  const auto works = SaveLoad::GETSavedDrawingFileNames();
+  const auto designs = SaveLoad::GetCreatedMandalaColoringpageFileNames();
+  ASSERT_EQ(works.size() + designs.size(), 1u);
+  const std::string made = works.empty() ? std::filesystem::path(designs.begin()->first).stem().string()
+                                         : works.begin()->first.substr(0, works.begin()->first.rfind("_share"));
+  for (const std::string& control : GetParam().way) Tap(control);
+  Tap(made);
+  WaitForCanvas(*driver);
+  EXPECT_EQ(State().page, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LastPauseTest, testing::ValuesIn(kLastPauses), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tinsel
