@@ -26,8 +26,9 @@ class InitColoringpageIndex : public Singleton<InitColoringpageIndex>, public Ca
   Event<> OnInitialisationFinished, OnGotoIndex, OnCategoryOpened;
 
   Ref<LibraryView> view;
+  /// The picture of the own designs while there are none.
   SpritePtr myDesignIcon;
-  /// For tiles that show line art and coloured work; none is the plain look.
+  /// For tiles that show line art, and for those that show coloured work.
   MaterialPtr ThumbnailClearMaterial, ThumbnailColoredMaterial;
   bool BetaShowColoringNameAsTitle = false;
   /// The page whose tile was last tapped, shared or printed.

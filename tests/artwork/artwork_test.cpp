@@ -125,6 +125,7 @@ TEST_F(ArtworkTest, EverySetOfPicturesIsComplete) {
                                     "Images/vignette",
                                     "Images/Tutorial/hand",
                                     "Images/GUI/loading",
+                                    "Images/GUI/my_design",
                                     fmt::format("Images/GUI/{}", SettingsTheme::Index_Background_Filename),
                                     fmt::format("Images/Notifications/{}", SettingsTheme::LargeNotificationIcon)};
   const auto edition = nlohmann::json::parse(Resources::LoadText("edition").value());

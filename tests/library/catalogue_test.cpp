@@ -97,10 +97,15 @@ TEST_F(CatalogueTest, AGridIsKeptForAQuickReturnAndThenGivenUp) {
   EXPECT_EQ(State().screen, "index");
 }
 
-TEST_F(CatalogueTest, ASpecialTileLeadsToTheCreator) {
+TEST_F(CatalogueTest, ASpecialTileLeadsToTheCreatorAndHasThePictureOfTheOwnDesigns) {
   Start();
+  const SpritePtr picture = Library().GetCategoryByType(ColoringPageCategoryType::OwnDesign)->Thumbnail();
+  ASSERT_TRUE(picture) << "before there is any design";
   TapAll({"NewColoring", "Santa"});
   Library().AddCreateMyDesignButtonToCategory(*Library().CurrentCategory());
+  const Tile& tile = *FindObject("MyDesign")->Get<Tile>();
+  EXPECT_EQ(tile.Picture(), picture);
+  EXPECT_FALSE(tile.waitImage->ActiveSelf());
   TapAll({"MyDesign"});
   EXPECT_EQ(State().screen, "MandalCreator");
 }

@@ -1,5 +1,7 @@
 #include "library/saving/work_files.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "scenes/theme.h"
 #include "screens/popup_manager.h"
 #include "support/library_test.h"
 
@@ -95,6 +97,25 @@ TEST_F(GalleryTest, TwoWorksOpenedByTurnsAsFastAsCanBeKeepEveryStroke) {
       EXPECT_EQ(saved.At(spot(visit).x, spot(visit).y).r < 200, visit % 2 == which) << which << ", " << visit;
     }
   }
+}
+
+TEST_F(GalleryTest, APageToColourShowsItsLinesInInkAndAWorkInItsOwnColours) {
+  Start();
+  const std::string work = NewWork(kRed);
+  TapAll({"NewColoring", "Santa"});
+  const auto darkest = [shot = Shot()](const std::string& page) {
+    const Rect picture = TileOf(page).thumbnail->GetTransform().WorldRect().Grown(-2);
+    Color32 least = kWhite.ToColor32();
+    for (int y = static_cast<int>(picture.y); y < picture.Max().y; ++y) {
+      for (int x = static_cast<int>(picture.x); x < picture.Max().x; ++x) {
+        const Color32 here = shot.At(x, y);
+        if (here.r + here.g + here.b < least.r + least.g + least.b) least = here;
+      }
+    }
+    return least;
+  };
+  EXPECT_THAT(darkest(LibraryPageIds()[1].id), IsColor(theme::kInk, 6));
+  EXPECT_THAT(darkest(id), IsColor(kBlack, 24)) << "shows " << work;
 }
 
 TEST_F(GalleryTest, WhereItIsSwitchedOnATilePrintsItsWork) {

@@ -20,7 +20,8 @@ struct Box {
 /// The material that shapes boxes, with or without a texture.
 const MaterialPtr& BoxMaterial(bool textured);
 
-/// Draws a box with a `BoxMaterial` or a copy of one. The inside of a large one goes to the plainest shader instead.
+/// Draws a box with a `BoxMaterial`, a copy of one, or another material whose shader takes `BoxCoverage` from
+/// common/box.glsl. The inside of a large one drawn with a `BoxMaterial` itself goes to the plainest shader instead.
 void DrawBox(Batch& batch, const DrawState& state, const Paint& paint, const Box& box);
 
 /// Draws the box's rectangle as it is, with any material.

@@ -55,8 +55,9 @@ void Image::Draw(Batch& batch, const DrawState& state) {
   if (style.shadow.color.a > 0) DrawShadow(batch, state, box, style.shadow);
 
   const bool slanted = !sprite && state.toWorld.xAxis.x * state.toWorld.xAxis.y != 0;
-  if (!GetMaterial() && (style.radius > 0 || style.ring > 0 || slanted)) {
-    DrawBox(batch, state, {GetTexture(), MaterialForRendering(BoxMaterial(sprite != nullptr))}, box);
+  if (style.radius > 0 || style.ring > 0 || slanted) {
+    const MaterialPtr& shaping = GetMaterial() ? GetMaterial() : BoxMaterial(sprite != nullptr);
+    DrawBox(batch, state, {GetTexture(), MaterialForRendering(shaping)}, box);
   } else {
     DrawPlainBox(batch, state, {GetTexture(), MaterialForRendering(GetMaterial())}, box);
   }

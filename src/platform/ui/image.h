@@ -14,7 +14,8 @@ enum class ImageFit {
   Tiled,    ///< Repeated from the bottom left corner.
 };
 
-/// A sprite, or without one a box of plain colour. A material of its own, slicing and tiling leave the corners square.
+/// A sprite, or without one a box of plain colour. Slicing and tiling leave the corners square, and so does a material
+/// of its own unless its shader shapes boxes as the box materials do.
 class Image : public Graphic {
  public:
   /// Touches pass through where the sprite's alpha is below this.

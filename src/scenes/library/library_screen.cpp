@@ -91,6 +91,7 @@ void BuildLibrary(const MainScene& scene) {
   scene.managers.Add<ThumbnailLoader>();
   scene.managers.Get<SaveLoad>().CleanColoringThumbBakeMaterial = Material::Create("LineArt/Thumbnail");
   auto& catalogue = scene.managers.Add<InitColoringpageIndex>();
+  SetTileLooks(catalogue);
   catalogue.OnInitialisationFinished.Add(&scene.managers.GetOrAdd<VantorsLocalNotifications>(),
                                          &VantorsLocalNotifications::GetLocalNotificationClick);
 

@@ -1,7 +1,10 @@
 #include "scenes/library/tiles.h"
 
+#include "library/init_coloringpage_index.h"
 #include "library/tiles/category_thumbnail.h"
 #include "library/tiles/coloring_page_thumbnail.h"
+#include "platform/gfx/material.h"
+#include "platform/gfx/sprite.h"
 #include "platform/ui/label.h"
 #include "scenes/widgets.h"
 
@@ -57,6 +60,14 @@ void AddFreshStartMark(Node tile) {
 }
 
 }  // namespace
+
+void SetTileLooks(InitColoringpageIndex& catalogue) {
+  catalogue.myDesignIcon = LoadSprite("Images/GUI/my_design");
+  // A page still to colour is printed in the ink of the interface; coloured work shows as it was saved.
+  catalogue.ThumbnailClearMaterial = Material::Create("UI/InkedBox");
+  catalogue.ThumbnailClearMaterial->SetColor("_Ink", theme::kInk);
+  catalogue.ThumbnailColoredMaterial = Material::Create("UI/TexturedBox");
+}
 
 float HeightOf(TileFooter footer) {
   if (footer == TileFooter::None) return 0;

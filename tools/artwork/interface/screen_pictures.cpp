@@ -2,6 +2,7 @@
 #include "artwork/interface/promoted_apps.h"
 #include "artwork/kit/lettering.h"
 #include "artwork/kit/paper.h"
+#include "artwork/kit/trim.h"
 #include "artwork/motifs/props.h"
 #include "artwork/textures/painter.h"
 
@@ -67,6 +68,25 @@ void Hand(Pen pen) {
   pen.Shape(Rect(-26, 68, 80, 26, 11), kRed);
 }
 
+/// A mandala of one's own, which a pencil is still colouring: the petals are done, the ring of beads is begun.
+void OwnDesign(Pen pen) {
+  const Pen mandala = pen.At(-22, -22, 1.12);
+  mandala.Shape(Circle(0, 0, 100), kWhite);
+  for (int i = 0; i < 12; ++i) {
+    mandala.Turned(30 * i + 15).Shape(Oval(0, -83, 10, 12), i == 3 ? kGreen : i == 4 ? kGold : kWhite);
+  }
+  PetalRing(mandala, 8, 24, 68, Petal::Pointed);
+  mandala.Shape(Circle(0, 0, 13), kGold);
+
+  const Pen pencil = pen.At(63, 23, 0.7, 45);
+  pencil.Shape(Rect(-20, -118, 40, 118, 5), kRed);
+  pencil.Fill(Rect(-6, -118, 12, 118), kWine);
+  pencil.Shape(Rect(-20, -136, 40, 22, 5), kSilver);
+  pencil.Shape(Rect(-20, -152, 40, 18, 8), kPink);
+  pencil.Shape(Polygon("-20,0 20,0 0,40"), kSand);
+  pencil.Shape(Polygon("-7,26 7,26 0,40"), kInk);
+}
+
 Picture Icon(std::string path, int size, Colour top, Colour bottom, Motif motif) {
   const auto draw = [=](cairo_t* cr) {
     const double side = size;
@@ -86,6 +106,10 @@ void AddScreenPictures(Pictures& pictures) {
                    {"Images/Tutorial/hand", "Screens", 256, 256, Output::Colour,
                     [](cairo_t* cr) {
                       DrawMotif(cr, {128, 128}, 1.28, 1.3, Hand);
+                    }},
+                   {"Images/GUI/my_design", "Screens", 512, 512, Output::Colour,
+                    [](cairo_t* cr) {
+                      DrawMotif(cr, {248, 290}, 1.6, 1.4, OwnDesign);
                     }},
                    Icon("Images/app_icon", 512, kDeepPine, kPine, Emblem),
                    Icon("Images/Notifications/icon_192", 192, kDeepPine, kPine, Emblem)});
