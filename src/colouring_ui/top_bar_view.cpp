@@ -24,9 +24,9 @@ void TopBarView::Awake() {
   MandalaCreator::OnCreatedMandalaReadyForColoring.Add(this, &TopBarView::showOkButton);
   // After the change, so that the rule for saved work comes after the mode's, whichever bar woke first.
   WindowManager::OnAfterScreenChange.Add(this, &TopBarView::HandleScreenChange);
-  DrawerMain::OnDrawingStarted.Add(this, &TopBarView::handleStartedDrawing);
   UI2020MainController::OnGuiModeChange.Add(this, &TopBarView::handleGuiModeChange);
-  // A stamp or a text gets onto the page without any touch of the canvas.
+  // Every change can be undone, so OK comes with the first entry, not with the touch: a fill on a line changes
+  // nothing, and a stamp or a text gets onto the page without any touch of the canvas.
   DrawerMain::OnAddToUndoStack.Add(this, [this] {
     if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) OKButton->SetActive(true);
   });
@@ -54,7 +54,7 @@ void TopBarView::showOkButton(bool status) {
 
 void OKButtonView::Awake() {
   setOkButtonActive(false);
-  DrawerMain::OnDrawingStarted.Add(this, [this] { setOkButtonActive(true); });
+  DrawerMain::OnAddToUndoStack.Add(this, [this] { setOkButtonActive(true); });
   DrawerMain::OnClearColoringPage.Add(this, [this] { setOkButtonActive(false); });
 }
 

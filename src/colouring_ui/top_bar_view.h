@@ -16,10 +16,9 @@ class TopBarView : public Component {
  private:
   void Awake() override;
   void HandleScreenChange(ScreenType oldScreen, ScreenType newScreen);
-  void handleStartedDrawing() { showOkButton(true); }
 };
 
-/// A light on the OK button, which is on from the first touch of the canvas until the canvas is cleared.
+/// A light on the OK button, which is on from the first change of the drawing until the canvas is cleared.
 class OKButtonView : public Component {
  public:
   Ref<SceneObject> activeIndicator;

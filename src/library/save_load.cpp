@@ -24,8 +24,12 @@ std::string_view NameOf(SaveLoad::SaveMode mode) {
 
 bool NeedsSaving(const CurrentDrawingModel* drawing) {
   if (!drawing || !drawing->ColoringPage || drawing->IsIncomplete) return false;
-  return DrawerMain::Instance()->BoolSaveNecessary() ||
-         drawing->ColoringPage->ColoringPageType == ColoringPageTypes::CleanCreatedMandala;
+  const ColoringPageModel& page = *drawing->ColoringPage;
+  if (page.ColoringPageType == ColoringPageTypes::CleanCreatedMandala) return true;
+  const DrawerMain& drawer = *DrawerMain::Instance();
+  // A page with nothing of the user's on it is no work, not even when the effects screen forces its save.
+  if (drawer.BoolCanvasClear() && !page.IsSavedDrawing()) return false;
+  return drawer.BoolSaveNecessary();
 }
 
 }  // namespace

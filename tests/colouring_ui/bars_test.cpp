@@ -62,7 +62,7 @@ TEST_F(ColouringTest, AWorkSavedBeforeItsFirstFillShowsItsProgressLikeAnyOther) 
   EXPECT_FLOAT_EQ(shown(), 0.05f + one) << "the fill has kept its mark";
 }
 
-TEST_F(ColouringTest, OnlyAChangeOfThePictureMakesHomeAskToSave) {
+TEST_F(ColouringTest, OnlyAChangeOfThePictureOffersOkAndMakesHomeAskToSave) {
   const struct {
     const char* touch;
     std::function<void()> make;
@@ -81,6 +81,7 @@ TEST_F(ColouringTest, OnlyAChangeOfThePictureMakesHomeAskToSave) {
     make();
     EXPECT_EQ(Drawer().BoolSaveNecessary(), changes) << touch;
     EXPECT_EQ(Drawer().BoolCanvasClear(), !changes) << touch;
+    EXPECT_EQ(driver->CanTouch("OK"), changes) << touch;
     Tap("Home");
     driver->Wait(1);
     EXPECT_EQ(driver->CanTouch("Yes"), changes) << touch;

@@ -195,6 +195,20 @@ TEST_F(EffectsJourneyTest, APauseBeforeThePreviewStandsSavesThisDrawing) {
   EXPECT_THAT(InFrame(saved, Cell(2, 2)), IsColor(kTeal, 0));
 }
 
+TEST_F(EffectsJourneyTest, AnUntouchedPageThatReachesTheEffectsBecomesNoWork) {
+  StartOnGrid();
+  // OK does not offer the way, but every save of the effects screen is forced.
+  WindowManager::instance()->SwitchToPage(ScreenType::PostProcessing);
+  driver->WaitFor("Next");
+  driver->Wait(0.6);
+  TapAll({"Next"});
+  driver->Pause();
+  driver->Resume();
+  Tap("Done");
+  driver->WaitFor("Gallery");
+  EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().empty());
+}
+
 TEST_F(EffectsJourneyTest, TheBackKeyLeadsToACanvasWithoutEffects) {
   StartOnEffects();
   ChooseOneOfEverything();
