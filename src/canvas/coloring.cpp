@@ -17,6 +17,7 @@
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
 #include "platform/gfx/texture.h"
+#include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
 #include "startup/app_settings.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kSecondsBeforeReview = 120;
 constexpr float kSecondsBeforeReviewInBeta = 12;
+constexpr char kDamagedWorkTerm[] = "Notification_WorkDamaged";
 
 PerRun<std::shared_ptr<CurrentDrawingModel>> currentDrawing;
 
@@ -150,27 +152,58 @@ void Coloring::OpenPageWithLineArt(ColoringPagePtr page) {
 bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   CurrentDrawingModel& drawing = PrepareNewDrawing(page);
   SwitchToCanvas(ScreenName::EmptyColoringPage);
-  const TexturePtr layer = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
+  TexturePtr layer = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
+  bool isDamaged = !layer;
+  // A sheet has no line art, so its composite differs from its fill layer in the stamps and texts alone.
+  const std::optional<Bitmap> composite = layer ? std::nullopt : SaveLoad::LoadSavedComposite(drawing);
+  if (composite) layer = Texture::Create(*composite);
   SetStarting(false);
+  if (!layer) {
+    StartBlankSheetInstead();
+    TellOfDamage(page, true);
+    return false;
+  }
 
   CanvasBackground& background = *CanvasBackground::Instance();
-  drawing.SetCurrentDrawingSize(layer ? layer->Size() : background.DeviceMaxDrawingViewPortSizeInt());
+  drawing.SetCurrentDrawingSize(layer->Size());
   background.SetupCanvasSizesCurrentColoringPage(drawing.DrawingSize());
-  if (layer) {
-    background.SetBackgroundColoringPage(layer, {0, 0}, true);
-    SaveLoad::Instance()->LoadDrawingData(drawing);
-    RestoreSavedStampsAndTexts();
-    ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
-  } else {
-    // What is drawn now becomes a work of its own, and leaves whatever remains of the damaged one alone.
-    drawing.ColoringPage = InitColoringpageIndex::instance()->CreateNewClearEmptyColoringSheet();
+  background.SetBackgroundColoringPage(layer, {0, 0}, true);
+  isDamaged |= !SaveLoad::LoadDrawingData(drawing);
+  if (composite) {
+    drawing.CurrentDrawinSaveData.Stamps.reset();
+    drawing.CurrentDrawinSaveData.Texts.reset();
   }
+  RestoreSavedStampsAndTexts();
+  ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
   ReadyBlankSheet(drawing);
-  if (!layer) return false;
 
   DrawerMain::Instance()->SetBoolCanvasClear(false);
   OnNewColoringPageFullyLoaded(page);
+  if (isDamaged) TellOfDamage(page, false);
   return true;
+}
+
+void Coloring::StartBlankSheetInstead() {
+  CurrentDrawingModel& drawing = *CurrentDrawing();
+  drawing.ColoringPage = InitColoringpageIndex::instance()->CreateNewClearEmptyColoringSheet();
+  drawing.CurrentDrawinSaveData = {};
+  drawing.IsIncomplete = false;
+
+  CanvasBackground& background = *CanvasBackground::Instance();
+  background.SetVisibilityLoadedColoringPage(false, true);
+  background.SetVisibilityCleanColoringPage(false);
+  background.SetVisibilityStampTextContainer(true);
+  drawing.SetCurrentDrawingSize(background.DeviceMaxDrawingViewPortSize());
+  background.SetupCanvasSizesCurrentColoringPage(drawing.DrawingSize());
+  Windows().SetCurrentScreenName(ScreenName::EmptyColoringPage);
+  ReadyBlankSheet(drawing);
+  DrawerMain::Instance()->SetBoolCanvasClear(true);
+  SetStarting(false);
+}
+
+void Coloring::TellOfDamage(const ColoringPagePtr& work, bool hasLostItsPicture) {
+  if (hasLostItsPicture && work->IsSavedDrawing()) SaveLoad::ForgetSavedThumbnail(work);
+  PopupManager::Instance()->ShowNotificationBasedOnTerm(kDamagedWorkTerm);
 }
 
 void Coloring::ShowClearCanvas() {

@@ -12,6 +12,7 @@
 namespace tinsel {
 
 class CurrentDrawingModel;
+struct PagePictures;
 class StampDrawer;
 class TextDrawer;
 struct StampSaveObject;
@@ -66,12 +67,16 @@ class Coloring : public Singleton<Coloring> {
   Routine OpenPage(ColoringPagePtr page);
   void OpenPageWithLineArt(ColoringPagePtr page);
   bool OpenSavedBlankSheet(const ColoringPagePtr& page);
+  /// A new sheet in the place of a work or page that can't be shown, so that nothing drawn takes the place of either.
+  void StartBlankSheetInstead();
+  /// Says that part of the work could not be read. Tiles of a work that lost its picture show what remains of it.
+  static void TellOfDamage(const ColoringPagePtr& work, bool hasLostItsPicture);
   void OpenBlankSheet();
   void OpenMysteryPage();
 
   // The page loader, in coloring_page_loader.cpp.
   Routine LoadPage(ColoringPagePtr page);
-  bool PlacePage(const ColoringPageModel& page);
+  bool PlacePage(const ColoringPageModel& page, const PagePictures& pictures);
   void RestoreSavedStampsAndTexts();
 
   TexturePtr tempCleanColoringPage;

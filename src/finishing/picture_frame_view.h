@@ -20,6 +20,9 @@ class PictureFrameView : public Component {
     /// How far it reaches beyond each edge, in percent of the picture's width or height.
     float percentOutsideCanvas;
   };
+  /// That of each style, in order: the width for which its pictures are drawn, at another its ornaments would be
+  /// squeezed.
+  static constexpr float kStyleMargins[] = {7, 7, 8, 6, 9, 8, 9, 8, 9, 10};
 
   std::vector<Style> styles;
   std::vector<Ref<Image>> corners, sides, topsAndBottoms;

@@ -17,6 +17,8 @@ namespace {
 
 using Sharing = VantorsNativeTools::Sharing;
 
+constexpr char kNotSharedTerm[] = "Notification_ShareDamaged";
+
 bool IsInstalled(std::string_view packageName) {
   return !packageName.empty() && VantorsNativeTools::DeviceInfo::IsAppInstalled(packageName);
 }
@@ -126,7 +128,7 @@ void SocialManager::ShareColoringPage(SharingMethod sharingMethod, const Colorin
                                       std::string_view sharedFrom) {
   Report("SharedFrom", sharedFrom.empty() ? "Unknown" : sharedFrom);
   const auto path = coloringPage ? SaveLoad::CreateAndGetFullPathSharedColoringImage(*coloringPage) : std::nullopt;
-  if (!path) return;
+  if (!path) return PopupManager::Instance()->ShowNotificationBasedOnTerm(kNotSharedTerm);
 
   switch (const SharingMethod target = FullVersionOf(sharingMethod)) {
     case SharingMethod::General:

@@ -26,8 +26,8 @@ class SocialManager : public Singleton<SocialManager> {
   /// Null for a method that is not listed. It lasts until the list is built again.
   const SharingMethodModel* GetSharingMethod(SharingMethod sharingMethod) const;
 
-  /// Hands a copy of the work's saved picture to the target; a work without one is not shared. An app that is not
-  /// listed gives way to the system's chooser.
+  /// Hands a copy of the work's saved picture to the target. A work without one that reads is not shared, and the user
+  /// is told so. An app that is not listed gives way to the system's chooser.
   void ShareColoringPage(SharingMethod sharingMethod, const ColoringPagePtr& coloringPage, std::string_view sharedFrom);
   /// The same by a word of `SharingMethodOfWord`.
   void ShareColoringPage(std::string_view method, const ColoringPagePtr& coloringPage, std::string_view sharedFrom);

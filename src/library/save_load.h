@@ -9,6 +9,7 @@
 #include "foundation/singleton.h"
 #include "library/coloring_page_types.h"
 #include "library/fwd.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/gfx/fwd.h"
@@ -71,8 +72,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   static SpritePtr LoadSpriteOfOriginalColoringPage(const ColoringPageModel& page);
   /// The fill layer of the drawing's work, whose size the drawing takes; none when it can't be read.
   static TexturePtr LoadSavedColoringPage(CurrentDrawingModel& drawing);
-  /// Gives the drawing its saved record, if that reads, with the stamps and texts of older saves moved in.
-  static void LoadDrawingData(CurrentDrawingModel& drawing);
+  /// The whole picture of the drawing's work as last saved; none when it can't be read. Nothing is deleted.
+  static std::optional<Bitmap> LoadSavedComposite(const CurrentDrawingModel& drawing);
+  /// Gives the drawing its saved record, if that reads, with the stamps and texts of older saves moved in. False when
+  /// the work has a record that does not read.
+  static bool LoadDrawingData(CurrentDrawingModel& drawing);
 
   /// The full path of a fresh JPG of the work, which lasts until the app next resumes; nothing without a composite.
   static std::optional<std::string> CreateAndGetFullPathSharedColoringImage(const ColoringPageModel& coloringPageModel);
@@ -101,8 +105,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   TexturePtr SaveThumbnail(CurrentDrawingModel& drawing, WriteCallback done = {});
   /// The line art of a page, from the cache or into it; none when it is not to be found.
   SpritePtr LoadOriginalThumbnail(const ColoringPagePtr& coloringPage, int width);
-  /// Likewise for a saved work, which is repaired if need be. One beyond repair is deleted, and shows its page.
+  /// Likewise for a saved work, which is repaired if need be. One beyond repair shows its page, and is deleted unless
+  /// its record reads.
   SpritePtr LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPage);
+  /// For a work that no longer looks as its tiles show it: they are made again from what can be read, when next shown.
+  static void ForgetSavedThumbnail(const ColoringPagePtr& work);
   /// Gives the page the picture that stands for it, at once.
   SpritePtr LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced);
   SpritePtr LoadThumbnailCategory(const ColoringPagePtr& coloringPage, int thumbSize, bool loadSavedThumb);

@@ -70,8 +70,12 @@ TexturePtr SaveLoad::LoadSavedColoringPage(CurrentDrawingModel& drawing) {
   return fillLayer;
 }
 
-void SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {
-  WorkFiles::ReadRecord(PathOf(*drawing.ColoringPage), drawing.CurrentDrawinSaveData);
+std::optional<Bitmap> SaveLoad::LoadSavedComposite(const CurrentDrawingModel& drawing) {
+  return WorkFiles::ReadComposite(PathOf(*drawing.ColoringPage));
+}
+
+bool SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {
+  return WorkFiles::ReadRecord(PathOf(*drawing.ColoringPage), drawing.CurrentDrawinSaveData);
 }
 
 std::optional<std::string> SaveLoad::CreateAndGetFullPathSharedColoringImage(

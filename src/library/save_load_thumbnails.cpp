@@ -78,6 +78,13 @@ SpritePtr SaveLoad::LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPa
   return Sprite::Create(Texture::Create(kBlankThumbnailSide, kBlankThumbnailSide));
 }
 
+void SaveLoad::ForgetSavedThumbnail(const ColoringPagePtr& work) {
+  KellixIO::Delete(CacheFileOf(ThumbnailNameOf(*work)));
+  work->SetThumbnail(nullptr);
+  const ColoringPagePtr page = PageOfWork(*InitColoringpageIndex::instance(), *work);
+  if (page && page->SavedColoringPageThumbnail == work) page->SetThumbnail(nullptr);
+}
+
 SpritePtr SaveLoad::LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced) {
   if (coloringPage->Thumbnail() && !forced) return coloringPage->Thumbnail();
   const bool showsWork = &PageShownFor(*coloringPage) != coloringPage.get();

@@ -56,19 +56,26 @@ TEST_F(ColoringTest, APageOpensOnceAsACopyAndFillsTheViewport) {
   EXPECT_EQ(Coloring::getPositionOnCanvasFromScreenPosition(ScreenPointOf(crossing) - 0.2f), crossing);
 }
 
-TEST_F(ColoringTest, APageThatCannotBeLoadedLeavesAnEmptyCanvasAndTheWayHome) {
+TEST_F(ColoringTest, APageThatCannotBeLoadedGivesWayToABlankSheetAndAWorkWithoutFilesToItsPage) {
   Start();
   RecordEvents();
-  for (const auto& page : {Page("missing"), Page("grid", ColoringPageTypes::LoadedColoringPage)}) {
-    Open(page);
-    driver->Wait(1);
-    EXPECT_FALSE(Coloring::Instance()->BusyLoadingColoringPage());
-    EXPECT_FALSE(Drawer().DrawingEnabled());
-    EXPECT_FALSE(WindowManager::instance()->BlockAllUserInputPanel->ActiveSelf());
-    GoHome();
-  }
-  EXPECT_THAT(events, ElementsAre("start", "start"));
-  OpenPage(*driver, "grid");
+  Open(Page("missing"));
+  driver->Wait(1);
+  EXPECT_FALSE(Coloring::Instance()->BusyLoadingColoringPage());
+  EXPECT_FALSE(WindowManager::instance()->BlockAllUserInputPanel->ActiveSelf());
+  EXPECT_TRUE(Drawer().DrawingEnabled());
+  EXPECT_TRUE(Coloring::CurrentPage()->IsClearColoringPage());
+  EXPECT_EQ(State().popup, "Notification");
+  EXPECT_THAT(events, ElementsAre("start"));
+  Tap("Understood");
+  GoHome();
+
+  Open(Page("grid", ColoringPageTypes::LoadedColoringPage));
+  WaitForCanvas(*driver);
+  EXPECT_EQ(State().popup, "Notification");
+  EXPECT_EQ(State().page, "grid");
+  EXPECT_EQ(Drawer().ActiveDrawingMode(), DrawingModes::fill);
+  EXPECT_THAT(events, ElementsAre("start", "start", "loaded"));
 }
 
 TEST_F(ColoringTest, AMysteryPageIsALibraryPageToFill) {
@@ -86,6 +93,9 @@ TEST_F(ColoringTest, SavedWorkOpensAtTheSizeThatItsLayerCallsFor) {
   StartOnGrid();
   Drawer().ChangeCurColor(kRed);
   TapCanvas(*driver, Cell(1, 1));
+  driver->Wait(1);
+  const Color painted = Color::From(ColorOnScreenAt(Cell(1, 1)));
+  const Vec2i saved = State().canvas;
   GoHome();
   driver->Wait(1);
   const ColoringPagePtr work = Coloring::CurrentPage();
@@ -97,17 +107,22 @@ TEST_F(ColoringTest, SavedWorkOpensAtTheSizeThatItsLayerCallsFor) {
   } cases[] = {{"from another screen", {1100, 1500}, {1100, 1500}},
                {"old format", {500, 600}, {1112, 1334}},
                {"lower than its page", {1100, 300}, {1100, 300}},
-               {"too thin to be scaled", {2, 4000}, {}}};
+               {"too thin to be scaled, so that the composite stands in", {2, 4000}, saved}};
   for (const auto& [what, layer, canvas] : cases) {
     SCOPED_TRACE(what);
     const Bytes png = EncodePng(Bitmap::Filled(layer.x, layer.y, TextureFormat::RGB24, kBlue.ToColor32()));
     data.Put(layerFile, std::string(png.begin(), png.end()));
     Open(work);
     driver->Wait(2);
-    ASSERT_EQ(Drawer().DrawingEnabled(), canvas != Vec2i());
-    if (Drawer().DrawingEnabled()) {
-      EXPECT_EQ(State().canvas, canvas);
-      EXPECT_FALSE(Drawer().BoolCanvasClear());
+    ASSERT_TRUE(Drawer().DrawingEnabled());
+    EXPECT_EQ(State().canvas, canvas);
+    EXPECT_FALSE(Drawer().BoolCanvasClear());
+    if (canvas == saved) {
+      Tap("Understood");
+      driver->Wait(1);
+      EXPECT_THAT(ColorOnScreenAt(Cell(1, 1)), IsColor(painted, 4));
+      EXPECT_THAT(ColorOnScreenAt(Cell(4, 4)), IsColor(kWhite));
+    } else {
       EXPECT_THAT(ColorOnScreenAt(Cell(4, 4)), IsColor(kBlue));
       TapCanvas(*driver, Cell(4, 4));
       EXPECT_GT(ColorOnScreenAt(Cell(4, 4)).r, 200);

@@ -193,13 +193,16 @@ TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
     Tap(path);
     WaitForCanvas(*driver);
     EXPECT_TRUE(IsColoured(Cell(1, 1))) << path;
+    // Of these only the record of the bare work is lost.
+    EXPECT_EQ(IsUserTold(), path == bare) << path;
+    if (IsUserTold()) Tap("Understood");
     GoHome();
   }
   EXPECT_EQ(data.Content(shadowed + ".xml"), "<cut");
   EXPECT_TRUE(fs::is_directory(data.Path() / "mystery"));
 }
 
-TEST_F(SavingFailureTest, AWorkThatFailsToOpenIsNeverSavedOver) {
+TEST_F(SavingFailureTest, AWorkThatOpensFromItsCompositeIsSavedOverWithAllThatItShowed) {
   Start();
   const std::string onPage = SaveAWork();
   OpenBlankSheet(*driver);
@@ -209,17 +212,31 @@ TEST_F(SavingFailureTest, AWorkThatFailsToOpenIsNeverSavedOver) {
   data.Put(onSheet + "_clean.raw", "damaged");
 
   for (const std::string& path : {onPage, onSheet}) {
-    const std::string composite = data.Content(path + "_share.raw");
+    const Bitmap before = WorkFiles::ReadComposite(path).value();
     Coloring::Instance()->StartNormalColoring(WorkAt(path), false, true);
+    WaitForCanvas(*driver);
+    EXPECT_TRUE(IsUserTold());
+    Tap("Understood");
     Tap("CustomColor");
     Tap("ApplyColor");
     driver->Wait(1);
     DragOnCanvas({{100, 300}, {400, 300}});
     Drawer().MarkDrawnOn();
     GoHome();
-    EXPECT_TRUE(data.Content(path + "_share.raw") == composite) << path;
+
+    // Below the new stroke, the picture is what it was.
+    const Bitmap after = WorkFiles::ReadComposite(path).value();
+    ASSERT_EQ(after.width, before.width);
+    int differing = 0;
+    for (int y = 0; y < 250; ++y) {
+      for (int x = 0; x < before.width; ++x) {
+        const Color32 a = before.At(x, y), b = after.At(x, y);
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 64;
+      }
+    }
+    EXPECT_LT(differing, before.width * 250 / 100) << path;
   }
-  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 3u) << "the new stroke is a work of its own";
+  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 2u);
 }
 
 TEST_F(SavingFailureTest, AWorkOfTheOldFormatOpensOnItsPageAndIsSavedInTheNewOne) {

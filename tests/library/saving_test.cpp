@@ -296,10 +296,14 @@ TEST_F(SavingTest, AShareCopyIsAFreshJpegThatLastsUntilTheAppResumes) {
     driver->Step();
   }
 
+  // A damaged composite stays for its work to be mended. One saved as JPG is copied as it is.
   data.Put(work->Name + "_share.raw", "damaged");
   EXPECT_EQ(share(), std::nullopt);
-  data.Put(work->Name + "_share.jpg", "a JPG");
-  EXPECT_EQ(AsText(FileBytes(share().value())), "a JPG");
+  EXPECT_EQ(data.Content(work->Name + "_share.raw"), "damaged");
+  std::filesystem::remove(data.Path() / (work->Name + "_share.raw"));
+  const Bytes jpeg = EncodeJpeg(Bitmap::Filled(8, 8, TextureFormat::RGB24, kRed.ToColor32()), 90);
+  Put(work->Name + "_share.jpg", jpeg);
+  EXPECT_EQ(FileBytes(share().value()), jpeg);
 
   driver->Pause();
   driver->Resume();

@@ -2,7 +2,11 @@
 
 #include "drive/creator_journey.h"
 #include "drive/journey.h"
+#include "library/saving/work_files.h"
+#include "platform/ui/label.h"
+#include "screens/popup_manager.h"
 #include "startup/page_ids.h"
+#include "support/finishing_test.h"
 #include "support/long_run.h"
 #include "support/saving_test.h"
 #include "whole_app/folder_image.h"
@@ -115,9 +119,8 @@ TEST_P(DamageTest, TheAppStartsAndTheOtherWorksAreUntouched) {
       Inflict(static_cast<Damage>(damage), file);
 
       Start();
-      const bool victimOpens = Opens(victim), designOpens = Opens(colouredDesign);
-      EXPECT_TRUE(victimOpens || file.starts_with(victim + "_clean"));
-      EXPECT_TRUE(designOpens || file.starts_with("createdMandala/"));
+      EXPECT_TRUE(Opens(victim));
+      EXPECT_TRUE(Opens(colouredDesign));
       EXPECT_TRUE(Opens(bystander));
       Tap("NewColoring"), Tap("Santa");
       driver->Wait(2);
@@ -134,6 +137,182 @@ TEST_P(DamageTest, TheAppStartsAndTheOtherWorksAreUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamageTest, Bool(), [](const auto& info) { return info.param ? "Raw" : "Encoded"; });
+
+/// Works on the grid whose files were damaged after they were saved.
+class DamagedWorkTest : public FinishingTest {
+ protected:
+  /// A saved work, and canvas pixels of it.
+  struct Work {
+    std::string path;
+    Vec2i coloured, blank;
+    std::optional<Vec2i> line;
+    Vec2i canvas = State().canvas;
+
+    std::string Tile() const { return path.substr(path.rfind('/') + 1); }
+  };
+
+  DamagedWorkTest() { options.engine.screen = {540, 960}; }
+
+  /// With one red cell; after the effects screen, if `finished`.
+  Work SaveRedCell(bool finished = false) {
+    OpenPage(*driver, "grid");
+    Work work{.coloured = Cell(1, 1), .blank = Cell(4, 4), .line = CanvasPixelOfPage({300, 200})};
+    FillFlat(work.coloured, kRed);
+    if (!finished) {
+      work.path = GoHome();
+      return work;
+    }
+    Finish();
+    TapAll({"Next", "Done"});
+    driver->Wait(2.5);
+    work.path = Drawing().FullPathFilename;
+    return work;
+  }
+
+  Work SaveSheet() {
+    OpenBlankSheet(*driver);
+    Drawer().ChangeCurColor(kRed);
+    DragOnCanvas({{100, 200}, {400, 200}});
+    return {GoHome(), {250, 200}, {250, 400}};
+  }
+
+  void Flip(const std::string& file) const {
+    std::string content = data.Content(file);
+    content[content.size() / 2] ^= 0xFF;
+    data.Put(file, content);
+  }
+  void Halve(const std::string& file) const {
+    const std::string content = data.Content(file);
+    data.Put(file, content.substr(0, content.size() / 2));
+  }
+  void Remove(const std::string& file) const { std::filesystem::remove(data.Path() / file); }
+
+  static std::string Notification() { return PopupManager::Instance()->notificationText->Text(); }
+
+  /// Whether the files of the work are as they were.
+  bool AreAsIn(const FolderImage& before, const std::string& work) const {
+    return Below(ImageOf(data), work) == Below(before, work);
+  }
+
+  /// Colours a canvas pixel with the tool that is up, within what may be a canvas of its own, and answers which.
+  Vec2i ChangeOn(const Work& work) {
+    if (Drawer().ActiveDrawingMode() == DrawingModes::fill) {
+      FillFlat(work.blank, kBlue);
+      return work.blank;
+    }
+    const Vec2i at = glm::min(work.blank, State().canvas / 2);
+    Drawer().ChangeCurColor(kBlue);
+    DragOnCanvas({at - 30, at + 30});
+    return at;
+  }
+};
+
+TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndIsMendedByTheNextSave) {
+  Start();
+  const Work onPage = SaveRedCell(), finished = SaveRedCell(true), sheet = SaveSheet();
+  const FolderImage intact = ImageOf(data);
+  const auto both = [&](const std::string& work) {
+    Flip(work + "_clean.raw");
+    Flip(work + "_share.raw");
+  };
+
+  const struct {
+    const char* what;
+    const Work& work;
+    std::function<void()> damage;
+    bool keepsColours, keepsLines = true;
+  } cases[] = {
+      {"a flipped byte amid the fill layer", onPage, [&] { Flip(onPage.path + "_clean.raw"); }, true},
+      {"a fill layer cut short", onPage, [&] { Halve(onPage.path + "_clean.raw"); }, true},
+      {"a page that has left the library", onPage, [&] { Remove("grid.png"); }, true},
+      {"a finished picture without its fill layer", finished, [&] { Remove(finished.path + "_clean.raw"); }, true},
+      {"a sheet without its fill layer", sheet, [&] { Flip(sheet.path + "_clean.raw"); }, true, false},
+      {"neither picture", onPage, [&] { both(onPage.path); }, false},
+      // The gallery makes the composite again from what there is.
+      {"neither its page nor its composite", onPage,
+       [&] {
+         Remove("grid.png");
+         Remove(onPage.path + "_share.raw");
+       },
+       true, false},
+      {"neither its page nor any picture", onPage,
+       [&] {
+         Remove("grid.png");
+         both(onPage.path);
+       },
+       false, false},
+  };
+  for (const auto& [what, work, damage, keepsColours, keepsLines] : cases) {
+    SCOPED_TRACE(what);
+    Restart([&] {
+      Restore(data, intact);
+      damage();
+    });
+    TapAll({"Gallery"});
+    const FolderImage damaged = ImageOf(data);
+    TapAll({work.Tile()});
+    driver->Wait(2);
+    ASSERT_EQ(State().popup, "Notification");
+    EXPECT_EQ(Notification(), "Part of this picture could not be read.");
+    TapAll({"Understood"});
+    ASSERT_TRUE(Drawer().DrawingEnabled());
+    EXPECT_TRUE(driver->CanTouch("OK"));
+    EXPECT_THAT(ColorOnScreenAt(work.coloured), IsColor(keepsColours ? kRed : kWhite, 40));
+    if (work.line) {
+      EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(keepsLines ? kBlack : kWhite, 40));
+    }
+    EXPECT_TRUE(AreAsIn(damaged, work.path));
+
+    const Vec2i changed = ChangeOn(work);
+    const std::string saved = GoHome();
+    const std::optional<Bitmap> fillLayer = WorkFiles::ReadFillLayer(saved);
+    ASSERT_TRUE(fillLayer);
+    EXPECT_THAT(fillLayer->At(changed.x, changed.y), IsColor(kBlue, 40));
+    // What can show neither lines nor colours is drawn on a sheet of its own, beside what could not be read.
+    EXPECT_EQ(saved == work.path, keepsColours || keepsLines);
+    if (saved == work.path) {
+      // Without lines, a fill takes the whole sheet.
+      const Color kept = work.line && !keepsLines ? kBlue : keepsColours ? kRed : kWhite;
+      EXPECT_THAT(fillLayer->At(work.coloured.x, work.coloured.y), IsColor(kept, 40));
+    } else {
+      EXPECT_TRUE(AreAsIn(damaged, work.path));
+    }
+  }
+}
+
+TEST_F(DamagedWorkTest, AWorkOfWhichNoPictureReadsIsKeptUnsharedAndItsTileShowsWhatOpens) {
+  Start();
+  const Work work = SaveRedCell();
+  Restart([&] {
+    Flip(work.path + "_clean.raw");
+    Flip(work.path + "_share.raw");
+  });
+  const FolderImage damaged = ImageOf(data);
+  const auto tileShowsRed = [&] {
+    const Bitmap picture = TileOf(work.path).Picture()->texture->ReadPixels(TextureFormat::RGB24);
+    const Vec2i at = work.coloured * picture.width / work.canvas.x;
+    const Color32 shown = picture.At(at.x, at.y);
+    return shown.r > 128 && shown.g < 128;
+  };
+
+  TapAll({"Gallery"});
+  EXPECT_TRUE(tileShowsRed());
+  TapOn(work.path, "Share");
+  TapAll({"ShareGeneral"});
+  EXPECT_EQ(State().popup, "Notification");
+  EXPECT_EQ(Notification(), "This picture could not be read, so it was not shared.");
+  EXPECT_FALSE(data.Files().contains("launched.log"));
+  EXPECT_TRUE(AreAsIn(damaged, work.path));
+
+  TapAll({"Understood", work.path});
+  driver->Wait(2);
+  TapAll({"Understood", "Home"});
+  driver->Wait(2.5);
+  TapAll({"Gallery"});
+  driver->Wait(1);
+  EXPECT_FALSE(tileShowsRed());
+  EXPECT_TRUE(AreAsIn(damaged, work.path));
+}
 
 }  // namespace
 }  // namespace tinsel

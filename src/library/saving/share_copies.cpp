@@ -5,7 +5,10 @@
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "startup/settings_theme.h"
 
 namespace tinsel {
@@ -23,23 +26,17 @@ std::string NextCopyName() {
                      AdditiveSavedFile);
 }
 
+/// Writes nothing for a composite that does not read, and leaves it as it is for its work to be mended.
 bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conversionHolder) {
-  if (WorkFiles::IsUnwritten(workPath)) {
-    return KellixIO::ExportTextureToImageFormat(*WorkFiles::ReadComposite(workPath), copy, ImageEncoding::JPG);
-  }
+  std::optional<Bitmap> picture = WorkFiles::ReadComposite(workPath);
+  if (!picture) return false;
   const std::string composite = workPath + AdditiveSavedFile;
-  switch (KellixIO::ExistsPreferredImage(composite)) {
-    case ImageEncoding::RAW:
-      KellixIO::ConvertRawToImageFormat(composite + KellixIO::FILE_EXTENSION_RAW, copy, ImageEncoding::JPG,
-                                        conversionHolder);
-      return KellixIO::Exists(copy);
-    case ImageEncoding::JPG: {
-      auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
-      return jpeg && KellixIO::WriteBytes(copy, *std::move(jpeg));
-    }
-    default:
-      return false;
+  if (!WorkFiles::IsUnwritten(workPath) && KellixIO::ExistsPreferredImage(composite) == ImageEncoding::JPG) {
+    auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
+    return jpeg && KellixIO::WriteBytes(copy, *std::move(jpeg));
   }
+  conversionHolder.SetSprite(std::make_shared<Sprite>(Sprite{.texture = Texture::Create(*picture), .pivot = {0, 0}}));
+  return KellixIO::ExportTextureToImageFormat(*std::move(picture), copy, ImageEncoding::JPG);
 }
 
 }  // namespace

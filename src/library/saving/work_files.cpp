@@ -150,6 +150,17 @@ bool WorkFiles::Exists(const std::string& path) {
   return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
 }
 
+bool WorkFiles::HasRecord(const std::string& path) {
+  if (IsUnwritten(path)) return true;
+  if (!KellixIO::Exists(path + kRecordFile)) return false;
+  try {
+    KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
 
 std::map<std::string, DateTime> WorkFiles::Unwritten() {
@@ -168,25 +179,28 @@ std::optional<Bitmap> WorkFiles::ReadComposite(const std::string& path) {
   return ReadPicture(path, kComposites);
 }
 
-void WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record) {
+bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) {
     record = Extensions::Copy(snapshot->record);
-    return;
+    return true;
   }
+  bool isRead = true;
   try {
     if (KellixIO::Exists(path + kRecordFile)) {
       record = KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
     }
   } catch (const std::exception& error) {
     Log::Warning("SaveLoad: cannot read {}{}: {}", path, kRecordFile, error.what());
+    isRead = false;
   }
 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
   const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
-  if (!hasOlderTexts && !hasOlderStamps) return;
+  if (!hasOlderTexts && !hasOlderStamps) return isRead;
   FileBatch migration;
   SaveDrawingData(migration, path, record);
   KellixIO::Submit(std::move(migration));
+  return isRead;
 }
 
 }  // namespace tinsel

@@ -37,6 +37,8 @@ class WorkFiles {
 
   /// Whether it has either picture.
   static bool Exists(const std::string& path);
+  /// Whether it has a record that reads.
+  static bool HasRecord(const std::string& path);
   /// Whether its last save is still in memory only.
   static bool IsUnwritten(const std::string& path);
   /// The paths of all those, each with the time of that save.
@@ -45,8 +47,9 @@ class WorkFiles {
   /// The first form that reads. These delete nothing.
   static std::optional<Bitmap> ReadFillLayer(const std::string& path);
   static std::optional<Bitmap> ReadComposite(const std::string& path);
-  /// Replaces `record` by the work's, if that reads, and moves in the stamps and texts of older saves.
-  static void ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record);
+  /// Replaces `record` by the work's, if that reads, and moves in the stamps and texts of older saves. False when the
+  /// work has a record that does not read.
+  static bool ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record);
 };
 
 }  // namespace tinsel

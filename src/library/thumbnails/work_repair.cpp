@@ -61,6 +61,8 @@ void DiscardDamagedWork(const ColoringPageModel& work) {
   };
   if (std::ranges::any_of(WorkFiles::kFillLayers, isOutOfReach)) return;
   if (std::ranges::any_of(WorkFiles::kComposites, isOutOfReach)) return;
+  // Its page still opens with its stamps and texts.
+  if (WorkFiles::HasRecord(path)) return;
 
   Log::Warning(
       "<color=orange>Houston we have a problem. A corrupted file most likely. Lets return an empty one to keep the app "

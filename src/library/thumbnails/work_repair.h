@@ -11,7 +11,8 @@ namespace tinsel {
 /// stored; its stamps and texts return to it with the next save. Nothing when neither picture reads.
 std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work);
 
-/// For a work of which neither picture reads: deletes it, unless a file may be sound and merely can't be opened now.
+/// For a work of which neither picture reads: deletes it, unless its record reads or a file may be sound and merely
+/// can't be opened now.
 void DiscardDamagedWork(const ColoringPageModel& work);
 
 }  // namespace tinsel

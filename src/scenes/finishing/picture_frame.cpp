@@ -12,9 +12,6 @@
 namespace tinsel {
 namespace {
 
-/// The width in percent for which each of the frames is drawn; at another its ornaments would be squeezed.
-constexpr float kMargins[] = {7, 7, 8, 6, 9, 8, 9, 8, 9, 10};
-
 /// The pictures show the top left quarter of a frame; the other three are its mirror images.
 void AddQuarter(Node root, PictureFrameView& view, Vec2 corner) {
   const bool isRight = corner.x == 1, isTop = corner.y == 1;
@@ -68,7 +65,7 @@ void BuildPictureFrame(Node root) {
 
   auto& view = root.Add<PictureFrameView>();
   view.canvasContainer = root;
-  for (const float margin : kMargins) {
+  for (const float margin : PictureFrameView::kStyleMargins) {
     const std::string folder = fmt::format("Frames/{}/", view.styles.size());
     view.styles.push_back({folder + "corner", folder + "side", folder + "top", margin});
   }
