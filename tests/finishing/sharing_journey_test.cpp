@@ -43,7 +43,7 @@ TEST_F(SharingJourneyTest, EachButtonOfTheSharePanelReachesItsTarget) {
   ShareBy("ShareWhatsapp");
   EXPECT_THAT(analytics.Take(), ElementsAre("Sharing SharedFrom=FinishScreenPP", "Sharing SharedTo=Whatsapp"));
   Tap("ShareEmail");
-  EXPECT_THAT(LastLaunch(), ElementsAre("xdg-email", "--attach", EndsWith("_share.jpg"),
+  EXPECT_THAT(LastLaunch(), ElementsAre("xdg-email", "--attach", EndsWith("Pictures/Tinsel-2.jpg"),
                                         StartsWith("mailto:gran@example.org?subject=My%20Christmas")));
   analytics.Take();
   Tap("SharePrint");

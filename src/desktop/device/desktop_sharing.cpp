@@ -33,16 +33,26 @@ std::optional<fs::path> CopyUnderFreeName(const fs::path& picture, const fs::pat
   return std::nullopt;
 }
 
+/// The folder and the name, as the user knows them.
+std::string ShortName(const fs::path& copy) { return (copy.parent_path().filename() / copy.filename()).string(); }
+
 }  // namespace
 
 void DesktopSharing::ShareToEmail(std::string_view recipient, std::string_view subject, std::string_view message,
                                   std::string_view imagePath, std::string_view) {
   Launcher::Command command{"xdg-email"};
-  if (!imagePath.empty()) command.insert(command.end(), {"--attach", FullPath(imagePath)});
+  if (!imagePath.empty()) {
+    // The app deletes its own copy when it next resumes, which may be before the mail goes out.
+    const std::optional<fs::path> copy = CopyUnderFreeName(imagePath, host->picturesFolder);
+    if (!copy) return host->Tell("Desktop.PictureNotSaved", host->picturesFolder.string());
+    command.insert(command.end(), {"--attach", FullPath(*copy)});
+    host->Tell("Desktop.PictureSavedOpeningEmail", ShortName(*copy));
+  } else {
+    host->Tell("Desktop.OpeningEmail");
+  }
   // The texts go in the link, since xdg-email obeys a "--help" even where it is the value of --subject.
   command.push_back(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(recipient, "@"), PercentEncoded(subject),
                                 PercentEncoded(message)));
-  host->Tell("Desktop.OpeningEmail");
   host->Launch(command);
 }
 
@@ -50,7 +60,7 @@ void DesktopSharing::ShareImage(std::string_view imagePath, std::string_view, st
   const std::optional<fs::path> copy = CopyUnderFreeName(imagePath, host->picturesFolder);
   if (!copy) return host->Tell("Desktop.PictureNotSaved", host->picturesFolder.string());
 
-  const std::string shortName = (copy->parent_path().filename() / copy->filename()).string();
+  const std::string shortName = ShortName(*copy);
   host->Tell("Desktop.PictureSaved", shortName);
   host->launcher->Start({"xdg-open", FullPath(*copy)}, [this, shortName](const LaunchResult& result) {
     if (result.outcome != LaunchResult::Outcome::Succeeded) host->Tell("Desktop.PictureSavedNotOpened", shortName);

@@ -94,13 +94,26 @@ TEST_F(DesktopDeviceTest, ASharedPictureIsCopiedUnderAFreeNameAndOpened) {
   EXPECT_FALSE(fs::exists(folder.Path() / "Pictures/Tinsel-1.gone"));
 }
 
+TEST_F(DesktopDeviceTest, AnEmailedPictureIsACopyInThePicturesFolderThatOutlastsTheAppsOwn) {
+  Install("xdg-email");
+  Sharing().ShareToEmail("", "", "", picture, "");
+  EXPECT_THAT(ArgumentsOf("xdg-email"),
+              ElementsAre("--attach", folder.Path() / "Pictures/Tinsel-1.jpg", testing::StartsWith("mailto:")));
+  EXPECT_THAT(notices, ElementsAre("Picture saved as Pictures/Tinsel-1.jpg; opening your e-mail…"));
+  fs::remove(picture);
+  EXPECT_EQ(folder.Content("Pictures/Tinsel-1.jpg"), "picture");
+
+  Sharing().ShareToEmail("", "", "", picture, "");
+  EXPECT_THAT(notices.back(), testing::StartsWith("The picture could not be saved"));
+}
+
 TEST_F(DesktopDeviceTest, OutsideTextNeverBecomesAnOptionOrACommand) {
   Install("xdg-email");
   Sharing().ShareToEmail("-a@b.org?cc=x", "--help", "$(id) &attach=/etc/passwd\r\né", picture, "");
   EXPECT_THAT(
       ArgumentsOf("xdg-email"),
       ElementsAre(
-          "--attach", picture,
+          "--attach", folder.Path() / "Pictures/Tinsel-1.jpg",
           "mailto:-a@b.org%3Fcc%3Dx?subject=--help&body=%24%28id%29%20%26attach%3D%2Fetc%2Fpasswd%0D%0A%C3%A9"));
 
   Install("lp");
@@ -121,7 +134,7 @@ TEST_F(DesktopDeviceTest, MissingAndFailingProgramsAreNamed) {
   Sharing().ShareToEmail("", "", "", picture, "");
   AwaitNotice("That did not work: xdg-email failed");
   Sharing().ShareImage(picture, "", "", "");
-  AwaitNotice("Saved as Pictures/Tinsel-1.jpg, but xdg-open could not show it");
+  AwaitNotice("Saved as Pictures/Tinsel-2.jpg, but xdg-open could not show it");
 }
 
 TEST_F(DesktopDeviceTest, ADueNotificationOutlastsARestartAndIsHandedBackOnce) {
