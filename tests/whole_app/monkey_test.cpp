@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "canvas/coloring.h"
+#include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
+#include "drive/canvas_journey.h"
 #include "drive/reach.h"
 #include "library/save_load.h"
 #include "library/saving/work_files.h"
 #include "platform/scene/application.h"
 #include "platform/storage/image_codec.h"
+#include "screens/window_manager.h"
+#include "startup/page_ids.h"
 #include "support/app_test.h"
 #include "support/edition_file.h"
 #include "support/long_run.h"
@@ -85,6 +89,39 @@ class MonkeyTest : public AppTest, public testing::WithParamInterface<Setting> {
     ASSERT_TRUE(BackOutUntil([&] { return State().screen == "index"; })) << Whereabouts();
   }
 
+  /// Works for the monkey to come upon in the gallery: one whose fill layer has a flipped byte, one whose fill layer
+  /// is cut short, and one whose page has left the library. Answers their paths.
+  std::set<std::string> PlantDamagedWorks() {
+    const std::vector<std::string> pages = PageIdsOfCategory("Santa");
+    std::vector<std::string> works;
+    for (int i = 0; i < 3; ++i) {
+      OpenPage(*driver, pages[i]);
+      TapCanvas(*driver, State().canvas / 2);
+      WindowManager::instance()->SwitchToPage(ScreenType::index);
+      driver->Wait(3);
+      works.push_back(Coloring::CurrentDrawing()->FullPathFilename);
+    }
+    const std::string withdrawn = "withdrawn" + works[2].substr(pages[2].size());  // With the same stamp.
+    Restart([&] {
+      DamageFillLayer(works[0], [](std::string& content) { content[content.size() / 2] ^= 0xFF; });
+      DamageFillLayer(works[1], [](std::string& content) { content.resize(content.size() / 2); });
+      for (const std::string& file : data.Files()) {
+        if (!file.starts_with(works[2])) continue;
+        std::filesystem::rename(data.Path() / file, data.Path() / (withdrawn + file.substr(works[2].size())));
+      }
+    });
+    return {works[0], works[1], withdrawn};
+  }
+
+  void DamageFillLayer(const std::string& work, const std::function<void(std::string&)>& damage) const {
+    for (const std::string& file : {work + "_clean.raw", work + "_clean.png"}) {
+      if (!data.Files().contains(file)) continue;
+      std::string content = data.Content(file);
+      damage(content);
+      data.Put(file, content);
+    }
+  }
+
   std::string Whereabouts() {
     std::string controls;
     for (const ControlInfo& control : driver->Controls()) controls += " " + control.name;
@@ -95,6 +132,7 @@ class MonkeyTest : public AppTest, public testing::WithParamInterface<Setting> {
 TEST_P(MonkeyTest, NothingBreaksAndTheIndexStaysWithinReach) {
   const int actions = IsLongRun() ? 6250 : 750;
   Start();
+  const std::set<std::string> damaged = PlantDamagedWorks();
   Monkey monkey(*driver, GetParam().number);
   for (int done = kActionsBetweenDrawnFrames; done <= actions; done += kActionsBetweenDrawnFrames) {
     SCOPED_TRACE(fmt::format("after {} actions", done));
@@ -107,7 +145,8 @@ TEST_P(MonkeyTest, NothingBreaksAndTheIndexStaysWithinReach) {
 
   for (const auto& [composite, date] : SaveLoad::GETSavedDrawingFileNames()) {
     const std::string work = composite.substr(0, composite.rfind("_share"));
-    EXPECT_TRUE(WorkFiles::ReadFillLayer(work) && WorkFiles::ReadComposite(work)) << work;
+    // A damaged work is mended by the first save over it.
+    EXPECT_TRUE((WorkFiles::ReadFillLayer(work) && WorkFiles::ReadComposite(work)) || damaged.contains(work)) << work;
   }
 
   std::map<std::string, int> visits = monkey.Visits();
