@@ -141,9 +141,9 @@ void Texture::Compress() {
   if (IsOpaque(rgba)) SetPixels(CompressBlocks(rgba));
 }
 
-GpuTexture& Texture::ForReading() {
+GpuTexture& Texture::ForReading(int level) {
   wasDrawn = true;
-  return Resident();
+  return Resident(level);
 }
 
 GpuTexture& Texture::ForWriting() {
@@ -154,9 +154,10 @@ GpuTexture& Texture::ForWriting() {
   return resident;
 }
 
-GpuTexture& Texture::Resident() {
+GpuTexture& Texture::Resident(int level) {
   if (!gpu) {
-    gpu = pixels ? std::make_unique<GpuTexture>(*pixels) : std::make_unique<GpuTexture>(size, format);
+    gpu = pixels ? std::make_unique<GpuTexture>(*pixels, GpuTexture::LastLevelRead(size, sampling, level))
+                 : std::make_unique<GpuTexture>(size, format);
     if (!keepPixels) pixels.reset();
   }
   return *gpu;

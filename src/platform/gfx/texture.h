@@ -62,13 +62,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Drawing into a compressed texture makes it `RGB24`.
   void Compress();
 
-  /// For platform/gfx: the GPU's side, up to date.
-  GpuTexture& ForReading();
+  /// For platform/gfx: the GPU's side, up to date. `level` is the reduced copy that the picture is read at, which it
+  /// takes along when it first goes to the GPU.
+  GpuTexture& ForReading(int level = 0);
   GpuTexture& ForWriting();
 
  private:
   explicit Texture(Sampling sampling);
-  GpuTexture& Resident();
+  GpuTexture& Resident(int level = 0);
   void Changed() const;
 
   Vec2i size{};

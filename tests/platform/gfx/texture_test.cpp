@@ -35,9 +35,13 @@ TEST_F(TextureTest, ScalingLeavesNoDarkFringeAndLosesNoThinLine) {
 
   Bitmap stripes = Bitmap::Filled(64, 64, RGBA32);
   for (int i = 0; i < 64 * 64; i += 8) stripes.Set(i % 64, i / 64, kRed.ToColor32());
-  const auto shrunk = Texture::Create(stripes);
-  shrunk->Resize(8, 8);
-  EXPECT_THAT(shrunk->PixelAt(3, 3), IsColor(kRed.WithAlpha(0.125f)));
+  // Its reduced copies are made from the pixels on the way to the GPU, or by drawing once it has been drawn into.
+  const auto drawn = Texture::Create(64, 64);
+  Blit(Texture::Create(stripes), drawn);
+  for (const TexturePtr& shrunk : {Texture::Create(stripes), drawn}) {
+    shrunk->Resize(8, 8);
+    EXPECT_THAT(shrunk->PixelAt(3, 3), IsColor(kRed.WithAlpha(0.125f)));
+  }
 }
 
 TEST_F(TextureTest, PixelsFollowEveryKindOfChange) {

@@ -12,6 +12,9 @@ namespace {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+/// Makes the reduced copies that a draw reads.
+void Ready(Texture& texture, int level) { texture.ForReading(level).MakeLevels(texture.GetSampling(), level); }
+
 void SetTexture(const Program::Locations& at, int unit, Texture& texture, int level) {
   const Vec2 size = texture.Size();
   glUniform4f(at.texelSize, 1 / size.x, 1 / size.y, size.x, size.y);
@@ -19,6 +22,8 @@ void SetTexture(const Program::Locations& at, int unit, Texture& texture, int le
   texture.ForReading().BindForSampling(unit, texture.GetSampling(), level);
   glUniform1i(at.value, unit);
 }
+
+Texture& TextureOf(const Material::Value& value) { return value.texture ? *value.texture : *Texture::White(); }
 
 void SetProperties(const Program& program, const Material& material) {
   using Type = Shader::Property::Type;
@@ -37,7 +42,7 @@ void SetProperties(const Program& program, const Material& material) {
         glUniform4fv(at.value, 1, &value.numbers.x);
         break;
       case Type::Texture:
-        SetTexture(at, nextUnit++, value.texture ? *value.texture : *Texture::White(), 0);
+        SetTexture(at, nextUnit++, TextureOf(value), 0);
         break;
     }
   }
@@ -68,9 +73,15 @@ void SetVertices(const Vertex& first) {
 void DrawCall::Submit() const {
   const Material::State& state = material.GetState();
   const Program& program = material.GetShader()->GetProgram(state.alphaClip);
-  glUseProgram(program.id);
+  // Getting a texture ready may draw, with a program and framebuffer of its own.
+  Ready(texture, level);
+  for (std::size_t i = 0; i < program.properties.size(); ++i) {
+    if (material.GetShader()->Properties()[i].type == Shader::Property::Type::Texture) {
+      Ready(TextureOf(material.Values()[i]), 0);
+    }
+  }
 
-  // Textures come first: getting one ready may bind another framebuffer.
+  glUseProgram(program.id);
   SetTexture(program.mainTexture, 0, texture, level);
   SetProperties(program, material);
   const Vec2 scale = 2.f / view.Size(), offset = -view.Center() * scale;

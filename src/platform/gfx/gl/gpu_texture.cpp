@@ -6,6 +6,7 @@
 
 #include "platform/gfx/block_compression.h"
 #include "platform/gfx/gl/texels.h"
+#include "platform/gfx/gl/texture_cover.h"
 
 namespace tinsel {
 namespace {
@@ -18,6 +19,15 @@ void BindForChange(GLuint texture) {
 }
 
 void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); }
+
+Vec2i SizeOfLevel(Vec2i size, int level) { return glm::max(size >> level, 1); }
+
+/// A framebuffer of the context's own, for drawing into reduced copies.
+GLuint SpareFramebuffer() {
+  static GLuint framebuffer = 0;
+  if (!framebuffer || !glIsFramebuffer(framebuffer)) glGenFramebuffers(1, &framebuffer);
+  return framebuffer;
+}
 
 void ClearFramebuffer(Color color) {
   glDisable(GL_SCISSOR_TEST);
@@ -38,6 +48,32 @@ void ForEachBand(Vec2i size, auto use) {
   }
 }
 
+/// Blocks are opaque, so their pixels need no premultiplying.
+void Unpack(const Bitmap& picture, int firstRow, std::span<Color32> texels) {
+  (picture.format == TextureFormat::DXT1 ? DecompressRows : ToTexels)(picture, firstRow, texels);
+}
+
+/// Each texel of the reduced copy is the mean of the two by two under it. Rows of `part` from `firstRow` on are those
+/// of a picture of `size`, and fill the rows of `reduced` that lie wholly within them.
+void Reduce(Vec2i size, int firstRow, std::span<const Color32> part, std::span<Color32> reduced) {
+  const Vec2i half = SizeOfLevel(size, 1);
+  const int rows = int(part.size()) / size.x;
+  for (int y = (firstRow + 1) / 2; y < half.y && std::min(2 * y + 1, size.y - 1) < firstRow + rows; ++y) {
+    const Color32* lower = &part[(2 * y - firstRow) * size.x];
+    const Color32* upper = &part[(std::min(2 * y + 1, size.y - 1) - firstRow) * size.x];
+    Color32* to = &reduced[y * half.x];
+    for (int x = 0; x < half.x; ++x) {
+      const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+      const auto mean = [&](auto channel) {
+        return std::uint8_t(
+            (channel(lower[left]) + channel(lower[right]) + channel(upper[left]) + channel(upper[right]) + 2) / 4);
+      };
+      to[x] = {mean([](Color32 c) { return int(c.r); }), mean([](Color32 c) { return int(c.g); }),
+               mean([](Color32 c) { return int(c.b); }), mean([](Color32 c) { return int(c.a); })};
+    }
+  }
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(Vec2i size, TextureFormat format) : size(size) {
@@ -45,9 +81,9 @@ GpuTexture::GpuTexture(Vec2i size, TextureFormat format) : size(size) {
   Clear(kClear);
 }
 
-GpuTexture::GpuTexture(const Bitmap& bitmap) : size(bitmap.width, bitmap.height) {
+GpuTexture::GpuTexture(const Bitmap& bitmap, int levels) : size(bitmap.width, bitmap.height) {
   Allocate(bitmap.format);
-  Write(0, 0, bitmap);
+  levels > 0 ? WriteWithLevels(bitmap, levels) : Write(0, 0, bitmap);
 }
 
 GpuTexture::~GpuTexture() {
@@ -84,13 +120,34 @@ unsigned GpuTexture::Framebuffer() {
 
 void GpuTexture::Write(int x, int y, const Bitmap& part) {
   BindForChange(texture);
-  // Blocks are opaque, so their pixels need no premultiplying.
-  const auto unpack = part.format == TextureFormat::DXT1 ? DecompressRows : ToTexels;
   ForEachBand({part.width, part.height}, [&](int row, int rows, std::span<Color32> texels) {
-    unpack(part, row, texels);
+    Unpack(part, row, texels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, part.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   });
   reducedLevels = 0;
+}
+
+void GpuTexture::WriteWithLevels(const Bitmap& bitmap, int levels) {
+  BindForChange(texture);
+  Vec2i reducedSize = SizeOfLevel(size, 1);
+  std::vector<Color32> reduced(std::size_t(reducedSize.x) * reducedSize.y);
+  ForEachBand(size, [&](int row, int rows, std::span<Color32> texels) {
+    Unpack(bitmap, row, texels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    Reduce(size, row, texels, reduced);
+  });
+  for (int level = 1;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reducedSize.x, reducedSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 reduced.data());
+    if (level == levels) break;
+    const Vec2i next = SizeOfLevel(reducedSize, 1);
+    std::vector<Color32> further(std::size_t(next.x) * next.y);
+    Reduce(reducedSize, 0, reduced, further);
+    reducedSize = next;
+    reduced = std::move(further);
+  }
+  Set(GL_TEXTURE_MAX_LEVEL, levels);
+  reducedLevels = definedLevels = levels;
 }
 
 Bitmap GpuTexture::Read(TextureFormat format) {
@@ -108,18 +165,46 @@ void GpuTexture::Clear(Color color) {
   ClearFramebuffer(color);
 }
 
-void GpuTexture::BindForSampling(int unit, const Sampling& sampling, int level) {
+int GpuTexture::LastLevelRead(Vec2i size, const Sampling& sampling, int level) {
   const int smallest = int(std::bit_width(unsigned(std::max(size.x, size.y)))) - 1;
+  return sampling.mipmaps == Mipmaps::Always ? smallest : std::min(level, smallest);
+}
+
+void GpuTexture::MakeLevels(const Sampling& sampling, int level) {
+  const int lastLevel = LastLevelRead(size, sampling, level);
+  if (lastLevel <= reducedLevels) return;
+
+  BindForChange(texture);
+  for (; definedLevels < lastLevel; ++definedLevels) {
+    const Vec2i extent = SizeOfLevel(size, definedLevels + 1);
+    glTexImage2D(GL_TEXTURE_2D, definedLevels + 1, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  Set(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  Set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  Set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, SpareFramebuffer());
+  for (int made = reducedLevels + 1; made <= lastLevel; ++made) {
+    // Read from the level above, which a filter without mipmaps confines the reading to, and draw into this one.
+    BindForChange(texture);
+    Set(GL_TEXTURE_BASE_LEVEL, made - 1);
+    Set(GL_TEXTURE_MAX_LEVEL, made);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, made);
+    CoverWithTexture(texture, {0, 0}, SizeOfLevel(size, made));
+  }
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  BindForChange(texture);
+  Set(GL_TEXTURE_BASE_LEVEL, 0);
+  Set(GL_TEXTURE_MAX_LEVEL, lastLevel);
+  reducedLevels = lastLevel;
+}
+
+void GpuTexture::BindForSampling(int unit, const Sampling& sampling, int level) {
   const bool perPixel = sampling.mipmaps == Mipmaps::Always;
-  const int lastLevel = perPixel ? smallest : std::min(level, smallest);
+  const int lastLevel = LastLevelRead(size, sampling, level);
 
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
-  if (lastLevel > reducedLevels) {
-    reducedLevels = lastLevel;
-    Set(GL_TEXTURE_MAX_LEVEL, lastLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
 
   const GLint filter = sampling.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = sampling.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -156,11 +241,13 @@ void GpuTexture::DetachStencil() {
 }
 
 void GpuTexture::CopyToWindow(Vec2i position, Color surround) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   ClearFramebuffer(surround);
-  const Vec2i end = position + size;
-  glBlitFramebuffer(0, 0, size.x, size.y, position.x, position.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  BindForChange(texture);
+  Set(GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  Set(GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  Set(GL_TEXTURE_MAX_LEVEL, reducedLevels);
+  CoverWithTexture(texture, position, size);
 }
 
 }  // namespace tinsel

@@ -12,7 +12,9 @@ class GpuTexture {
  public:
   /// A blank one.
   GpuTexture(Vec2i size, TextureFormat format);
-  explicit GpuTexture(const Bitmap& bitmap);
+  /// With its reduced copies down to `levels`, made from the bitmap on its way up, which spares the GPU a draw for
+  /// each.
+  explicit GpuTexture(const Bitmap& bitmap, int levels = 0);
   GpuTexture(const GpuTexture&) = delete;
   ~GpuTexture();
 
@@ -20,8 +22,13 @@ class GpuTexture {
   Bitmap Read(TextureFormat format);
   void Clear(Color color);
 
-  /// Makes it the texture of `unit`. `level` is the reduced copy to read under `Mipmaps::WhenShrunk`.
+  /// Makes the reduced copies that such a binding reads, by drawing: call it before a draw is set up.
+  void MakeLevels(const Sampling& sampling, int level);
+  /// Makes it the texture of `unit`. `level` is the reduced copy to read under `Mipmaps::WhenShrunk`; the copies must
+  /// have been made.
   void BindForSampling(int unit, const Sampling& sampling, int level);
+  /// The last reduced copy that such a binding reads.
+  static int LastLevelRead(Vec2i size, const Sampling& sampling, int level);
 
   /// Makes it what is drawn into, with the viewport over all of it.
   void BindAsTarget();
@@ -36,12 +43,15 @@ class GpuTexture {
 
  private:
   void Allocate(TextureFormat format);
+  /// The picture and its reduced copies, which it makes on the way.
+  void WriteWithLevels(const Bitmap& bitmap, int levels);
   unsigned Framebuffer();
 
   std::shared_ptr<SpareTextures> spares = SpareTextures::Shared();
   Vec2i size;
   unsigned texture = 0, framebuffer = 0, stencil = 0;
   int reducedLevels = 0;  // How many are up to date.
+  int definedLevels = 0;  // How many have room.
 };
 
 }  // namespace tinsel
