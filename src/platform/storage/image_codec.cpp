@@ -7,6 +7,8 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include "platform/storage/plain_png.h"
+
 namespace tinsel {
 namespace {
 
@@ -46,6 +48,7 @@ spng_ihdr OpenPng(const Png& png, ByteView bytes) {
 }
 
 Bitmap DecodePng(ByteView bytes) {
+  if (auto plain = DecodePlainPng(bytes)) return *std::move(plain);
   // The checksums of the chunks cover the same data.
   const Png png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
   const spng_ihdr header = OpenPng(png, bytes);

@@ -31,6 +31,22 @@ TEST(ImageCodecTest, DecodesBottomRowFirstWithAlphaOnlyWhereTheFileHasIt) {
   EXPECT_EQ(Decoded("grey.png").At(0, 0), (Color32{128, 128, 128, 255}));
 }
 
+TEST(ImageCodecTest, UndoesEveryRowFilterInColourAndInGreyWithAlpha) {
+  // Each row of filters.png has a filter of its own, in their order from the top, and some noise in its middle. In the
+  // last, the guesses above and above left are equally near at one point, and the one above must be taken.
+  const Bitmap filters = Decoded("filters.png");
+  ExpectQuarters(filters);
+  EXPECT_EQ(filters.format, TextureFormat::RGB24);
+  EXPECT_EQ(filters.At(2, 2), (Color32{189, 3, 129, 255}));
+  EXPECT_EQ(filters.At(3, 2), (Color32{111, 255, 113, 255}));
+  EXPECT_EQ(filters.At(2, 0), (Color32{5, 0, 255, 255}));
+
+  const Bitmap greyAlpha = Decoded("grey_alpha.png");
+  EXPECT_EQ(greyAlpha.format, TextureFormat::RGBA32);
+  EXPECT_EQ(greyAlpha.At(0, 1), (Color32{200, 200, 200, 255}));
+  EXPECT_EQ(greyAlpha.At(1, 0), (Color32{250, 250, 250, 64}));
+}
+
 TEST(ImageCodecTest, EncodesEveryPlainFormat) {
   for (const auto format :
        {TextureFormat::Alpha8, TextureFormat::RGB24, TextureFormat::RGBA32, TextureFormat::ARGB32}) {
@@ -47,7 +63,10 @@ TEST(ImageCodecTest, HugeOrDamagedPicturesAreErrors) {
   EXPECT_THROW(Decoded("too_wide.jpg"), FormatError);
   EXPECT_EQ(ReadDamagedCopies(FileBytes("fixtures/images/quarters.jpg"), DecodeImage), 0);
   // Only the closing chunk, which holds nothing, may be missing.
-  EXPECT_LE(ReadDamagedCopies(FileBytes("fixtures/images/palette.png"), DecodeImage), 16);
+  for (const char* name : {"palette.png", "filters.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(ReadDamagedCopies(FileBytes(std::string("fixtures/images/") + name), DecodeImage), 16);
+  }
 }
 
 TEST(CompressionTest, ReadsZlibStreamsUpToTheSizeAllowed) {
