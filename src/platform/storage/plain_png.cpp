@@ -118,6 +118,7 @@ std::optional<Bitmap> DecodePlainPng(ByteView bytes) {
   if (!AsText(bytes).starts_with(kSignature)) throw FormatError("PNG: this is not one");
   std::optional<Header> header;
   Bytes stream;
+  stream.reserve(bytes.size());  // Once, rather than a block of every size on the way.
   bool streamEnded = false;
   for (std::size_t at = kSignature.size(); at < bytes.size();) {
     if (bytes.size() - at < 12) break;
