@@ -1,9 +1,11 @@
 #include "desktop/app.h"
 
 #include "desktop/desktop_services.h"
+#include "desktop/heap.h"
 #include "desktop/keyboard_strip.h"
 #include "foundation/vantors_local_notifications.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/redraw.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
 #include "platform/scene/keyboard.h"
@@ -17,6 +19,8 @@ namespace tinsel {
 namespace {
 
 constexpr float kSecondsBetweenPreferenceSaves = 1;
+/// Frames without a change on the screen after which the app rests.
+constexpr int kFramesToRest = 60;
 
 void UseResources(const std::filesystem::path& config) {
   std::error_code ignored;
@@ -49,11 +53,20 @@ void App::Step() {
   PollServices();
   if (Application::IsPaused()) return;
   engine.Step();
+  NoteRest();
   if (Time::RealtimeSinceStartup() >= nextPreferenceSave) {
     nextPreferenceSave = Time::RealtimeSinceStartup() + kSecondsBetweenPreferenceSaves;
     Preferences::Save();
   }
   if (engine.QuitRequested()) Quit();
+}
+
+void App::NoteRest() {
+  if (std::exchange(restingRevision, Redraw::Revision()) != Redraw::Revision()) {
+    restingFrames = 0;
+  } else if (++restingFrames == kFramesToRest) {
+    ReleaseSpareHeap();
+  }
 }
 
 void App::SetPaused(bool paused) {

@@ -52,8 +52,13 @@ class App {
   Graphics& GetGraphics() { return graphics; }
 
  private:
+  /// Notes frames in which nothing changed on the screen, and releases what the app keeps for later once it rests.
+  void NoteRest();
+
   Engine engine;
   Graphics graphics;
+  std::uint64_t restingRevision = 0;
+  int restingFrames = 0;
   float nextPreferenceSave = 0;
   bool hasQuit = false;
 };
