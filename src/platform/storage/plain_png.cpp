@@ -1,6 +1,7 @@
 #include "platform/storage/plain_png.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -90,6 +91,7 @@ Bitmap ToBitmap(const Header& header, std::span<Byte> filtered) {
   Bitmap picture{header.width, header.height, format, Bytes(*PictureBytes(header.width, header.height, format))};
   const std::size_t length = std::size_t(header.width) * header.channels;
   const std::size_t pixelBytes = alpha ? 4 : 3;
+  static_assert(std::endian::native == std::endian::little);
   const Bytes zeros(length);
   const Byte* above = zeros.data();
   for (int y = 0; y < header.height; ++y) {
@@ -103,10 +105,13 @@ Bitmap ToBitmap(const Header& header, std::span<Byte> filtered) {
       std::memcpy(to, row.data(), length);
       continue;
     }
-    for (int x = 0; x < header.width; ++x, to += pixelBytes) {
-      const Byte grey = row[x * header.channels];
-      to[0] = to[1] = to[2] = grey;
-      if (alpha) to[3] = row[x * 2 + 1];
+    if (alpha) {
+      for (int x = 0; x < header.width; ++x, to += 4) {
+        const std::uint32_t rgba = row[2 * x] * 0x010101u | std::uint32_t{row[2 * x + 1]} << 24;
+        std::memcpy(to, &rgba, 4);  // Red is the lowest byte.
+      }
+    } else {
+      for (int x = 0; x < header.width; ++x, to += 3) to[0] = to[1] = to[2] = row[x];
     }
   }
   return picture;

@@ -1,5 +1,6 @@
 #include "platform/core/redraw.h"
 #include "platform/gfx/blit.h"
+#include "platform/gfx/gl/texels.h"
 #include "platform/gfx/material.h"
 #include "platform/gfx/pictures.h"
 #include "platform/gfx/shader.h"
@@ -41,6 +42,23 @@ TEST_F(TextureTest, ScalingLeavesNoDarkFringeAndLosesNoThinLine) {
   for (const TexturePtr& shrunk : {Texture::Create(stripes), drawn}) {
     shrunk->Resize(8, 8);
     EXPECT_THAT(shrunk->PixelAt(3, 3), IsColor(kRed.WithAlpha(0.125f)));
+  }
+}
+
+TEST(TexelsTest, EveryChannelIsPremultipliedByItsAlphaAndRounded) {
+  Bitmap every = Bitmap::Filled(256, 256, RGBA32);
+  for (int value = 0; value < 256; ++value) {
+    for (int alpha = 0; alpha < 256; ++alpha)
+      every.Set(value, alpha, {std::uint8_t(value), std::uint8_t(255 - value), 7, std::uint8_t(alpha)});
+  }
+  std::vector<Color32> texels(256 * 256);
+  ToTexels(every, 0, texels);
+  const auto scaled = [](int value, int alpha) { return std::uint8_t(std::lround(value * alpha / 255.0)); };
+  for (int i = 0; i < 256 * 256; ++i) {
+    const int value = i % 256, alpha = i / 256;
+    ASSERT_EQ(texels[i],
+              (Color32{scaled(value, alpha), scaled(255 - value, alpha), scaled(7, alpha), std::uint8_t(alpha)}))
+        << value << " at alpha " << alpha;
   }
 }
 
