@@ -6,6 +6,7 @@
 #include "canvas/current_drawin_save_data_class.h"
 #include "desktop/engagement/remote_config_file.h"
 #include "foundation/raw_texture.h"
+#include "platform/storage/image_codec.h"
 #include "platform/storage/nrbf/serializer.h"
 #include "platform/storage/preference_file.h"
 #include "platform/storage/xml_list.h"
@@ -44,6 +45,15 @@ inline void records(ByteView input) {
 inline void raw_picture(ByteView input) {
   IfReadable([&] { return DecodeRawTexture(input).ToBitmap(); },
              [](const Bitmap& picture) { Require(picture.IsWhole()); });
+}
+
+/// What a picture file gives comes back the same from the PNG that we write of it.
+inline void pictures(ByteView input) {
+  IfReadable([&] { return DecodeImage(input); },
+             [](const Bitmap& picture) {
+               Require(picture.IsWhole());
+               Require(DecodeImage(EncodePng(picture)) == picture);
+             });
 }
 
 inline void xml_lists(ByteView input) {
