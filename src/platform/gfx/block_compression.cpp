@@ -79,13 +79,15 @@ Bitmap CompressBlocks(const Bitmap& picture) {
   Bitmap blocks{picture.width, picture.height, TextureFormat::DXT1};
   blocks.pixels.resize(PictureBytes(blocks.width, blocks.height, blocks.format).value());
   std::uint8_t* block = blocks.pixels.data();
+  const int pixelBytes = picture.format == TextureFormat::RGB24 ? 3 : 4;
   for (int bottom = 0; bottom < picture.height; bottom += kBlockSide) {
     for (int left = 0; left < picture.width; left += kBlockSide, block += kBlockBytes) {
       std::uint8_t texels[kBlockSide * kBlockSide][4];
       for (int i = 0; i < kBlockSide * kBlockSide; ++i) {
         const int x = std::min(left + i % kBlockSide, picture.width - 1);
         const int y = std::min(bottom + i / kBlockSide, picture.height - 1);
-        std::memcpy(texels[i], &picture.pixels[OffsetOf(picture, x, y)], 4);
+        texels[i][3] = 255;
+        std::memcpy(texels[i], &picture.pixels[(std::size_t(y) * picture.width + x) * pixelBytes], pixelBytes);
       }
       if (!CompressIfGrey(block, texels)) stb_compress_dxt_block(block, texels[0], 0, STB_DXT_NORMAL);
     }

@@ -7,7 +7,7 @@ namespace tinsel {
 /// In pixels.
 constexpr int kBlockSide = 4;
 
-/// An `RGBA32` picture of any size as `DXT1` blocks. Alpha is dropped.
+/// An `RGBA32` or `RGB24` picture of any size as `DXT1` blocks. Alpha is dropped.
 Bitmap CompressBlocks(const Bitmap& picture);
 
 /// The opaque `RGBA32` picture of `DXT1` blocks.

@@ -137,8 +137,9 @@ void Texture::SwapPicture(Texture& other) {
 
 void Texture::Compress() {
   if (format == TextureFormat::DXT1) return;
-  const Bitmap rgba = ReadPixels();
-  if (IsOpaque(rgba)) SetPixels(CompressBlocks(rgba));
+  // A picture without alpha is opaque, and is read as it is held.
+  const Bitmap picture = ReadPixels(HasAlpha() ? TextureFormat::RGBA32 : format);
+  if (!HasAlpha() || IsOpaque(picture)) SetPixels(CompressBlocks(picture));
 }
 
 GpuTexture& Texture::ForReading(int level) {
