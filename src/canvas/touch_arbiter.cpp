@@ -184,8 +184,10 @@ void TouchArbiter::Stroke(const Finger& finger) {
   if (touch.boolBeginFired && (!touch.boolDrawing || touch.mayBePinch)) {
     distance = glm::distance(touchBeginPosition, finger.position);
     const bool isQuick = timeStartTouch - timeEndTouch < kQuickRetouchSeconds;
-    minimumDragDistance = Screen::Height() / (isQuick ? PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG
-                                                      : PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT);
+    // Where the view cannot move, a tap that slips is no pan either, but still a tap where the finger went down.
+    const bool isTapThatMaySlip = isQuick || (!FollowsFinger() && !Zoom().CanPan());
+    minimumDragDistance = Screen::Height() / (isTapThatMaySlip ? PART_OF_SCREENHEIGHT_USED_FOR_DRAG_LONG
+                                                               : PART_OF_SCREENHEIGHT_USED_FOR_DRAG_SHORT);
     if (FollowsFinger()) {
       // A line starts where the finger went down, however soon it came; until it has gone as far as a quick one must,
       // a second finger may still take it for a pinch.

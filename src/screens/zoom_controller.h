@@ -16,6 +16,8 @@ class ZoomController : public Singleton<ZoomController> {
   using Action = std::function<void()>;
 
   static constexpr float MINZoomFactorDefault = 1;
+  /// Less zoom than this past the minimum is rounding, and leaves the drawing no room to move.
+  static constexpr float kLeastPannableZoom = 1e-3f;
 
   /// After a step of a pinch or pan, a zoom-out, and at the start of a transition. Flings and captures are silent.
   Event<> OnZoomChanged;
@@ -31,6 +33,8 @@ class ZoomController : public Singleton<ZoomController> {
 
   Vec2 CurrentZoomFactor() const { return GetTransform().LocalScale(); }
   bool ZoomIsSmall() const { return NearlyEqual(CurrentZoomFactor(), smallZoomFactor); }
+  /// Whether a finger can move the drawing: only once it is larger than at the full view.
+  bool CanPan() const { return CurrentZoomFactor().x > MinZoomFactor() * (1 + kLeastPannableZoom); }
   void ZoomOut();
   void ResetZoom() { ZoomOut(); }
 

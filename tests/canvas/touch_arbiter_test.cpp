@@ -1,3 +1,5 @@
+#include "canvas/fill_drawer.h"
+#include "platform/scene/application.h"
 #include "platform/scene/input.h"
 #include "support/canvas_test.h"
 
@@ -38,6 +40,28 @@ TEST_F(TouchArbiterTest, WithTheFillToolADragPansAndATapThatSlipsStillFills) {
   // So soon after the last, a tap may slip much further.
   EXPECT_EQ(Slip({150, 0}), Vec2(0));
   EXPECT_EQ(State().undo, 2);
+}
+
+TEST_F(TouchArbiterTest, WhereTheViewCannotMoveATapThatSlipsFillsWhereTheFingerWentDown) {
+  FillDrawer::Instance()->SetCurrentFloodFillEffectValues({});
+  driver->Pinch(middle, 400, 100);
+  driver->Wait(1);
+  const float tenth = Screen::Height() / 10;
+  const std::tuple<Vec2i, Vec2, int> slips[] = {
+      {Cell(2, 4), {30, 0}, 1},
+      {Cell(6, 5), {0, -0.9f * tenth}, 2},
+      {Cell(8, 2), {1.1f * tenth, 0}, 2},
+  };
+  for (const auto& [cell, by, undo] : slips) {
+    middle = ScreenPointOf(cell);
+    Slip(by);
+    driver->Wait(0.4);
+    EXPECT_EQ(State().undo, undo) << by.x << ", " << by.y;
+  }
+  EXPECT_THAT(ColorOnScreenAt(Cell(2, 4)), IsColor(kRed));
+  EXPECT_THAT(ColorOnScreenAt(Cell(6, 5)), IsColor(kRed));
+  EXPECT_THAT(ColorOnScreenAt(Cell(6, 4)), IsColor(kWhite));
+  EXPECT_THAT(ColorOnScreenAt(Cell(6, 3)), IsColor(kWhite));
 }
 
 TEST_F(TouchArbiterTest, TheStampAndTextToolsPanWhenTheyHoldNothing) {
