@@ -62,7 +62,7 @@ void TextManager::ActivateTextEditMode(TextObject& pText, bool pInstantiating) {
 
 void TextManager::DeactivateTextEditMode(bool /*pTappedGreenButtonInToolset*/, bool animation) {
   // Left open, the keyboard would write this text's words into the next one that is selected.
-  if (FinishTyping()) return textInEditMode->DeleteActiveText();
+  if (FinishTyping()) return textInEditMode->DeleteBlankText();
   const auto text = std::exchange(textInEditMode, nullptr);
   if (!text) return;
   canOpenKeyboard = false;
@@ -104,7 +104,7 @@ void TextManager::HandleKeyboardInput() {
   if (!textToShow) return;
   // A popup ends the typing, or the keys would go on into the text below it.
   if (Keyboard::IsVisible() && !IsCanvasCovered()) return ReadKeyboard();
-  if (FinishTyping()) textInEditMode->DeleteActiveText();
+  if (FinishTyping()) textInEditMode->DeleteBlankText();
 }
 
 void TextManager::ReadKeyboard() {

@@ -161,6 +161,11 @@ void TextObject::DeleteActiveText() {
   if (Object().ActiveSelf()) Remove(UndoAction::RemoveText);
 }
 
+void TextObject::DeleteBlankText() {
+  if (HasSnapshot()) Restore(*std::exchange(temporaryUndoStackObject, std::nullopt));
+  DeleteActiveText();
+}
+
 // Letters and their look.
 
 void TextObject::OpenKeyboard() { Texts().OpenKeyBoard(); }

@@ -64,6 +64,9 @@ class TextObject : public PlacedObject {
   /// Lets go of it and shows the fonts again.
   void DeactivateEditMode();
   void DeleteActiveText();
+  /// Deletes it because the keyboard left it blank: the emptying and the deletion are one step, whose undo brings it
+  /// back as it was before.
+  void DeleteBlankText();
 
  private:
   void Start() override;

@@ -264,9 +264,34 @@ TEST_F(OverlayTest, TheKeyboardBelongsToOneTextAndDeletesItWhenLeftBlank) {
   Tap("TextEdit");
   driver->Type("  🎄 ");
   EXPECT_THAT(Placed(), ElementsAre(&second));
-  Tap("Undo"), Tap("Undo");
+  Tap("Undo");
   EXPECT_THAT(Placed(), ElementsAre(&first, &second));
   EXPECT_EQ(first.ParsedText(), "One");
+}
+
+TEST_F(OverlayTest, ATextEmptiedOnItsKeyboardGoesInOneStepThatOneUndoTakesBack) {
+  StartOnGrid();
+  TextObject& text = AddText(InView(0.5f, 0.5f), "One");
+  LetGo();
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"done", [&] { driver->Type(""); }},
+      {"back", [&] { driver->Back(); }},
+      {"tick", [&] { Tap("TextDone"); }},
+      {"beside", [&] { LetGo(); }},
+  };
+  for (const auto& [closing, close] : closings) {
+    Select(text);
+    Tap("TextKeyboard");
+    Keyboard::SetText("");
+    driver->Step(2);
+    const int undo = State().undo;
+    close();
+    EXPECT_THAT(Placed(), IsEmpty()) << closing;
+    EXPECT_EQ(State().undo, undo + 1) << closing;
+    Tap("Undo");
+    EXPECT_THAT(Placed(), ElementsAre(&text)) << closing;
+    EXPECT_EQ(text.ParsedText(), "One") << closing;
+  }
 }
 
 TEST_F(OverlayTest, APopupOverTheCanvasEndsTheTypingAndKeepsWhatWasTyped) {
