@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "../support/png_maker.h"
 #include "canvas/area_counts.h"
 #include "canvas/current_drawin_save_data_class.h"
 #include "desktop/engagement/remote_config_file.h"
 #include "foundation/raw_texture.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/nrbf/serializer.h"
+#include "platform/storage/plain_png.h"
 #include "platform/storage/preference_file.h"
 #include "platform/storage/xml_list.h"
 
@@ -54,6 +56,15 @@ inline void pictures(ByteView input) {
                Require(picture.IsWhole());
                Require(DecodeImage(EncodePng(picture)) == picture);
              });
+}
+
+/// The quick reader of PNGs gives what the general one gives, pixel for pixel, and leaves it the rest. The chunks get
+/// their right checksums first, so that a change reaches what they cover.
+inline void png_readers(ByteView input) {
+  Bytes file(input.begin(), input.end());
+  png::RepairChecksums(file);
+  const auto plain = DecodePlainPng(file, kMostPixels);
+  if (plain) Require(plain->IsWhole() && DecodePngRowByRow(file) == *plain);
 }
 
 inline void xml_lists(ByteView input) {

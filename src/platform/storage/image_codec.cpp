@@ -26,9 +26,10 @@ void CheckJpeg(const Jpeg& codec, int result) {
   if (result != 0) throw FormatError(std::string("JPEG: ") + tjGetErrorStr2(codec.get()));
 }
 
-Bitmap Blank(int width, int height, TextureFormat format) {
+Bitmap Blank(int width, int height, TextureFormat format, std::int64_t mostPixels) {
   const auto size = PictureBytes(width, height, format);
   if (!size) throw FormatError("the picture claims an impossible size");
+  if (std::int64_t{width} * height > mostPixels) throw FormatError("the picture has more pixels than it may");
   return {width, height, format, Bytes(*size)};
 }
 
@@ -47,8 +48,20 @@ spng_ihdr OpenPng(const Png& png, ByteView bytes) {
   return header;
 }
 
-Bitmap DecodePng(ByteView bytes) {
-  if (auto plain = DecodePlainPng(bytes)) return *std::move(plain);
+Bitmap DecodeJpeg(ByteView bytes, std::int64_t mostPixels) {
+  const Jpeg jpeg(tjInitDecompress(), tjDestroy);
+  int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+  CheckJpeg(jpeg,
+            tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colorSpace));
+  Bitmap picture = Blank(width, height, TextureFormat::RGB24, mostPixels);
+  CheckJpeg(jpeg, tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), picture.pixels.data(), width, 0, height,
+                                TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+  return picture;
+}
+
+}  // namespace
+
+Bitmap DecodePngRowByRow(ByteView bytes, std::int64_t mostPixels) {
   // The checksums of the chunks cover the same data.
   const Png png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
   const spng_ihdr header = OpenPng(png, bytes);
@@ -57,7 +70,8 @@ Bitmap DecodePng(ByteView bytes) {
                         header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
                         spng_get_trns(png.get(), &transparency) == SPNG_OK;
 
-  Bitmap picture = Blank(header.width, header.height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+  Bitmap picture =
+      Blank(header.width, header.height, hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, mostPixels);
   CheckPng(spng_decode_image(png.get(), nullptr, 0, hasAlpha ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8,
                              SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
 
@@ -71,22 +85,12 @@ Bitmap DecodePng(ByteView bytes) {
   return picture;
 }
 
-Bitmap DecodeJpeg(ByteView bytes) {
-  const Jpeg jpeg(tjInitDecompress(), tjDestroy);
-  int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-  CheckJpeg(jpeg,
-            tjDecompressHeader3(jpeg.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colorSpace));
-  Bitmap picture = Blank(width, height, TextureFormat::RGB24);
-  CheckJpeg(jpeg, tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), picture.pixels.data(), width, 0, height,
-                                TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
-  return picture;
-}
-
-}  // namespace
-
-Bitmap DecodeImage(ByteView bytes) {
-  if (AsText(bytes).starts_with("\x89PNG")) return DecodePng(bytes);
-  if (AsText(bytes).starts_with("\xFF\xD8")) return DecodeJpeg(bytes);
+Bitmap DecodeImage(ByteView bytes, std::int64_t mostPixels) {
+  if (AsText(bytes).starts_with("\x89PNG")) {
+    auto plain = DecodePlainPng(bytes, mostPixels);
+    return plain ? *std::move(plain) : DecodePngRowByRow(bytes, mostPixels);
+  }
+  if (AsText(bytes).starts_with("\xFF\xD8")) return DecodeJpeg(bytes, mostPixels);
   throw FormatError("the bytes are neither a PNG nor a JPEG");
 }
 

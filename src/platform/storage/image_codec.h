@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/bitmap.h"
 #include "platform/core/geometry.h"
 #include "platform/storage/bytes.h"
@@ -8,9 +10,16 @@ namespace tinsel {
 
 // These may run on any thread. They raise `FormatError` when they fail.
 
+/// The most pixels that a picture may have, wherever it comes from.
+inline constexpr std::int64_t kMostPixels = std::int64_t{kMaxPictureSide} * kMaxPictureSide;
+
 /// Decodes a PNG or a JPEG, whichever the bytes are: as RGBA32 when the file has transparency, else as RGB24.
-/// One that claims a side above `kMaxPictureSide` is refused.
-Bitmap DecodeImage(ByteView bytes);
+/// One that claims a side above `kMaxPictureSide`, or more than `mostPixels`, is refused before room is taken for it.
+Bitmap DecodeImage(ByteView bytes, std::int64_t mostPixels = kMostPixels);
+
+/// Decodes any PNG a row at a time, as `DecodeImage` does those of a kind that it has no quicker way for. What the
+/// quicker way reads must come out the same.
+Bitmap DecodePngRowByRow(ByteView bytes, std::int64_t mostPixels = kMostPixels);
 
 /// Reads only the header.
 Vec2i PngSize(ByteView bytes);

@@ -1,5 +1,6 @@
 #include "platform/storage/resources.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -16,18 +17,27 @@ namespace fs = std::filesystem;
 
 constexpr std::array kImpliedExtensions{"", ".png", ".jpg", ".json", ".bytes", ".txt", ".ttf", ".otf"};
 
+/// A picture of the configuration stands in for a shipped one, of which the largest is 1440 x 1920; an advert is
+/// seen on the screen at most.
+constexpr std::int64_t kMostReplacedPixels = 4096 * 4096;
+constexpr std::int64_t kMostAdvertPixels = 2048 * 4096;
+
 struct Folders {
   std::vector<fs::path> searched{Resources::DefaultFolder()};
 };
 PerRun<Folders> folders;
 
 /// What `convert` makes of a resource's bytes.
+/// What `convert` makes of a resource's bytes, and of whether it comes from the configuration.
 template <class T>
 std::optional<T> Load(std::string_view path, auto convert) {
   const auto file = Resources::Locate(path);
   if (!file) return std::nullopt;
+  const fs::path& first = folders->searched.front();
+  const bool replaced = folders->searched.size() > 1 &&
+                        std::mismatch(first.begin(), first.end(), file->begin(), file->end()).first == first.end();
   try {
-    return convert(Disk().Read(*file));
+    return convert(Disk().Read(*file), replaced);
   } catch (const std::runtime_error& error) {
     Log::Warning("Resources: cannot load {}: {}", file->string(), error.what());
     return std::nullopt;
@@ -75,16 +85,23 @@ std::optional<fs::path> Resources::Locate(std::string_view path) {
 }
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view path) {
-  return Load<Bytes>(path, [](Bytes bytes) { return bytes; });
+  return Load<Bytes>(path, [](Bytes bytes, bool) { return bytes; });
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  return Load<std::string>(path, [](ByteView bytes) { return std::string(AsText(bytes)); });
+  return Load<std::string>(path, [](ByteView bytes, bool) { return std::string(AsText(bytes)); });
 }
 
-std::optional<Bitmap> Resources::LoadBitmap(std::string_view path) { return Load<Bitmap>(path, DecodeImage); }
+std::optional<Bitmap> Resources::LoadBitmap(std::string_view path) {
+  const bool advert = path.starts_with("adverts/");
+  return Load<Bitmap>(path, [&](ByteView bytes, bool replaced) {
+    return DecodeImage(bytes, advert ? kMostAdvertPixels : replaced ? kMostReplacedPixels : kMostPixels);
+  });
+}
 
-std::optional<Vec2i> Resources::SizeOfPng(std::string_view path) { return Load<Vec2i>(path, PngSize); }
+std::optional<Vec2i> Resources::SizeOfPng(std::string_view path) {
+  return Load<Vec2i>(path, [](ByteView bytes, bool) { return PngSize(bytes); });
+}
 
 std::vector<std::string> Resources::List(std::string_view folder, Depth depth) {
   std::set<std::string> paths;

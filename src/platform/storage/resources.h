@@ -29,6 +29,8 @@ class Resources {
   /// Nothing for a missing resource; nothing and a warning for one that can't be read or decoded.
   static std::optional<Bytes> LoadBytes(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path);
+  /// A picture from the configuration may have as many pixels as 4096 x 4096, and an advert (under "adverts/") as
+  /// 2048 x 4096; a shipped one is held only to the size of any picture.
   static std::optional<Bitmap> LoadBitmap(std::string_view path);
   /// Without decoding it.
   static std::optional<Vec2i> SizeOfPng(std::string_view path);

@@ -10,6 +10,7 @@ namespace tinsel {
 namespace {
 
 Bitmap Decoded(const std::string& name) { return DecodeImage(FileBytes("fixtures/images/" + name)); }
+void Decode(ByteView bytes) { DecodeImage(bytes); }
 
 /// The fixtures show red and green above blue and white.
 void ExpectQuarters(const Bitmap& picture) {
@@ -61,11 +62,21 @@ TEST(ImageCodecTest, EncodesEveryPlainFormat) {
 TEST(ImageCodecTest, HugeOrDamagedPicturesAreErrors) {
   EXPECT_THROW(Decoded("too_wide.png"), FormatError);
   EXPECT_THROW(Decoded("too_wide.jpg"), FormatError);
-  EXPECT_EQ(ReadDamagedCopies(FileBytes("fixtures/images/quarters.jpg"), DecodeImage), 0);
+  EXPECT_EQ(ReadDamagedCopies(FileBytes("fixtures/images/quarters.jpg"), Decode), 0);
   // Only the closing chunk, which holds nothing, may be missing.
   for (const char* name : {"palette.png", "filters.png"}) {
     SCOPED_TRACE(name);
-    EXPECT_LE(ReadDamagedCopies(FileBytes(std::string("fixtures/images/") + name), DecodeImage), 16);
+    EXPECT_LE(ReadDamagedCopies(FileBytes(std::string("fixtures/images/") + name), Decode), 16);
+  }
+}
+
+TEST(ImageCodecTest, APictureOfMorePixelsThanTheCallerAllowsIsRefusedOnEveryRoad) {
+  const Bitmap picture = Bitmap::Filled(3, 5, TextureFormat::RGB24, {10, 20, 30, 255});
+  for (const Bytes& file : {EncodePng(picture), FileBytes("fixtures/images/palette.png"), EncodeJpeg(picture, 90)}) {
+    const Bitmap decoded = DecodeImage(file);
+    const int pixels = decoded.width * decoded.height;
+    EXPECT_TRUE(DecodeImage(file, pixels) == decoded);
+    EXPECT_THROW(DecodeImage(file, pixels - 1), FormatError);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/storage/image_codec.h"
 #include "support/data_folder_test.h"
 
 namespace tinsel {
@@ -30,6 +31,27 @@ TEST_F(ResourcesTest, ConfigurationFilesReplaceShippedOnes) {
 
   EXPECT_FALSE(Resources::LoadBitmap("sheet/more/d"));
   EXPECT_EQ(log.Take().size(), 1u);
+}
+
+TEST_F(ResourcesTest, PicturesOfTheConfigurationAndAdvertsHaveAsManyPixelsAsTheyNeed) {
+  const Bytes large = EncodePng(Bitmap::Filled(2048, 4097, TextureFormat::RGB24));
+  const Bytes larger = EncodePng(Bitmap::Filled(4096, 4097, TextureFormat::RGB24));
+  struct Case {
+    const char* file;
+    const Bytes& picture;
+    bool opens;
+  };
+  const Case cases[] = {{"shipped/Images/b.png", larger, true},
+                        {"config/Images/b.png", large, true},
+                        {"config/Images/c.png", larger, false},
+                        {"config/adverts/full/b.png", large, false}};
+  for (const auto& [file, picture, opens] : cases) {
+    SCOPED_TRACE(file);
+    folder.Put(file, AsText(picture));
+    const std::string_view path = std::string_view(file).substr(std::string_view(file).find('/') + 1);
+    EXPECT_EQ(Resources::LoadBitmap(path).has_value(), opens);
+    EXPECT_THAT(log.Take(), testing::SizeIs(opens ? 0 : 1));
+  }
 }
 
 TEST_F(ResourcesTest, NoPathLeavesTheFolder) {
