@@ -55,6 +55,34 @@ TEST_F(StartJourneyTest, AMalformedEditionStopsTheStartBeforeAnyDataIsTouched) {
   EXPECT_THAT(data.Files(), IsEmpty());
 }
 
+TEST_F(StartJourneyTest, ADamagedPreferencesFileGivesWayToTheCopyBeforeItsLastChange) {
+  Start();
+  Restart();
+  std::string intact, previous;
+  driver->Restart(
+      [&] { intact = data.Content("preferences.json"), previous = data.Content("preferences.previous.json"); });
+  const struct {
+    const char* damage;
+    std::function<std::string(std::string)> inflict;
+  } cases[] = {
+      {"flipped byte", [](std::string file) { return file.replace(0, 1, 1, char(file[0] ^ 0x80)); }},
+      {"cut short", [](std::string file) { return file.substr(0, file.size() / 2); }},
+      {"empty", [](std::string) { return std::string(); }},
+      {"garbage", [](std::string file) { return std::string(file.size(), '\x07'); }},
+  };
+  for (const auto& [damage, inflict] : cases) {
+    SCOPED_TRACE(damage);
+    driver->Restart([&] {
+      data.Put("preferences.json", inflict(intact));
+      data.Put("preferences.previous.json", previous);
+    });
+    driver->WaitUntil([&] { return driver->CanTouch("Accept") || driver->CanTouch("NewColoring"); }, 30);
+    driver->Wait(1);
+    EXPECT_FALSE(driver->CanTouch("Accept")) << "the privacy question is back";
+    EXPECT_EQ(data.Content("preferences.json.damaged"), inflict(intact));
+  }
+}
+
 TEST_F(StartJourneyTest, ABetaBuildShowsItsFrameRates) {
   options.engine.version = "1.0.1";
   Start();

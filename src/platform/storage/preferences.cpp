@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <memory>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
@@ -11,33 +14,70 @@ namespace tinsel {
 namespace {
 
 constexpr char kFile[] = "preferences.json";
+/// What `kFile` held before it was last replaced, to start from when it does not read.
+constexpr char kPreviousFile[] = "preferences.previous.json";
 constexpr char kSetAsideFile[] = "preferences.json.damaged";
+/// Far above what the app writes (a colour history for each of some fifty thousand works), so that a file that is not
+/// the app's own cannot make every start and every save slow.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{8} << 20;
 
 struct Store {
   PreferenceValues values;
   bool isLoaded = false;
   bool needsSaving = false;
   bool hasFailed = false;  // A full disk is logged once, not at every attempt.
+  bool hasFile = false;
+  /// What `kFile` was read with, or was last handed to the writer with. Filled on the main thread before the first
+  /// save, and from then on used by the writer alone.
+  std::shared_ptr<Bytes> inFile = std::make_shared<Bytes>();
 };
 PerRun<Store> store;
 
-void SetAside(std::string_view why) {
-  Log::Warning("Preferences: starting on defaults, and keeping the old file as {}: {}", kSetAsideFile, why);
+void CheckSize(std::size_t size) {
+  if (size > kLargestFile) throw FormatError("it is larger than any that the app writes");
+}
+
+PreferenceValues ReadFile(std::string_view file) {
+  CheckSize(std::filesystem::file_size(DataFolder::Resolve(file)));
+  Bytes bytes = DataFolder::Read(file);
+  PreferenceValues values = ParsePreferences(bytes);
+  *store->inFile = std::move(bytes);
+  store->hasFile = true;
+  return values;
+}
+
+/// Answers what became of it.
+std::string SetAside(std::string_view why) {
   try {
     DataFolder::Rename(kFile, kSetAsideFile);
+    return fmt::format("{} does not read ({}) and is kept as {}", kFile, why, kSetAsideFile);
   } catch (const std::system_error& error) {
-    Log::Warning("Preferences: cannot set the file aside: {}", error.what());
+    return fmt::format("{} does not read ({}) and cannot be set aside ({})", kFile, why, error.what());
+  }
+}
+
+void Load() {
+  std::string what = fmt::format("{} is missing", kFile);
+  if (DataFolder::Exists(kFile)) {
+    try {
+      return store->values.merge(ReadFile(kFile));
+    } catch (const std::runtime_error& error) {
+      what = SetAside(error.what());
+    }
+    if (!DataFolder::Exists(kPreviousFile)) return Log::Warning("Preferences: starting on defaults: {}", what);
+  } else if (!DataFolder::Exists(kPreviousFile)) {
+    return;  // The first start.
+  }
+  try {
+    store->values.merge(ReadFile(kPreviousFile));
+    Log::Warning("Preferences: {}; starting from {}, the copy before its last change", what, kPreviousFile);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("Preferences: starting on defaults: {}, nor does {} read ({})", what, kPreviousFile, error.what());
   }
 }
 
 PreferenceValues& Values() {
-  if (DataFolder::IsOpen() && !std::exchange(store->isLoaded, true)) {
-    try {
-      if (DataFolder::Exists(kFile)) store->values.merge(ParsePreferences(DataFolder::Read(kFile)));
-    } catch (const std::runtime_error& error) {
-      SetAside(error.what());
-    }
-  }
+  if (DataFolder::IsOpen() && !std::exchange(store->isLoaded, true)) Load();
   return store->values;
 }
 
@@ -85,8 +125,15 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   if (!DataFolder::IsOpen() || !std::exchange(store->needsSaving, false)) return;
+  PreferenceValues values = Values();
   FileBatch batch;
-  batch.Write(kFile, [values = Values()] { return FormatPreferences(values); });
+  // The file that is replaced stays beside it. The batch puts it in place first, so that a crash leaves both readable.
+  if (std::exchange(store->hasFile, true)) batch.Write(kPreviousFile, [inFile = store->inFile] { return *inFile; });
+  batch.Write(kFile, [values = std::move(values), inFile = store->inFile] {
+    Bytes bytes = FormatPreferences(values);
+    CheckSize(bytes.size());  // Better to keep the file as it was than to write one that the next start refuses.
+    return *inFile = std::move(bytes);
+  });
   DataFolder::Submit(std::move(batch), OnSaved);
 }
 

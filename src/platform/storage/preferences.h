@@ -6,7 +6,9 @@
 namespace tinsel {
 
 /// Small settings and counters by key, kept in the data folder (in memory only while none is open). A key holds one
-/// value; asking for it as another type gives the fallback. A damaged file is set aside. Main thread only.
+/// value; asking for it as another type gives the fallback. Each save keeps the file that it replaces as the previous
+/// copy; a file that does not read, or is too large to be the app's own, is set aside, and the values come from that
+/// copy. Main thread only.
 class Preferences {
  public:
   static int GetInt(std::string_view key, int fallback = 0);

@@ -10,6 +10,10 @@
 namespace tinsel {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
 using PreferencesTest = DataFolderTest;
 
 void SaveAndWait() {
@@ -58,6 +62,55 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(Preferences::GetInt("count", -1), -1);
     EXPECT_THAT(folder.Files(), testing::ElementsAre("preferences.json.damaged"));
     EXPECT_EQ(folder.Content("preferences.json.damaged"), damaged);
+  }
+}
+
+TEST_F(PreferencesTest, ADamagedOrOversizedFileGivesWayToTheCopyBeforeItsLastChange) {
+  const auto flipped = [](std::string file) { return file.replace(0, 1, 1, char(file[0] ^ 1)); };
+  const auto cutShort = [](std::string file) { return file.substr(0, file.size() / 2); };
+  const auto empty = [](std::string) { return std::string(); };
+  const auto garbage = [](std::string file) { return std::string(file.size(), '\xB7'); };
+  const auto oversized = [](std::string) { return R"({"count": 1, "x": ")" + std::string(9 << 20, 'x') + "\"}"; };
+  const struct {
+    const char* damage;
+    std::function<std::string(std::string)> inflict;
+    bool isPreviousDamaged = false;
+  } cases[] = {{"flipped byte", flipped}, {"cut short", cutShort},  {"empty", empty},
+               {"garbage", garbage},      {"oversized", oversized}, {"both copies", garbage, true}};
+
+  for (const auto& [damage, inflict, isPreviousDamaged] : cases) {
+    SCOPED_TRACE(damage);
+    std::filesystem::remove_all(folder.Path() / "preferences.json.damaged");
+    Preferences::SetInt("PrivacyPolicyAccepted", 1);
+    Preferences::SetString("grid-colorhystory2020", "FF0000FF");
+    Preferences::SetString("DeletedColoringPages", ";mandala_1");
+    Preferences::SetInt("count", 1);
+    SaveAndWait();
+    Preferences::SetInt("count", 2);
+    SaveAndWait();
+    const std::string previous = folder.Content("preferences.previous.json");
+    const std::string damaged = inflict(folder.Content("preferences.json"));
+    folder.Put("preferences.json", damaged);
+    if (isPreviousDamaged) folder.Put("preferences.previous.json", garbage(previous));
+    Restart();
+    log.Take();
+
+    // What the user sees: the privacy question is not back, the colours are there, and deleted designs stay deleted.
+    EXPECT_EQ(Preferences::HasKey("PrivacyPolicyAccepted"), !isPreviousDamaged);
+    EXPECT_EQ(Preferences::GetString("grid-colorhystory2020"), isPreviousDamaged ? "" : "FF0000FF");
+    EXPECT_EQ(Preferences::GetString("DeletedColoringPages"), isPreviousDamaged ? "" : ";mandala_1");
+    EXPECT_EQ(Preferences::GetInt("count"), isPreviousDamaged ? 0 : 1);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(isPreviousDamaged ? "starting on defaults" : "starting from")));
+    EXPECT_THAT(folder.Files(), ElementsAre("preferences.json.damaged", "preferences.previous.json"));
+    EXPECT_EQ(folder.Content("preferences.json.damaged"), damaged);
+
+    Preferences::SetInt("count", 3);
+    SaveAndWait();
+    EXPECT_EQ(folder.Content("preferences.previous.json"), isPreviousDamaged ? garbage(previous) : previous);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    Preferences::DeleteAll();
   }
 }
 
