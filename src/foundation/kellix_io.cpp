@@ -91,7 +91,7 @@ bool KellixIO::Exists(std::string_view filePath) {
 
 bool KellixIO::DirectoryExists(std::string_view path) {
   return Attempt("Error checking if Directory exists", FullPath(path),
-                 [&] { return fs::is_directory(DataFolder::Resolve(path)); });
+                 [&] { return fs::is_directory(fs::symlink_status(DataFolder::Resolve(path))); });
 }
 
 bool KellixIO::CreateDirectory(std::string_view path) {
@@ -110,7 +110,8 @@ bool KellixIO::Delete(std::string_view path) {
 }
 
 void KellixIO::DeleteFiles(std::string_view path, std::string_view selection) {
-  if (!fs::is_directory(DataFolder::Resolve(path))) return;
+  // A link in the place of the folder is not the folder: the start sets it aside.
+  if (!fs::is_directory(fs::symlink_status(DataFolder::Resolve(path)))) return;
   FileBatch batch;
   for (const std::string& name : DataFolder::List(path, selection)) batch.Delete(std::string(path) + '/' + name);
   ApplyOrRaise(std::move(batch));

@@ -1,14 +1,18 @@
 #include "desktop/engagement/file_analytics.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
 
 namespace tinsel {
 namespace {
@@ -26,15 +30,36 @@ void KeepNewestLines() {
   if (const auto failure = DataFolder::Apply(std::move(batch))) throw std::runtime_error(failure->message);
 }
 
+/// The log, to append to. Whatever else is in its place, a link to a file elsewhere too, is first set aside.
+OpenFile OpenLog() {
+  DataFolder::ClearTheWay(FileAnalytics::kFile, std::filesystem::file_type::regular);
+  // Without following a link or waiting for a pipe that comes in the meantime.
+  OpenFile log(DataFolder::Resolve(FileAnalytics::kFile), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  struct stat status {};
+  if (fstat(log.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw std::runtime_error(fmt::format("{} is not a file", FileAnalytics::kFile));
+  }
+  return log;
+}
+
+std::size_t SizeOf(const OpenFile& file) {
+  struct stat status {};
+  fstat(file.Descriptor(), &status);
+  return status.st_size;
+}
+
 // A plain append: replacing and flushing the whole file for every line would hold up the saving of pictures.
 void Append(Json record) {
   record["time"] = FormatDateTime(Time::Now(), "yyyy-MM-dd HH:mm:ss");
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   if (line.size() > kHalfFile) return;
   try {
-    const auto path = DataFolder::Resolve(FileAnalytics::kFile);
-    if (exists(path) && file_size(path) + line.size() > FileAnalytics::kLargestFile) KeepNewestLines();
-    std::ofstream(path, std::ios::app | std::ios::binary) << line;
+    std::optional<OpenFile> log(OpenLog());
+    if (SizeOf(*log) + line.size() > FileAnalytics::kLargestFile) {
+      KeepNewestLines();
+      log.emplace(OpenLog());
+    }
+    Disk().Write(*log, AsBytes(line));
   } catch (const std::exception& error) {
     Log::Warning("Analytics: {}", error.what());
   }

@@ -7,7 +7,8 @@
 namespace tinsel {
 
 /// Appends one JSON line for each event and user property to a file in the data folder, and sends nothing anywhere.
-/// When the file is full its older half goes. A line that can't be written is lost.
+/// When the file is full its older half goes. A line that can't be written is lost. The file is never written through a
+/// link: whatever else lies in its place is set aside as a stray.
 class FileAnalytics final : public AnalyticsService {
  public:
   static constexpr char kFile[] = "analytics.jsonl";

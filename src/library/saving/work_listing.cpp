@@ -5,6 +5,8 @@
 #include "foundation/kellix_io.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
+#include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
 
 namespace tinsel {
 namespace {
@@ -52,7 +54,11 @@ std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type) {
 void CreateWorkFolders() {
   for (const std::string folder : {SubDirectoryBlank, SubDirectoryMystery, SubDirectoryCreatedMandalaClean,
                                    SubDirectoryCreatedMandalaColored, SubDirectoryCache}) {
-    if (KellixIO::Exists(folder)) KellixIO::Rename(folder, folder + ".stray");  // A file in its place.
+    try {
+      DataFolder::ClearTheWay(folder, std::filesystem::file_type::directory);
+    } catch (const std::system_error& error) {
+      Log::Warning("Load: cannot set aside what is in the place of the folder {}: {}", folder, error.what());
+    }
     KellixIO::CreateDirectory(folder);
   }
 }

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 
 #include "platform/core/errors.h"
+#include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/per_run.h"
 #include "platform/storage/background_writer.h"
@@ -102,6 +103,7 @@ void DataFolder::UseDisk(std::shared_ptr<Disk> disk) {
 fs::path DataFolder::Resolve(std::string_view path) {
   const std::string safe = Checked(path);
   Folder().writer.WaitFor(safe);
+  RefuseLinksOnTheWay(Folder().path, safe);
   return Folder().path / safe;
 }
 
@@ -111,7 +113,9 @@ Bytes DataFolder::Read(std::string_view file) { return Folder().disk->Read(Resol
 
 std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view pattern) {
   std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Resolve(folder))) {
+  const fs::path path = Resolve(folder);
+  RefuseLinksOnTheWay(Folder().path, Checked(folder), /*isFolder=*/true);
+  for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
     std::string name = entry.path().filename();
     std::error_code brokenLink;
     if (MatchesPattern(name, pattern) && entry.is_regular_file(brokenLink)) names.push_back(std::move(name));
@@ -127,6 +131,16 @@ DateTime DataFolder::LastWriteTime(std::string_view file) {
 
 void DataFolder::Rename(std::string_view from, std::string_view to) {
   Folder().disk->Rename(Resolve(from), Resolve(to));
+}
+
+void DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
+  const fs::path place = Resolve(path);
+  std::error_code missing;
+  const fs::file_type found = fs::symlink_status(place, missing).type();
+  if (found == kind || found == fs::file_type::not_found) return;
+  const std::string stray = fmt::format("{}.stray", path);
+  Folder().disk->Rename(place, Resolve(stray));
+  Log::Warning("{} is not what the app keeps there, and is now {}", path, stray);
 }
 
 std::optional<WriteFailure> DataFolder::Apply(FileBatch batch) {

@@ -15,8 +15,8 @@ namespace tinsel {
 class Disk;
 
 /// The app's private folder for this run, with its one background writer. Paths are relative to it, and one that
-/// leads out of it is an error. Whatever looks at a file first waits for the writes to that file that were handed over
-/// earlier. Errors are raised unless said otherwise. Main thread only.
+/// leads out of it, by ".." or through a folder that is a link, is an error. Whatever looks at a file first waits for
+/// the writes to that file that were handed over earlier. Errors are raised unless said otherwise. Main thread only.
 class DataFolder {
  public:
   /// Makes the folder (mode 0700) if need be, claims it until the end of the run, and removes what an interrupted
@@ -37,6 +37,9 @@ class DataFolder {
   static DateTime LastWriteTime(std::string_view file);
   /// Replaces `to`.
   static void Rename(std::string_view from, std::string_view to);
+  /// Renames whatever lies at `path` to "<path>.stray" unless it is of that kind, as the file or folder that the app
+  /// means to write there. A link is of no kind: what the app wrote in or through it would leave the data folder.
+  static void ClearTheWay(std::string_view path, std::filesystem::file_type kind);
 
   /// Makes the changes at once, on this thread. Answers a failure instead of raising it.
   [[nodiscard]] static std::optional<WriteFailure> Apply(FileBatch batch);

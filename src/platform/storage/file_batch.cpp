@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 fs::path FileBelow(const fs::path& root, const std::string& path) {
   const auto safe = SafeRelativePath(path);
   if (!safe || safe->empty()) throw std::invalid_argument("the path names no file inside the data folder");
+  RefuseLinksOnTheWay(root, *safe);
   return root / *safe;
 }
 

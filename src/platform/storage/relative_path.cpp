@@ -1,6 +1,7 @@
 #include "platform/storage/relative_path.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <fnmatch.h>
 
@@ -18,6 +19,21 @@ std::optional<std::string> SafeRelativePath(std::string_view path) {
     safe += step;
   }
   return safe;
+}
+
+void RefuseLinksOnTheWay(const std::filesystem::path& root, std::string_view path, bool isFolder) {
+  std::filesystem::path at = root;
+  for (std::size_t start = 0; start < path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (end == path.size() && !isFolder) return;
+    at /= path.substr(start, end - start);
+    start = end + 1;
+    std::error_code missing;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(at, missing))) {
+      throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                              "the folder " + at.string() + " is a link");
+    }
+  }
 }
 
 bool MatchesPattern(const std::string& name, std::string_view pattern) {

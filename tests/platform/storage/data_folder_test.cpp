@@ -89,6 +89,49 @@ TEST_F(DataFolderTest, TheEndOfARunFinishesWritesAndTheNextRemovesLeftovers) {
   EXPECT_THAT(folder.Files(), ElementsAre("a", "notes.tmp"));
 }
 
+/// What a road raised, or where it wrote nothing, why.
+using Road = std::function<std::string()>;
+Road Raising(std::function<void()> road) {
+  return [road = std::move(road)] {
+    try {
+      road();
+      return std::string();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+  };
+}
+
+TEST_F(DataFolderTest, NoRoadLeadsThroughAFolderThatIsALink) {
+  TemporaryFolder elsewhere;
+  elsewhere.Put("photo_share.jpg", "the user's own");
+  fs::create_directory_symlink(elsewhere.Path(), folder.Path() / "cache");
+  const Road roads[] = {
+      Raising([] { DataFolder::Read("cache/photo_share.jpg"); }),
+      Raising([] { DataFolder::List("cache"); }),
+      Raising([] { DataFolder::Exists("cache/photo_share.jpg"); }),
+      Raising([] { DataFolder::Rename("cache/photo_share.jpg", "photo_share.jpg"); }),
+      [] { return DataFolder::Apply(Writing("cache/thumb.raw", "new")).value_or(WriteFailure{}).message; },
+      [] {
+        return DataFolder::Apply(std::move(FileBatch().Delete("cache/photo_share.jpg")))
+            .value_or(WriteFailure{})
+            .message;
+      },
+      [] {
+        std::optional<WriteFailure> failure;
+        DataFolder::Submit(Writing("cache/thumb.raw", "new"), [&](const auto& ended) { failure = ended; });
+        DataFolder::WaitForWrites();
+        return failure.value_or(WriteFailure{}).message;
+      },
+  };
+  for (const Road& road : roads) EXPECT_THAT(road(), HasSubstr("is a link"));
+  EXPECT_THAT(elsewhere.Files(), ElementsAre("photo_share.jpg"));
+
+  DataFolder::ClearTheWay("cache", fs::file_type::directory);
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "cache.stray"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "cache"));
+}
+
 TEST_F(DataFolderTest, OpeningMakesAPrivateFolderAndRefusesOneThatIsTakenOrUnwritable) {
   const std::string leftover = TemporaryFileName();
   folder.Put(leftover, "being written");
