@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -95,13 +96,14 @@ std::optional<std::size_t> Shader::IndexOf(std::string_view property) const {
   return at - properties.begin();
 }
 
-const Program& Shader::GetProgram(bool alphaClip) const {
+const Program* Shader::GetProgram(bool alphaClip) const {
   auto& program = programs[alphaClip];
   if (!program) {
+    if (std::exchange(isTried[alphaClip], true)) return nullptr;
     const std::string body = alphaClip ? fmt::format("#define main Shade\n{}{}", source, kAlphaClipMain) : source;
     program = Program::Get(*this, ReadSource("common/vertex.glsl"), ReadSource("common/prelude.glsl") + body);
   }
-  return *program;
+  return program.get();
 }
 
 }  // namespace tinsel

@@ -13,7 +13,8 @@ namespace tinsel {
 class Program;
 
 /// A fragment shader of assets/shaders; common/prelude.glsl there says how to write one.
-/// It is compiled when it is first drawn with, and a fault in it is reported then.
+/// It is compiled when it is first drawn with, and a fault in it is reported then, once: from then on nothing is
+/// drawn with it.
 class Shader {
  public:
   struct Property {
@@ -33,8 +34,9 @@ class Shader {
   const std::vector<Property>& Properties() const { return properties; }
   std::optional<std::size_t> IndexOf(std::string_view property) const;
 
-  /// For platform/gfx. With `alphaClip` the program leaves transparent pixels alone, in the stencil too.
-  const Program& GetProgram(bool alphaClip) const;
+  /// For platform/gfx. With `alphaClip` the program leaves transparent pixels alone, in the stencil too. Raises the
+  /// fault of a shader that does not compile, and answers nothing for it afterwards.
+  const Program* GetProgram(bool alphaClip) const;
 
  private:
   void AddSource(std::string_view text, int depth);
@@ -43,6 +45,7 @@ class Shader {
   std::string source;
   std::vector<Property> properties;
   mutable std::shared_ptr<const Program> programs[2];
+  mutable bool isTried[2] = {false, false};
 };
 
 }  // namespace tinsel

@@ -72,7 +72,9 @@ void SetVertices(const Vertex& first) {
 
 void DrawCall::Submit() const {
   const Material::State& state = material.GetState();
-  const Program& program = material.GetShader()->GetProgram(state.alphaClip);
+  const Program* const compiled = material.GetShader()->GetProgram(state.alphaClip);
+  if (!compiled) return;  // Its fault has been reported.
+  const Program& program = *compiled;
   // Getting a texture ready may draw, with a program and framebuffer of its own.
   Ready(texture, level);
   for (std::size_t i = 0; i < program.properties.size(); ++i) {
