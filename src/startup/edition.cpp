@@ -23,6 +23,13 @@ const Json& Member(const Json& object, const char* key, const Json& empty) {
   return *found;
 }
 
+/// A key that is misspelt would otherwise be passed over without a word, and the app would run on its default.
+void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::ranges::find(known, key) == known.end()) Refuse(fmt::format("has an unknown key {}", Json(key).dump()));
+  }
+}
+
 const Json kNoText = "";
 const Json kNoObject = Json::object();
 const Json kNoList = Json::array();
@@ -52,6 +59,8 @@ std::string WebPage(const Json& object, const char* key) {
 }
 
 Edition::AdUnits ReadAdUnits(const Json& json) {
+  RefuseUnknownKeys(json, {"banner", "bannerMediation", "bannerBackfill", "interstitial", "interstitialMediation",
+                           "interstitialBackfill", "appOpen", "rewarded"});
   Edition::AdUnits units{.banner = Text(json, "banner"),
                          .bannerMediation = Text(json, "bannerMediation"),
                          .bannerBackfill = Text(json, "bannerBackfill"),
@@ -80,7 +89,10 @@ Edition Edition::Parse(ByteView file) {
   }
   if (!json.is_object()) Refuse("does not hold a JSON object");
 
+  RefuseUnknownKeys(json, {"packageName", "mandalaPackageName", "puzzlePackageName", "privacyPolicyPage", "termsPage",
+                           "storeLink", "storePage", "supportEmail", "adUnits", "adPartners", "otherApps", "ourApps"});
   const Json& partners = Member(json, "adPartners", kNoObject);
+  RefuseUnknownKeys(partners, {"consentBeforeStart", "consentWhenReady"});
   Edition edition;
   edition.packageName = PackageId(RequiredText(json, "packageName"), "packageName");
   edition.mandalaPackageName = Text(json, "mandalaPackageName");
@@ -93,6 +105,7 @@ Edition Edition::Parse(ByteView file) {
   edition.adUnits = ReadAdUnits(Member(json, "adUnits", kNoObject));
   edition.adPartners = {Text(partners, "consentBeforeStart"), Text(partners, "consentWhenReady")};
   for (const Json& app : Member(json, "otherApps", kNoList)) {
+    if (app.is_object()) RefuseUnknownKeys(app, {"packageName", "textTerm"});
     const std::string id = PackageId(Member(app, "packageName", kNoText), "otherApps");
     edition.otherApps.push_back({id, Text(app, "textTerm")});
   }

@@ -21,6 +21,10 @@ TEST_F(EditionTest, AMalformedFileIsRefusedInOneLineThatNamesTheFault) {
       {EditionWith(R"({"otherApps": ["org.example.reef"]})"), "otherApps"},
       {EditionWith(R"({"ourApps": [1]})"), "ourApps"},
       {EditionWith(R"({"storePage": "market://details"})"), "storePage"},
+      {EditionWith(R"({"storelink": "https://get.example.org/x"})"), "unknown key \"storelink\""},
+      {EditionWith(R"({"adUnits": {"baner": "strip"}})"), "unknown key \"baner\""},
+      {EditionWith(R"({"adPartners": {"consent": "x"}})"), "unknown key \"consent\""},
+      {EditionWith(R"({"otherApps": [{"packageName": "org.example.reef", "text": "x"}]})"), "unknown key \"text\""},
   };
   for (const auto& [file, fault] : cases) {
     using namespace testing;

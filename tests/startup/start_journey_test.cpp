@@ -1,11 +1,15 @@
+#include <sys/stat.h>
+
 #include "drive/journey.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/label.h"
 #include "startup/app_settings.h"
 #include "startup/loading_app.h"
 #include "startup/remote_settings.h"
 #include "support/app_test.h"
+#include "support/log_capture.h"
 
 namespace tinsel {
 namespace {
@@ -81,6 +85,51 @@ TEST_F(StartJourneyTest, ADamagedPreferencesFileGivesWayToTheCopyBeforeItsLastCh
     EXPECT_FALSE(driver->CanTouch("Accept")) << "the privacy question is back";
     EXPECT_EQ(data.Content("preferences.json.damaged"), inflict(intact));
   }
+}
+
+TEST_F(StartJourneyTest, AConfigurationFileThatIsAPipeAFolderOrADeviceIsToldAsAMalformedOneIs) {
+  Start();
+  driver->Quit();
+  driver.reset();
+  enum class Thing { Malformed, Pipe, Folder, Device };
+  for (const std::string file : {"edition.json", "device.json", "remote_config.json"}) {
+    for (const Thing thing : {Thing::Malformed, Thing::Pipe, Thing::Folder, Thing::Device}) {
+      SCOPED_TRACE(fmt::format("{}, kind {}", file, int(thing)));
+      const std::filesystem::path at = config.Path() / file;
+      std::filesystem::remove_all(at);
+      if (thing == Thing::Malformed) Configure(file, "{");
+      if (thing == Thing::Pipe) {
+        ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+      }
+      if (thing == Thing::Folder) std::filesystem::create_directory(at);
+      if (thing == Thing::Device) std::filesystem::create_symlink("/dev/zero", at);
+
+      LogCapture log;
+      if (file != "remote_config.json") {
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(StartsWith(file)));
+        continue;
+      }
+      Start();
+      EXPECT_TRUE(RemoteSettings::Settings().UseProgressBar) << "the values of the last run stay";
+      EXPECT_THAT(log.Take(), Contains(StartsWith(file)));
+      driver->Quit();
+      driver.reset();
+    }
+    std::filesystem::remove_all(config.Path() / file);
+  }
+}
+
+TEST_F(StartJourneyTest, AShaderOfTheConfigurationThatDoesNotCompileIsToldOnce) {
+  Configure("shaders/UI/Box.frag",
+            std::string(AsText(FileBytes(Resources::DefaultFolder() / "shaders/UI/Box.frag"))) + "no shader;");
+  LogCapture log;
+  Start();
+  for (int frame = 0; frame < 3; ++frame) {
+    Shot();
+    driver->Wait(0.5);
+  }
+  EXPECT_THAT(log.Take(), Contains(HasSubstr("UI/Box does not compile")).Times(1));
+  expectedErrors = 1;
 }
 
 TEST_F(StartJourneyTest, ABetaBuildShowsItsFrameRates) {

@@ -47,8 +47,8 @@ std::optional<T> Load(std::string_view path, auto convert) {
 void Collect(const fs::path& root, const fs::path& folder, Resources::Depth depth, std::set<std::string>& paths) {
   std::error_code missing;
   for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, missing)) {
-    if (entry.is_regular_file(missing)) {
-      paths.insert((folder / entry.path().stem()).string());
+    if (!entry.is_directory(missing)) {
+      paths.insert((folder / entry.path().stem()).string());  // A pipe or a device too: loading it tells.
     } else if (depth == Resources::Depth::WithSubfolders) {
       Collect(root, folder / entry.path().filename(), depth, paths);
     }
@@ -75,10 +75,17 @@ bool Resources::Exists(std::string_view path) { return Locate(path).has_value();
 std::optional<fs::path> Resources::Locate(std::string_view path) {
   const auto safe = SafeRelativePath(path);
   if (!safe) return std::nullopt;
+  // A folder may bear the name of a resource that leaves out its extension.
+  const bool mayBeFolder = fs::path(*safe).extension().empty();
   for (const fs::path& folder : folders->searched) {
-    for (const char* extension : kImpliedExtensions) {
+    for (const std::string_view extension : kImpliedExtensions) {
       std::error_code missing;
-      if (fs::path file = folder / (*safe + extension); fs::is_regular_file(file, missing)) return file;
+      fs::path file = folder / (*safe + std::string(extension));
+      // Whatever else has the name, a pipe or a device, is the resource too, so that loading it says why it fails, as
+      // for one that is malformed; passing it over for a shipped file would keep that from whoever put it there.
+      const fs::file_status status = fs::status(file, missing);
+      if (fs::is_regular_file(status)) return file;
+      if (fs::exists(status) && !(fs::is_directory(status) && extension.empty() && mayBeFolder)) return file;
     }
   }
   return std::nullopt;

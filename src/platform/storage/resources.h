@@ -26,7 +26,8 @@ class Resources {
   /// The file behind a path, for libraries that open files themselves.
   static std::optional<std::filesystem::path> Locate(std::string_view path);
 
-  /// Nothing for a missing resource; nothing and a warning for one that can't be read or decoded.
+  /// Nothing for a missing resource; nothing and a warning for one that can't be read or decoded, such as a pipe, a
+  /// device or a folder in the place of a file, which are not passed over for a file of a later folder.
   static std::optional<Bytes> LoadBytes(std::string_view path);
   static std::optional<std::string> LoadText(std::string_view path);
   /// A picture from the configuration may have as many pixels as 4096 x 4096, and an advert (under "adverts/") as
