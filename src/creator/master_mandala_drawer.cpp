@@ -75,21 +75,21 @@ void MasterMandalaDrawer::AddCopies(std::string_view baseName, std::optional<Vec
   const std::string prefix = fmt::format("{}-{}-", baseName, lineCounter);
   // A reflection about an axis is one about the x axis, turned by twice the angle between the two.
   const float firstAngle = mirrorAxis ? 2 * SignedAngle({1, 0}, *mirrorAxis) : 0;
-  const Vec2 scale = Vec2(1, mirrorAxis ? -1 : 1) / ZoomScale();
-
+  std::vector<Affine> copies;
   for (int i = 0; i < numberOfSymmetrySegments; ++i) {
-    LineRenderer& line = LineRenderer::Create(prefix + std::to_string(i), linePoints, LineThickness(), LineJoin::Fill);
-    SetPropertiesOffCurrentLine(line);
-
-    Transform& place = line.GetTransform();
-    SetLineToDefaultPosition(place);
-    place.SetLocalRotation(firstAngle + i * 360.f / numberOfSymmetrySegments);
-    place.SetLocalScale(scale);
-    currentLineObjects.push_back(line);
+    copies.push_back(Affine::From({0, 0}, firstAngle + i * 360.f / numberOfSymmetrySegments, {1, mirrorAxis ? -1 : 1}));
   }
+
+  // All copies are one line drawn in each of their places, so that a design of many strokes is as many lines.
+  LineRenderer& line = LineRenderer::Create(prefix + "0", linePoints, LineThickness(), LineJoin::Fill);
+  SetPropertiesOffCurrentLine(line);
+  line.SetCopies(std::move(copies));
+  SetLineToDefaultPosition(line.GetTransform());
+  line.GetTransform().SetLocalScale(1 / ZoomScale());
+  currentLineObjects.push_back(line);
+
   const bool continuesStroke = startsAtSplit || mirrorAxis.has_value();
-  strokeNumber = MandalaCreator::Instance()->addLineToUndoStackBeforeAddingPoints(prefix, numberOfSymmetrySegments,
-                                                                                  continuesStroke);
+  strokeNumber = MandalaCreator::Instance()->addLineToUndoStackBeforeAddingPoints(prefix, 1, continuesStroke);
   ++entriesOfStroke;
 }
 

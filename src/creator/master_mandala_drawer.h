@@ -14,7 +14,7 @@ namespace tinsel {
 
 class LineRenderer;
 
-/// The course of a stroke in the creator, whatever its shape: one list of points, drawn by a copy for each segment,
+/// The course of a stroke in the creator, whatever its shape: one list of points, drawn as a copy in each segment,
 /// blue under the finger and black once it lifts. A tap leaves a dot. A drawer only says where the points go.
 ///
 /// Points are in rotation space: screen pixels from the centre of the canvas, at the zoom of the moment.
@@ -48,8 +48,9 @@ class MasterMandalaDrawer : public Component, public IDrawer {
   std::vector<Vec2>& Points() const { return *linePoints; }
   bool StartLineDrawn() const { return linePoints != nullptr; }
 
-  /// Gives the stroke a copy for each segment, with their undo entry. With `mirrorAxis` they are reflected about that
-  /// direction first. They are undone together with the copies before them if they are mirrored or `startsAtSplit`.
+  /// Gives the stroke a line drawn once for each segment, with its undo entry. With `mirrorAxis` the copies are
+  /// reflected about that direction first. They are undone together with the copies before them if they are mirrored or
+  /// `startsAtSplit`.
   void AddCopies(std::string_view baseName, std::optional<Vec2> mirrorAxis = {});
   void MakeDot();
   /// Leaves the copies as they are drawn; the finger may go on drawing the same stroke in others.

@@ -1,6 +1,7 @@
 #include "canvas/drawer_main.h"
 #include "creator/shape_mandala_drawers.h"
 #include "platform/gfx/lines/line_renderer.h"
+#include "platform/gfx/roster.h"
 #include "platform/scene/input.h"
 #include "support/creator_test.h"
 
@@ -216,6 +217,34 @@ TEST_F(CreatorDrawersTest, ALongStrokeBecomesAPartOfTheDesignWholeWhenTheFingerL
   driver->Step(3);
   EXPECT_TRUE(IsInk(spiral(10)));
   EXPECT_TRUE(Creator().IsMandalaAvailableForColoring());
+}
+
+TEST_F(CreatorDrawersTest, AStrokeIsOneLineAHalfInAnyNumberOfSegmentsAndTheOrderOfADesignStandsWhileItRests) {
+  StartInCreator();
+  const struct {
+    int segments;
+    const char* tool;
+    std::size_t linesAStroke;
+  } cases[] = {{1, "ToolFreehand", 1}, {24, "ToolFreehand", 1}, {24, "ToolMirror", 2}, {12, "ToolEllipse", 1}};
+  for (const auto& c : cases) {
+    ChooseSegments(*driver, c.segments);
+    const std::size_t before = Roster<Renderer>::All().size();
+    for (int stroke = 0; stroke < 6; ++stroke) {
+      const Vec2 start = Rotated({80 + stroke * 40, 0}, stroke * 13);
+      Draw(c.tool, {start, start + Vec2(40, 30), start + Vec2(90, 20)});
+    }
+    EXPECT_EQ(Roster<Renderer>::All().size() - before, 6 * c.linesAStroke) << c.segments << c.tool;
+  }
+
+  Shot();
+  const std::uint64_t orderings = Renderer::OrderingsOfRun();
+  for (int frame = 0; frame < 10; ++frame) Shot();
+  driver->Pinch(ScreenPointOfDesign({0, 0}), 200, 300);
+  Shot();
+  EXPECT_EQ(Renderer::OrderingsOfRun(), orderings) << "a view that moves leaves the order as it is";
+  Draw({{-200, -200}, {-100, -250}});
+  Shot();
+  EXPECT_GT(Renderer::OrderingsOfRun(), orderings);
 }
 
 TEST_F(CreatorDrawersTest, FinishedLinesCanBeThinnedAndThePointDrawerLeavesSingleDots) {

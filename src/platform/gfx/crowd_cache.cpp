@@ -9,6 +9,7 @@
 namespace tinsel {
 namespace {
 
+/// In draws of a renderer.
 constexpr std::size_t kSmallestCrowd = 100;
 /// Moves that follow each other within this time are one movement.
 constexpr float kRestSeconds = 0.2f;
@@ -31,7 +32,9 @@ std::span<Renderer* const> CrowdCache::FindCrowd(std::span<Renderer* const> rend
     if (end - first > std::ssize(longest)) longest = {first, end};
     first = std::max(end, first + 1);
   }
-  return longest.size() < kSmallestCrowd ? longest.first(0) : longest;
+  std::size_t draws = 0;
+  for (const Renderer* renderer : longest) draws += renderer->DrawCount();
+  return draws < kSmallestCrowd ? longest.first(0) : longest;
 }
 
 bool CrowdCache::IsMoving() const { return lastMoved && Time::RealtimeSinceStartup() - *lastMoved < kRestSeconds; }

@@ -15,6 +15,9 @@ namespace tinsel {
 /// Something that cameras draw while it is active and enabled: by sorting layer, then by order, then the oldest first.
 class Renderer : public Component {
  public:
+  Renderer();
+  ~Renderer() override;
+
   const std::string& SortingLayer() const;
   void SetSortingLayer(std::string_view name);
   int SortingOrder() const { return sortingOrder; }
@@ -22,6 +25,8 @@ class Renderer : public Component {
 
   /// Those that a camera with this mask draws, in the order in which it does.
   static std::vector<Renderer*> InDrawingOrder(LayerMask cullingMask);
+  /// How often that order has been worked out in this run: only after a renderer came or went or moved in it.
+  static std::uint64_t OrderingsOfRun();
   bool SortsWith(const Renderer& other) const {
     return sortingLayer == other.sortingLayer && sortingOrder == other.sortingOrder;
   }
@@ -31,6 +36,9 @@ class Renderer : public Component {
 
   /// Whether a camera with this mask has anything to draw here; by default, whether it shows the object's layer.
   virtual bool IsSeenBy(LayerMask cullingMask) const;
+
+  /// How many times `Draw` draws what it draws, in different places.
+  virtual std::size_t DrawCount() const { return 1; }
 
   /// A number that changes with everything that `Draw` depends on but the place of the parent, or 0 for none. It lets a
   /// camera keep the picture of a crowd of such renderers from frame to frame.

@@ -17,12 +17,17 @@ struct Layer {
 };
 
 PerRun<std::deque<Layer>> layers{{{"Default", -1}}};
+std::uint64_t revision = 0;  // Only changes matter, so it may outlast a run.
 
 }  // namespace
 
 void SortingLayers::SetOrder(const std::vector<std::string>& names) {
-  for (int rank = 0; const std::string& name : names) Redraw::Set((*layers)[IdOf(name)].rank, rank++);
+  for (int rank = 0; const std::string& name : names) {
+    if (Redraw::Set((*layers)[IdOf(name)].rank, rank++)) ++revision;
+  }
 }
+
+std::uint64_t SortingLayers::Revision() { return revision; }
 
 int SortingLayers::IdOf(std::string_view name) {
   const int id = int(std::ranges::find(*layers, name, &Layer::name) - layers->begin());

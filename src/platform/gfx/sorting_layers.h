@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ class SortingLayers {
   static const std::string& NameOf(int id);
   /// Lower ranks are drawn first.
   static int RankOf(int id);
+  /// Changes whenever a rank does.
+  static std::uint64_t Revision();
 };
 
 }  // namespace tinsel

@@ -43,6 +43,24 @@ TEST_F(CameraTest, DrawsBySortingLayerThenOrderThenAge) {
   EXPECT_THAT(Centre(), IsColor(kWhite));
 }
 
+TEST_F(CameraTest, TheDrawingOrderIsWorkedOutAgainOnlyWhenItChanges) {
+  SortingLayers::SetOrder({"Back", "Front"});
+  auto& red = Square(kRed);
+  red.SetSortingLayer("Front");
+  Square(kGreen).SetSortingLayer("Back");
+  EXPECT_THAT(Centre(), IsColor(kRed));
+  const std::uint64_t orderings = Renderer::OrderingsOfRun();
+  red.GetTransform().SetPosition({50, 101});
+  red.SetColor(kBlack);
+  EXPECT_THAT(Centre(), IsColor(kBlack));
+  EXPECT_EQ(Renderer::OrderingsOfRun(), orderings) << "a move or a colour leaves the order as it is";
+
+  SortingLayers::SetOrder({"Front", "Back"});
+  EXPECT_THAT(Centre(), IsColor(kGreen));
+  Square(kRed).SetSortingLayer("Back");
+  EXPECT_THAT(Centre(), IsColor(kRed)) << "the newest of its layer in front";
+}
+
 TEST_F(CameraTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
   Square(kRed).Object().SetLayer("Stamp");
   Square(kGreen, {50, 100}, 80);

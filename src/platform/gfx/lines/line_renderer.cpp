@@ -90,6 +90,8 @@ void LineRenderer::SetTextureScale(float scale) { SetLook(textureScale, scale); 
 
 void LineRenderer::SetColor(Color value) { SetLook(color, value); }
 
+void LineRenderer::SetCopies(std::vector<Affine> places) { SetLook(copies, std::move(places)); }
+
 void LineRenderer::Rebuild() {
   SetLook(brush, nextBrush);
   const auto line = std::span(*points).first(std::max(DrawEnd() + 1, 0));
@@ -105,7 +107,12 @@ void LineRenderer::Rebuild() {
 }
 
 void LineRenderer::Draw(Batch& batch) {
-  const Affine& toWorld = GetTransform().LocalToWorld();
+  const Affine& ownPlace = GetTransform().LocalToWorld();
+  if (copies.empty()) return DrawAt(ownPlace, batch);
+  for (const Affine& copy : copies) DrawAt(ownPlace * copy, batch);
+}
+
+void LineRenderer::DrawAt(const Affine& toWorld, Batch& batch) {
   const float pixelsPerUnit = std::sqrt(std::abs(toWorld.Determinant())) * batch.PixelScale();
   if (!mesh || mesh->Triangles().empty() || !(pixelsPerUnit > 0)) return;
   const float fringe = kFringePixels / pixelsPerUnit;

@@ -49,6 +49,10 @@ class LineRenderer : public Renderer {
   void SetTextureScale(float scale);
   Color GetColor() const { return color; }
   void SetColor(Color value);
+  /// Draws the line once in each of these places within its object, in place of once where it is: one mesh for many
+  /// copies of the same line. None is the usual once.
+  void SetCopies(std::vector<Affine> places);
+  std::size_t DrawCount() const override { return std::max<std::size_t>(copies.size(), 1); }
 
   /// Makes the picture follow the points.
   void Rebuild();
@@ -60,6 +64,7 @@ class LineRenderer : public Renderer {
  private:
   template <class T>
   void SetLook(T& field, T value);
+  void DrawAt(const Affine& toWorld, Batch& batch);
 
   LinePoints points;
   int drawEnd = std::numeric_limits<int>::max();
@@ -71,6 +76,7 @@ class LineRenderer : public Renderer {
   TexturePtr texture;
   float textureScale = 1;
   Color color = kWhite;
+  std::vector<Affine> copies;
   std::uint64_t lookRevision = 0;
 };
 
