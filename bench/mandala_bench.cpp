@@ -3,55 +3,89 @@
 #include "drive/journey.h"
 #include "measurement.h"
 #include "platform/scene/input.h"
+#include "platform/storage/data_folder.h"
 
 namespace tinsel {
 namespace {
 
 constexpr int kRepeats = 41;
 
+/// Arches that go round and round the centre, in rings that start again from the inside every fifty.
 void DrawFinishedStrokes(Driver& driver, int count) {
   for (int stroke = 0; stroke < count; ++stroke) {
     std::vector<Vec2> arch;
     for (int i = 0; i <= 12; ++i) {
-      arch.push_back(Rotated({40 + stroke * 6 + i * 14, 45 * std::sin(i * kPi / 12)}, stroke * 7));
+      arch.push_back(Rotated({40 + stroke % 50 * 6 + i * 14, 45 * std::sin(i * kPi / 12)}, stroke * 7));
     }
     DrawInCreator(driver, arch);
   }
 }
 
+/// A design of so many mirrored strokes in 24 segments.
+struct Design {
+  explicit Design(int strokes) {
+    ReachIndex(app.driver);
+    OpenCreator(app.driver);
+    ChooseSegments(app.driver, 24);
+    DrawFinishedStrokes(app.driver, strokes);
+  }
+
+  /// A drawn frame while one more stroke is drawn over it.
+  double StrokeFrameQ() {
+    const Vec2 centre = ScreenPointOfDesign({0, 0});
+    int step = 0;
+    const auto finger = [&] { return centre + Vec2(60 + step * 9, 50 * std::sin(step * 0.15f)); };
+    Input::FingerDown(1, finger());
+    Frame();
+    const double q = MedianQ(
+        kRepeats, [&] { Frame(); }, [&] { ++step, Input::FingerMove(1, finger()); });
+    Input::FingerUp(1);
+    app.driver.Wait(1);
+    return q;
+  }
+
+  void Frame() { app.Frame(); }
+
+  BenchApp app;
+};
+
 // Whole frames over 50 mirrored strokes in 24 segments: while another is drawn, and while two fingers zoom.
 const Measurement kMandala("mandala", [](Figures& figures) {
-  BenchApp app;
-  ReachIndex(app.driver);
-  OpenCreator(app.driver);
-  ChooseSegments(app.driver, 24);
-  DrawFinishedStrokes(app.driver, 50);
-  const auto frame = [&] { app.Frame(); };
-
-  const Vec2 centre = ScreenPointOfDesign({0, 0});
-  int step = 0;
-  const auto finger = [&] { return centre + Vec2(60 + step * 9, 50 * std::sin(step * 0.15f)); };
-  Input::FingerDown(1, finger());
-  frame();
-  figures["mandala_frame_q"] = MedianQ(kRepeats, frame, [&] { ++step, Input::FingerMove(1, finger()); });
-  Input::FingerUp(1);
-  app.driver.Wait(1);
+  Design design(50);
+  figures["mandala_frame_q"] = design.StrokeFrameQ();
 
   // The mean of zooming in and out again, since a few of its frames take far longer than the rest.
+  const Vec2 centre = ScreenPointOfDesign({0, 0});
   Vec2 reach{100, 0};
   Input::FingerDown(1, centre - reach);
   Input::FingerDown(2, centre + reach);
-  frame();
+  design.Frame();
   const auto pinch = [&] {
     for (int i = 0; i < 2 * kRepeats; ++i) {
       reach.x += i < kRepeats ? 5 : -5;
       Input::FingerMove(1, centre - reach);
       Input::FingerMove(2, centre + reach);
-      frame();
+      design.Frame();
       Graphics::WaitForGpu();
     }
   };
   figures["mandala_zoom_q"] = MedianQ(1, pinch) / (2 * kRepeats);
+});
+
+// The same frame over 400 strokes, and the save at a pause after one more, which keeps the design as a page.
+const Measurement kMandalaCrowd("mandala_crowd", [](Figures& figures) {
+  Design design(400);
+  figures["mandala_crowd_frame_q"] = design.StrokeFrameQ();
+
+  Driver& driver = design.app.driver;
+  int more = 0;
+  figures["mandala_crowd_pause_q"] = MedianQ(
+      5, [&] { driver.Pause(); },
+      [&] {
+        if (more > 0) driver.Resume();
+        DataFolder::WaitForWrites();
+        DrawInCreator(driver, {Rotated({100, 0}, ++more * 11), Rotated({300, 20}, more * 11)});
+      });
 });
 
 }  // namespace

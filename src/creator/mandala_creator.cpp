@@ -130,10 +130,17 @@ void MandalaCreator::ClearObjects() {
   Log::Info("ClearObject all Drawers mandala creator");
   for (MasterMandalaDrawer* drawer : Drawers()) drawer->ClearObjects();
   allMandalaLines.clear();
+  picture.Clear();
   allPointsInLines = SnapGrid(allPointsInLines.Size());
   undoLinepointerPoints.clear();
   undoCounterForPointsInLines = 0;
   SetOkButtonStatus(false);
+}
+
+TexturePtr MandalaCreator::PictureOfDesign(const DesignPicture::Capture& capture) {
+  std::vector<Ref<LineRenderer>> lines;
+  for (const FinishedLine& finished : allMandalaLines) lines.push_back(finished.line);
+  return picture.Update(lines, capture);
 }
 
 void MandalaCreator::CreateAllPointsInLines() {

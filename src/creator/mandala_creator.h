@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "creator/design_picture.h"
 #include "creator/snap_grid.h"
 #include "foundation/singleton.h"
 #include "library/fwd.h"
@@ -78,6 +79,9 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void setAllLinesToDefaultWidth();
   /// Does nothing while a page is being coloured.
   void ClearObjects();
+  /// A new texture of the design as its page is saved: its finished strokes, as `capture` draws their layer. Only the
+  /// strokes that are new since the last picture are drawn, unless one that it holds was undone or has changed.
+  TexturePtr PictureOfDesign(const DesignPicture::Capture& capture);
 
   // Snapping.
 
@@ -137,6 +141,7 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   Ref<MasterMandalaDrawer> activeCreatorDrawingTool;
   std::vector<Ref<SceneObject>> helperLines;
   std::vector<FinishedLine> allMandalaLines;
+  DesignPicture picture;
   /// The name of the page that a pause or a quit kept of the design on the screen; empty when none was.
   std::string unfinishedDesign;
 

@@ -16,7 +16,6 @@
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
-#include "screens/camera_control.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
@@ -112,8 +111,8 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   ZoomController& zoom = *ZoomController::Instance();
   zoom.RegisterCurrentZoomStatus();
   zoom.SetZoom(ZoomController::MinZoomFactor());
-  const LayerMask strokes = Layers::MaskOf(CameraControl::LayerName(CameraControl::Layer::CreatedColoringPage));
-  const TexturePtr lineArt = savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes);
+  const TexturePtr lineArt = MandalaCreator::Instance()->PictureOfDesign(
+      [&](LayerMask strokes) { return savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes); });
   zoom.RestorePreviousZoomStatus();
   lineArt->SetFilter(FilterMode::Point);
   if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;

@@ -180,6 +180,50 @@ TEST_F(CreatorJourneyTest, APauseKeepsTheDesignOnDiskAsOnePageUntilTheUserGivesI
   EXPECT_FALSE(driver->CanTouch("OwnDesign"));
 }
 
+TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnce) {
+  StartInCreator(8);
+  const auto keptPicture = [&] {
+    driver->Pause();
+    const auto designs = SaveLoad::GetCreatedMandalaColoringpageFileNames();
+    EXPECT_EQ(designs.size(), 1u);
+    const Bitmap picture = DecodeImage(FileBytes(data.Path() / designs.begin()->first));
+    driver->Resume();
+    DrawerMain::Instance()->MarkDrawnOn();
+    return picture;
+  };
+  const auto expectAlike = [](const Bitmap& picture, const Bitmap& expected) {
+    ASSERT_EQ(picture.width, expected.width);
+    int differing = 0, inked = 0, mostApart = 0;
+    for (int y = 0; y < expected.height; ++y) {
+      for (int x = 0; x < expected.width; ++x) {
+        const Color32 pixel = picture.At(x, y), wanted = expected.At(x, y);
+        EXPECT_EQ(pixel.r + pixel.g + pixel.b, 0);
+        inked += wanted.a > 150;
+        differing += (pixel.a > 150) != (wanted.a > 150);
+        mostApart = std::max(mostApart, std::abs(pixel.a - wanted.a));
+      }
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_LE(differing, inked / 1000) << "of the lines that a fill stops at";
+    EXPECT_LE(mostApart, 64) << "where soft edges of two strokes meet in a pixel";
+  };
+  // Strokes that cross those before them, kept in steps.
+  DrawWheel();
+  keptPicture();
+  Draw("ToolMirror", {{120, -40}, {260, 60}, {420, 10}});
+  Draw("ToolDiamond", {{0, 0}, {180, 260}});
+  const Bitmap beforeLine = keptPicture();
+  Draw("ToolStraight", {{-300, 100}, {300, 160}});
+  const Bitmap inSteps = keptPicture();
+
+  // A change to every stroke has them all drawn again.
+  Creator().setAllLinesToSmallerWidth();
+  Creator().setAllLinesToDefaultWidth();
+  expectAlike(inSteps, keptPicture());
+  Tap("Undo");
+  expectAlike(keptPicture(), beforeLine);
+}
+
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
   StartInCreator();
   DrawWheel();
