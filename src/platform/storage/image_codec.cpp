@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <libdeflate.h>
 #include <spng.h>
 #include <turbojpeg.h>
 
@@ -14,6 +15,14 @@ namespace {
 
 constexpr std::size_t kMaxPngChunkBytes = std::size_t{16} << 20;
 constexpr int kPngLevel = 3;  // Higher levels take several times as long for a few percent.
+
+/// Our JPEGs open with a segment that holds a CRC-32 of all that follows it: one changed bit in the compressed data may
+/// shift the colours of the rest of the picture without the decoder noticing. Other readers skip the segment.
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+constexpr std::string_view kCheckMarker = "\xFF\xEF";
+constexpr std::string_view kCheckName{"TinselCRC", 10};
+constexpr std::size_t kCheckLength = 2 + kCheckName.size() + 4;
+constexpr std::size_t kCheckEnd = kJpegStart.size() + kCheckMarker.size() + kCheckLength;
 
 using Png = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 using Jpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
@@ -48,7 +57,28 @@ spng_ihdr OpenPng(const Png& png, ByteView bytes) {
   return header;
 }
 
+std::uint32_t Crc32(ByteView bytes) { return libdeflate_crc32(0, bytes.data(), bytes.size()); }
+
+std::string CheckSegment(std::uint32_t crc) {
+  std::string segment(kCheckMarker);
+  segment += {char(kCheckLength >> 8), char(kCheckLength & 0xFF)};
+  segment += kCheckName;
+  for (const int shift : {24, 16, 8, 0}) segment += char(crc >> shift & 0xFF);
+  return segment;
+}
+
+/// A JPEG without the segment, as older builds wrote them, is left to the decoder.
+void VerifyJpeg(ByteView bytes) {
+  const std::string_view text = AsText(bytes);
+  if (text.size() < kCheckEnd) return;
+  const std::string_view segment = text.substr(kJpegStart.size(), kCheckEnd - kJpegStart.size());
+  const std::string ours = CheckSegment(0);
+  if (segment.substr(0, ours.size() - 4) != std::string_view(ours).substr(0, ours.size() - 4)) return;
+  if (segment != CheckSegment(Crc32(bytes.subspan(kCheckEnd)))) throw FormatError("JPEG: the data is damaged");
+}
+
 Bitmap DecodeJpeg(ByteView bytes, std::int64_t mostPixels) {
+  VerifyJpeg(bytes);
   const Jpeg jpeg(tjInitDecompress(), tjDestroy);
   int width = 0, height = 0, subsampling = 0, colorSpace = 0;
   CheckJpeg(jpeg,
@@ -138,7 +168,13 @@ Bytes EncodeJpeg(const Bitmap& picture, int quality) {
   std::uint8_t* encoded = buffer.get();
   CheckJpeg(jpeg, tjCompress2(jpeg.get(), source.pixels.data(), source.width, 0, source.height, TJPF_RGB, &encoded,
                               &size, TJSAMP_444, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC));
-  return {encoded, encoded + size};
+  const ByteView rest(encoded + kJpegStart.size(), size - kJpegStart.size());
+  const std::string check = CheckSegment(Crc32(rest));
+  Bytes file(encoded, encoded + kJpegStart.size());
+  file.reserve(size + check.size());
+  file.insert(file.end(), check.begin(), check.end());
+  file.insert(file.end(), rest.begin(), rest.end());
+  return file;
 }
 
 }  // namespace tinsel

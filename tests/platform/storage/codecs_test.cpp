@@ -80,6 +80,29 @@ TEST(ImageCodecTest, APictureOfMorePixelsThanTheCallerAllowsIsRefusedOnEveryRoad
   }
 }
 
+TEST(ImageCodecTest, AJpegThatWeWroteWithAnyBitChangedIsAnErrorOrDecodesAsWritten) {
+  // Squares of colour, as in a coloured page: a changed bit in their data can darken all the blocks after it.
+  Bitmap picture = Bitmap::Filled(96, 96, TextureFormat::RGB24, {255, 255, 255});
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if ((x / 12 + y / 12) % 3 == 0) picture.Set(x, y, {30, 60, 200, 255});
+    }
+  }
+  const Bytes jpeg = EncodeJpeg(picture, 100);
+  const Bitmap written = DecodeImage(jpeg);
+  int unlike = 0;
+  for (std::size_t bit = 0; bit < 8 * jpeg.size(); bit += 3) {
+    Bytes damaged = jpeg;
+    damaged[bit / 8] ^= 1 << bit % 8;
+    try {
+      const Bitmap decoded = DecodeImage(damaged);
+      unlike += decoded != written;
+    } catch (const FormatError&) {
+    }
+  }
+  EXPECT_EQ(unlike, 0);
+}
+
 TEST(CompressionTest, ReadsZlibStreamsUpToTheSizeAllowed) {
   const Bytes foreign{0x78, 0x9C, 0x4B, 0x4C, 0x4A, 0x06, 0x00, 0x02, 0x4D, 0x01, 0x27};
   EXPECT_EQ(AsText(Decompress(foreign, 3)), "abc");
