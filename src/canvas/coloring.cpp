@@ -203,7 +203,7 @@ void Coloring::StartBlankSheetInstead() {
 
 void Coloring::TellOfDamage(const ColoringPagePtr& work, bool hasLostItsPicture) {
   if (hasLostItsPicture && work->IsSavedDrawing()) SaveLoad::ForgetSavedThumbnail(work);
-  PopupManager::Instance()->ShowNotificationBasedOnTerm(kDamagedWorkTerm);
+  SaveLoad::TellOfSetAsidePictures(kDamagedWorkTerm);
 }
 
 void Coloring::ShowClearCanvas() {

@@ -6,17 +6,21 @@
 #include "engagement/analytics_handler.h"
 #include "finishing/post_process_manager.h"
 #include "library/coloring_page_model.h"
+#include "library/saving/page_pictures.h"
 #include "library/saving/save_job.h"
 #include "library/saving/share_copies.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_listing.h"
 #include "screens/popup_manager.h"
+#include "screens/popup_screen.h"
 #include "screens/window_manager.h"
 
 // When the drawing is saved. How, is in saving/save_job.cpp.
 
 namespace tinsel {
 namespace {
+
+constexpr char kPictureSetAsideTerm[] = "Notification_PictureSetAside";
 
 std::string_view NameOf(SaveLoad::SaveMode mode) {
   return mode == SaveLoad::SaveMode::Normal ? "Normal" : "PostProcessing";
@@ -37,6 +41,10 @@ bool NeedsSaving(const CurrentDrawingModel* drawing) {
 void SaveLoad::Awake() {
   CreateWorkFolders();
   WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
+  // A picture may be set aside at the start, under the privacy question, or while tiles are made.
+  WindowManager::OnAfterScreenChange.Add(this, [](ScreenType, ScreenType to) {
+    if (to == ScreenType::index) TellOfSetAsidePictures();
+  });
   SetTouchesDelayThumbnails(true);
 }
 
@@ -92,6 +100,14 @@ void SaveLoad::SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera,
     StartRoutine(SaveInNextFrame());
   } else {
     FinishWaitingSave();
+  }
+}
+
+void SaveLoad::TellOfSetAsidePictures(std::string_view instead) {
+  if (instead.empty() && PopupScreen::IsAnyOpen()) return;
+  const bool isSetAside = TakeSetAsidePictures();
+  if (isSetAside || !instead.empty()) {
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(isSetAside ? kPictureSetAsideTerm : instead);
   }
 }
 

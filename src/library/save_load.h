@@ -110,6 +110,9 @@ class SaveLoad : public Singleton<SaveLoad> {
   SpritePtr LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPage);
   /// For a work that no longer looks as its tiles show it: they are made again from what can be read, when next shown.
   static void ForgetSavedThumbnail(const ColoringPagePtr& work);
+  /// Tells the user once, when no popup is open, that a picture of theirs did not read and was set aside. Given a term
+  /// to tell now in any case, that is told when nothing was set aside.
+  static void TellOfSetAsidePictures(std::string_view instead = {});
   /// Gives the page the picture that stands for it, at once.
   SpritePtr LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced);
   SpritePtr LoadThumbnailCategory(const ColoringPagePtr& coloringPage, int thumbSize, bool loadSavedThumb);

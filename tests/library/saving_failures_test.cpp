@@ -187,7 +187,10 @@ TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
   EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
               testing::UnorderedElementsAre(Key(whole + "_share.raw"), Key(bare + "_share.raw"),
                                             Key(shadowed + "_share.raw"), Key("clear/empty_share.raw")));
+  // The empty picture of a design is kept aside, and the user told once, back on the index.
+  int toldOfDesign = 0;
   for (const std::string& path : {whole, bare, shadowed}) {
+    if (IsUserTold()) toldOfDesign++, Tap("Understood");
     Tap("Gallery");
     driver->Wait(2);
     Tap(path);
@@ -198,6 +201,8 @@ TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
     if (IsUserTold()) Tap("Understood");
     GoHome();
   }
+  EXPECT_EQ(toldOfDesign + IsUserTold(), 1);
+  EXPECT_TRUE(data.Files().contains("createdMandala/mandala_1.png.damaged"));
   EXPECT_EQ(data.Content(shadowed + ".xml"), "<cut");
   EXPECT_TRUE(fs::is_directory(data.Path() / "mystery"));
 }

@@ -187,6 +187,40 @@ class DamagedWorkTest : public FinishingTest {
   }
   void Remove(const std::string& file) const { std::filesystem::remove(data.Path() / file); }
 
+  /// The kinds of damage that a file of any form may come to.
+  enum class Kind { Flipped, CutShort, Emptied, Garbage };
+  static constexpr Kind kKinds[]{Kind::Flipped, Kind::CutShort, Kind::Emptied, Kind::Garbage};
+  static std::string NameOf(Kind kind) {
+    return std::array{"a flipped byte", "cut short", "emptied", "garbage"}[static_cast<int>(kind)];
+  }
+  void Damage(Kind kind, const std::string& file) const {
+    switch (kind) {
+      case Kind::Flipped:
+        return Flip(file);
+      case Kind::CutShort:
+        return Halve(file);
+      case Kind::Emptied:
+        return data.Put(file, "");
+      case Kind::Garbage:
+        return data.Put(file, std::string(data.Content(file).size(), '\x5A'));
+    }
+  }
+
+  /// A design of a few strokes, coloured outside them, and the canvas pixel of one of its lines.
+  std::pair<Work, std::string> SaveColouredDesign() {
+    OpenCreator(*driver);
+    DrawInCreator(*driver, {{-200, 0}, {200, 0}});
+    TapAll({"CreatorOK", "Yes"});
+    driver->WaitFor("ToolFill");
+    WaitForCanvas(*driver);
+    const std::string design = FolderOf(ColoringPageTypes::CleanLoadedMandala) + Drawing().ColoringPage->Name + ".png";
+    const Vec2i middle = State().canvas / 2;
+    Work work{.coloured = {10, 10}, .blank = middle + Vec2i{0, 100}, .line = middle + Vec2i{100, 0}};
+    FillFlat(work.coloured, kRed);
+    work.path = GoHome();
+    return {work, design};
+  }
+
   static std::string Notification() { return PopupManager::Instance()->notificationText->Text(); }
 
   /// Whether the files of the work are as they were.
@@ -277,6 +311,40 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
     } else {
       EXPECT_TRUE(AreAsIn(damaged, work.path));
     }
+  }
+}
+
+TEST_F(DamagedWorkTest, ADesignWhosePictureDoesNotReadIsSetAsideAndItsColouredWorkKeepsItsLines) {
+  Start();
+  const auto [work, design] = SaveColouredDesign();
+  const FolderImage intact = ImageOf(data);
+  for (const Kind kind : kKinds) {
+    SCOPED_TRACE(NameOf(kind));
+    Restart([&] {
+      Restore(data, intact);
+      Damage(kind, design);
+    });
+    const std::string damaged = data.Content(design);
+    TapAll({"Gallery", work.Tile()});
+    driver->Wait(2);
+    ASSERT_EQ(State().popup, "Notification");
+    EXPECT_EQ(Notification(),
+              "The picture of one of your designs could not be read. It has been kept aside as damaged.");
+    TapAll({"Understood"});
+    EXPECT_THAT(ColorOnScreenAt(work.coloured), IsColor(kRed, 40));
+    EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(kBlack, 40));
+    EXPECT_FALSE(data.Files().contains(design));
+    EXPECT_EQ(data.Content(design + ".damaged"), damaged);
+
+    // Told once: what is set aside is no longer read.
+    TapAll({"Home"});
+    driver->Wait(2.5);
+    TapAll({"Gallery", work.Tile()});
+    driver->Wait(2);
+    EXPECT_EQ(Notification(), "Part of this picture could not be read.");
+    TapAll({"Understood", "Home"});
+    driver->Wait(2.5);
+    EXPECT_TRUE(AreAsIn(intact, work.path));
   }
 }
 

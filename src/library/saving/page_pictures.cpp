@@ -1,9 +1,39 @@
 #include "library/saving/page_pictures.h"
 
 #include "foundation/kellix_io.h"
+#include "platform/core/log.h"
+#include "platform/core/per_run.h"
 #include "platform/storage/resources.h"
 
 namespace tinsel {
+namespace {
+
+using ImageEncoding = KellixIO::ImageEncoding;
+
+constexpr char kSetAsideEnding[] = ".damaged";
+
+PerRun<bool> hasSetAside;
+
+std::optional<Bitmap> Decode(const std::string& file) {
+  if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
+    auto record = KellixIO::GetBinaryTexture(file);
+    return record ? std::optional(std::move(*record).ToBitmap()) : std::nullopt;
+  }
+  const bool isPng = file.ends_with(KellixIO::FILE_EXTENSION_PNG);
+  return KellixIO::ImportImage(file, isPng ? ImageEncoding::PNG : ImageEncoding::JPG, /*deleteCorrupted=*/false);
+}
+
+/// Under a name that no listing takes for a picture. One that can't be reached may be sound, and stays.
+void SetAside(const std::string& file) {
+  if (!KellixIO::ReadBytes(file)) return;
+  std::string aside = file + kSetAsideEnding;
+  for (int n = 2; KellixIO::Exists(aside); ++n) aside = file + kSetAsideEnding + std::to_string(n);
+  if (!KellixIO::Rename(file, aside)) return;
+  Log::Warning("SaveLoad: {} does not read, and is kept as {}", file, aside);
+  *hasSetAside = true;
+}
+
+}  // namespace
 
 std::optional<Bitmap> ReadPagePicture(const std::string& id) {
   for (const char* folder : {"ColoringPages/1024/", "DeprecatedColoringPages/1024/"}) {
@@ -13,7 +43,13 @@ std::optional<Bitmap> ReadPagePicture(const std::string& id) {
 }
 
 std::optional<Bitmap> ReadPictureFile(std::string_view path) {
-  return KellixIO::ImportImage(path, KellixIO::ImageEncoding::Any, /*deleteCorrupted=*/true);
+  const auto file = KellixIO::GetValidatedExistingImageFileName(path, ImageEncoding::Any);
+  if (!file) return std::nullopt;
+  if (auto picture = Decode(*file)) return picture;
+  SetAside(*file);
+  return std::nullopt;
 }
+
+bool TakeSetAsidePictures() { return std::exchange(*hasSetAside, false); }
 
 }  // namespace tinsel
