@@ -57,6 +57,14 @@ std::string SetAside(std::string_view why) {
 }
 
 void Load() {
+  // A folder there would stop every save; what a link leads to is not the app's to read or replace.
+  for (const char* file : {kFile, kPreviousFile}) {
+    try {
+      DataFolder::ClearTheWay(file, std::filesystem::file_type::regular);
+    } catch (const std::system_error& error) {
+      Log::Warning("Preferences: cannot set aside what is in the place of {}: {}", file, error.what());
+    }
+  }
   std::string what = fmt::format("{} is missing", kFile);
   if (DataFolder::Exists(kFile)) {
     try {

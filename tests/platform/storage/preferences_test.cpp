@@ -114,6 +114,24 @@ TEST_F(PreferencesTest, ADamagedOrOversizedFileGivesWayToTheCopyBeforeItsLastCha
   }
 }
 
+TEST_F(PreferencesTest, AnythingButAFileInThePlaceOfEitherCopyIsSetAsideAndStopsNoSave) {
+  TemporaryFolder elsewhere;
+  elsewhere.Put("settings.json", R"({"count": 7})");
+  std::filesystem::create_symlink(elsewhere.Path() / "settings.json", folder.Path() / "preferences.json");
+  std::filesystem::create_directory(folder.Path() / "preferences.previous.json");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 0);
+  for (int count = 1; count <= 2; ++count) {
+    Preferences::SetInt("count", count);
+    SaveAndWait();
+  }
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 2);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "preferences.json.stray"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.previous.json.stray"));
+  EXPECT_EQ(elsewhere.Content("settings.json"), R"({"count": 7})");
+}
+
 TEST(PreferenceFileTest, DamageGivesValuesOrAnError) {
   const Bytes file = FormatPreferences({{"a", 12345}, {"b", 1e30f}, {"c", "Noël \xFF"}, {"d", INFINITY}});
   EXPECT_EQ(ReadDamagedCopies(file, ParsePreferences), 1);  // Without the last line's end.
