@@ -25,6 +25,12 @@ namespace {
 
 /// A device that has never reached this many frames a second gets baked line art.
 constexpr float kBakeBelowFps = 50;
+/// A channel this light is still the white of the page: a picture that went through JPEG comes back a little noisy.
+constexpr std::uint8_t kLightestOfAColour = 247;
+
+bool HoldsColour(const Bitmap& picture) {
+  return std::ranges::any_of(picture.pixels, [](std::uint8_t channel) { return channel <= kLightestOfAColour; });
+}
 
 bool IsDrawingOnScreen() {
   return Extensions::In(WindowManager::instance()->ActiveScreen(), ScreenType::canvas, ScreenType::MandalCreator,
@@ -125,9 +131,14 @@ void CanvasBackground::SetupCanvasSizesCurrentColoringPage(Vec2 size) {
 
 void CanvasBackground::SetBackgroundColoringPage(TexturePtr loadedColoring, Vec2 localPosition, bool setActiveState) {
   if (!loadedColoring) return Log::Info("Loading... setloadedcoloringpage failed. loadedcoloring == null");
+  isBackgroundColoured = HoldsColour(loadedColoring->ReadPixels(TextureFormat::RGB24));
   BackgroundRenderer().SetSprite(Sprite::Create(std::move(loadedColoring)));
   backgroundImage->SetLocalPosition(localPosition);
   backgroundImage->Object().SetActive(setActiveState);
+}
+
+bool CanvasBackground::ShowsColouredBackground() const {
+  return isBackgroundColoured && backgroundImage->Object().ActiveSelf() && BackgroundRenderer().GetSprite();
 }
 
 void CanvasBackground::SetVisibilityLoadedColoringPage(bool isVisible, bool destroySpriteIfExists) {

@@ -56,6 +56,8 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   void SetupCanvasSizesCurrentColoringPage(Vec2 size);
 
   void SetBackgroundColoringPage(TexturePtr loadedColoring, Vec2 localPosition, bool setActiveState);
+  /// Whether the picture of saved or flattened work is shown, and holds more than the white page.
+  bool ShowsColouredBackground() const;
   void SetVisibilityLoadedColoringPage(bool isVisible, bool destroySpriteIfExists);
   void SetVisibilityCleanColoringPage(bool isVisible);
   void SetVisibilityStampTextContainer(bool isVisible);
@@ -91,6 +93,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   Ref<SceneObject> pictureFrame;
   TexturePtr bakedColoringPageTexture;
   bool isCurrentColoringPageBaked = false;
+  bool isBackgroundColoured = false;
   Tween startAnimation;
 };
 

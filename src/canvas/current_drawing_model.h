@@ -31,6 +31,8 @@ class CurrentDrawingModel {
   std::string FullPathFilename;
   /// Set by `DrawerMain::MarkSaved`.
   bool SavedSinceOpened = false;
+  /// Its work was first written during this visit: the page had none before.
+  bool IsWorkOfThisVisit = false;
   /// Its page is still to be loaded, or could not be. A save would put an empty canvas in the place of the work.
   bool IsIncomplete = false;
 

@@ -11,8 +11,10 @@
 #include "library/save_load.h"
 #include "overlays/stamp_drawer.h"
 #include "overlays/stamp_manager.h"
+#include "overlays/stamp_object.h"
 #include "overlays/text_drawer.h"
 #include "overlays/text_manager.h"
+#include "overlays/text_object.h"
 #include "platform/scene/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raycast.h"
@@ -30,6 +32,16 @@ constexpr char kTextLayer[] = "Text";
 
 void DeselectStamp() { StampManager::Instance()->DeactivateStampEditMode(false, true); }
 void DeselectText() { TextManager::Instance()->DeactivateTextEditMode(false, true); }
+
+/// A deleted one is hidden, and kept for undo.
+bool HoldsStampOrText() {
+  return std::ranges::any_of(CanvasBackground::Instance()->textAndStampContainer->Children(),
+                             [](const Transform* child) {
+                               const SceneObject& object = child->Object();
+                               return object.ActiveSelf() && !object.IsBeingDestroyed() &&
+                                      (object.Get<StampObject>() || object.Get<TextObject>());
+                             });
+}
 
 void ShowFillSettings(bool visible) {
   using enum InputKeyManager::Buttons;
@@ -148,6 +160,11 @@ void DrawerMain::SetDrawingEnabled(bool on) {
 void DrawerMain::SetVisibilityOfFillObjects(bool isVisible) { fillDrawHandle->SetVisibility(isVisible); }
 
 void DrawerMain::SetVisibilityOfLines(bool isVisible) { lineDrawHandle->SetVisibility(isVisible); }
+
+bool DrawerMain::HoldsUsersWork() const {
+  return CanvasBackground::Instance()->ShowsColouredBackground() || fillDrawHandle->HoldsPainting() ||
+         lineDrawHandle->HoldsStroke() || HoldsStampOrText();
+}
 
 void DrawerMain::MarkDrawnOn() {
   boolCanvasClear = false;

@@ -77,6 +77,9 @@ class DrawerMain : public Singleton<DrawerMain> {
   /// The drawing changed since it was last saved or cleared.
   bool BoolSaveNecessary() const { return boolSaveNecessary || arbiter.HasOpenStroke(); }
   void SetBoolSaveNecessary(bool necessary) { boolSaveNecessary = necessary; }
+  /// Whether the canvas shows something of the user's: a fill, a line, a stamp or a text that can be told from the
+  /// white page, or a picture of saved work that holds any. An eraser's touch shows nothing, whatever it left to undo.
+  bool HoldsUsersWork() const;
   /// The user added something: the canvas is not clear and needs saving.
   void MarkDrawnOn();
   /// The drawing as it stands goes to disk: no save is needed now, but from here on every undo calls for one.

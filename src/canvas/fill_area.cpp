@@ -87,6 +87,15 @@ void fillArea::KeepOnlyPaintings(int newest) {
   fillHistory.erase(fillHistory.begin(), firstKept);
 }
 
+bool fillArea::ShowsOnWhite() const {
+  if (fillHistory.empty()) return false;
+  const FloodFillValues& painting = fillHistory.back();
+  const FloodFillEffectModel& effect = painting.EffectValues;
+  const bool isShaded = effect.GradientIntensity != 0 || effect.BevelStrength != 0 || effect.OutlineIntensity != 0;
+  const FloodFillPatternModel& pattern = painting.PatternValues;
+  return IsColored() || isShaded || (pattern.patternType != FloodFillPatternType::none && pattern.Intensity > 0);
+}
+
 Vec2 fillArea::GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const {
   return Object().IsBeingDestroyed() ? Vec2{0, 0} : GetTransform().InverseTransformPoint(touchPosition);
 }

@@ -59,6 +59,8 @@ class fillArea : public Component {
 
   Vec2 GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const;
   bool IsColored() const { return !fillHistory.empty() && fillHistory.back().BaseColor != kWhite; }
+  /// Whether its newest painting can be told from the white page: by its colour, its shading or its pattern.
+  bool ShowsOnWhite() const;
 
  private:
   void ShowNewestPainting();

@@ -107,6 +107,12 @@ void FillDrawer::FinishReveals() {
   }
 }
 
+bool FillDrawer::HoldsPainting() const {
+  return std::ranges::any_of(fillObjects, [](const Ref<fillArea>& object) {
+    return object && !object->Object().IsBeingDestroyed() && object->ShowsOnWhite();
+  });
+}
+
 void FillDrawer::ClearObjects() {
   FinishReveals();
   for (const auto& object : fillObjects) {

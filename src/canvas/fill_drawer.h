@@ -50,6 +50,8 @@ class FillDrawer : public Singleton<FillDrawer>, public IDrawer {
   /// Copies the lines of the page.
   void initProcessColor();
   const FillCanvas& Pixels() const { return canvas; }
+  /// Whether some fill can be told from the white page; the eraser's cannot.
+  bool HoldsPainting() const;
 
   /// Keeps the drawing's saved list equal to the marks.
   void MarkPixelAsIDForArea(int pixelID, bool coloredOrNot);

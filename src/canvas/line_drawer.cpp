@@ -31,6 +31,15 @@ constexpr BrushStyle kStyles[] = {
 };
 constexpr std::size_t kEraserStyle = 0;
 
+/// A stroke, or one of its lines.
+bool ShowsOnWhite(const Transform& part) {
+  const SceneObject& object = part.Object();
+  if (!object.ActiveSelf() || object.IsBeingDestroyed()) return false;
+  const LineRenderer* line = object.Get<LineRenderer>();
+  return (line && line->GetColor() != kWhite) ||
+         std::ranges::any_of(part.Children(), [](const Transform* child) { return ShowsOnWhite(*child); });
+}
+
 void Discard(SceneObject& object) {
   object.SetActive(false);
   Destroy(object);
@@ -71,6 +80,11 @@ float LineDrawer::LineThickness() const {
 void LineDrawer::ChangeColor() {
   curColor = DrawerMain::Instance()->CurColor();
   if (piece && piece->line && !piece->erases) piece->line->SetColor(curColor);
+}
+
+bool LineDrawer::HoldsStroke() const {
+  return std::ranges::any_of(parentTransform->Children(),
+                             [](const Transform* stroke) { return ShowsOnWhite(*stroke); });
 }
 
 void LineDrawer::SetVisibility(bool isVisible) { parentTransform->Object().SetActive(isVisible); }

@@ -33,6 +33,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
   /// The eraser draws plain white strokes.
   bool EraserActivated() const { return eraserActivated; }
   void SetEraserActivated(bool on) { eraserActivated = on; }
+  /// Whether some stroke can be told from the white page; the eraser's, and any other in white, cannot.
+  bool HoldsStroke() const;
 
   void AppStart() override;
   void InitObject() override;

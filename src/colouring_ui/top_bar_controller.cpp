@@ -29,8 +29,8 @@ Routine TopBarController::ProcessOkButton() {
   if (WindowManager::instance()->ActiveScreen() == ScreenType::MandalCreator) {
     ColoringPageStore::Instance()->TryCreateColoringPageFromMandala();
   } else if (UI2020MainController::ActiveGuiMode() == UI2020MainController::GUIMode::ShareOnFinish ||
-             DrawerMain::Instance()->BoolCanvasClear()) {
-    // With nothing on the canvas there is nothing to finish.
+             !DrawerMain::Instance()->HoldsUsersWork()) {
+    // With nothing of the user's on the canvas there is nothing to finish.
     mainController->GoHomeAfterFinish();
   } else if (PersistiveSettings::UsePostProcessing()) {
     co_await Frames{1};

@@ -22,21 +22,16 @@ bool IsSavedWorkOpen() {
 
 void TopBarView::Awake() {
   MandalaCreator::OnCreatedMandalaReadyForColoring.Add(this, &TopBarView::showOkButton);
-  // After the change, so that the rule for saved work comes after the mode's, whichever bar woke first.
+  // After the change, so that the page in hand is the new one, whichever bar woke first.
   WindowManager::OnAfterScreenChange.Add(this, &TopBarView::HandleScreenChange);
   UI2020MainController::OnGuiModeChange.Add(this, &TopBarView::handleGuiModeChange);
-  // Every change can be undone, so OK comes with the first entry, not with the touch: a fill on a line changes
-  // nothing, and a stamp or a text gets onto the page without any touch of the canvas.
-  DrawerMain::OnAddToUndoStack.Add(this, [this] {
-    if (UI2020MainController::ActiveGuiMode() == GUIMode::Coloring) OKButton->SetActive(true);
-  });
 }
 
-void TopBarView::HandleScreenChange(ScreenType oldScreen, ScreenType newScreen) {
+void TopBarView::HandleScreenChange(ScreenType, ScreenType newScreen) {
   if (newScreen == ScreenType::MandalCreator) showOkButton(false);
   if (newScreen != ScreenType::canvas) return;
   Log::Info("[test] is saved drawing: {}", TrueOrFalse(IsSavedWorkOpen()));
-  showOkButton(IsSavedWorkOpen() || oldScreen == ScreenType::PostProcessing);
+  OfferOkIfWorthFinishing();
 }
 
 void TopBarView::handleGuiModeChange() {
@@ -44,7 +39,18 @@ void TopBarView::handleGuiModeChange() {
   const GUIMode mode = UI2020MainController::ActiveGuiMode();
   HomeButton->SetActive(mode != GUIMode::ShareOnFinish);
   BackButton->SetActive(mode == GUIMode::ShareOnFinish);
-  showOkButton(mode == GUIMode::Coloring && DrawerMain::Instance()->BoolSaveNecessary());
+  if (mode != GUIMode::Coloring) showOkButton(false);
+  OfferOkIfWorthFinishing();
+}
+
+void TopBarView::OfferOkIfWorthFinishing() {
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::canvas ||
+      UI2020MainController::ActiveGuiMode() != GUIMode::Coloring) {
+    return;
+  }
+  // What can be seen, not what can be undone: an eraser's touch leaves an entry and nothing to keep.
+  const bool isWorthFinishing = DrawerMain::Instance()->HoldsUsersWork();
+  if (OKButton->ActiveSelf() != isWorthFinishing) showOkButton(isWorthFinishing);
 }
 
 void TopBarView::showOkButton(bool status) {

@@ -3,11 +3,11 @@
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "colouring_ui/bottom_bar_controller.h"
-#include "colouring_ui/top_bar_view.h"
 #include "creator/coloring_page_store.h"
 #include "engagement/review_rate_manager.h"
 #include "finishing/picture_frame_view.h"
 #include "library/coloring_page_model.h"
+#include "library/save_load.h"
 #include "overlays/text_controller.h"
 #include "screens/popup_controller.h"
 #include "screens/popup_screen.h"
@@ -105,10 +105,7 @@ void UI2020MainController::GoToPostProcessing() {
   Windows().SwitchToPage(ScreenType::PostProcessing);
 }
 
-void UI2020MainController::GoBackToDrawingFromShareOnFinish() {
-  SetGuiForMode(GUIMode::Coloring, true);
-  for (const auto& bar : {TopBar, TopBarWithProgress}) bar->Get<TopBarView>()->showOkButton(true);
-}
+void UI2020MainController::GoBackToDrawingFromShareOnFinish() { SetGuiForMode(GUIMode::Coloring, true); }
 
 void UI2020MainController::GoHomeAfterFinish() { Windows().CanvasToIndex(); }
 
@@ -116,7 +113,9 @@ void UI2020MainController::HandleGoHomeWhileColoring() {
   if (PopupScreen::IsAnyOpen()) return;
   if (Windows().ActiveScreen() == ScreenType::MandalCreator) {
     ColoringPageStore::Instance()->TrySaveCreatedMandala();
-  } else if (!DrawerMain::Instance()->BoolSaveNecessary()) {
+  } else if (!SaveLoad::DrawingNeedsSaving()) {
+    // Nothing is left of a work that this visit made, so nothing is left of what a pause kept of it.
+    if (!DrawerMain::Instance()->HoldsUsersWork()) SaveLoad::DropWorkOfThisVisit();
     Windows().CanvasToIndex();
   } else if (RemoteSettings::Settings().showAskForSavePopup) {
     AskForSaveAndGoHomeWhileColoring();
@@ -141,6 +140,7 @@ void UI2020MainController::dontSaveButGoHomeAfterHomeButtonClicked() {
   // Deselecting a stamp or text that was changed would call for a save again.
   DrawerMain::DeselectStampAndText();
   DrawerMain::Instance()->SetBoolSaveNecessary(false);
+  SaveLoad::DropWorkOfThisVisit();
   Windows().CanvasToIndex();
 }
 

@@ -6,6 +6,7 @@
 #include "engagement/analytics_handler.h"
 #include "finishing/post_process_manager.h"
 #include "library/coloring_page_model.h"
+#include "library/init_coloringpage_index.h"
 #include "library/saving/page_pictures.h"
 #include "library/saving/save_job.h"
 #include "library/saving/share_copies.h"
@@ -26,17 +27,28 @@ std::string_view NameOf(SaveLoad::SaveMode mode) {
   return mode == SaveLoad::SaveMode::Normal ? "Normal" : "PostProcessing";
 }
 
-bool NeedsSaving(const CurrentDrawingModel* drawing) {
+}  // namespace
+
+bool SaveLoad::DrawingNeedsSaving() {
+  const CurrentDrawingModel* drawing = Coloring::CurrentDrawing().get();
   if (!drawing || !drawing->ColoringPage || drawing->IsIncomplete) return false;
-  const ColoringPageModel& page = *drawing->ColoringPage;
-  if (page.ColoringPageType == ColoringPageTypes::CleanCreatedMandala) return true;
   const DrawerMain& drawer = *DrawerMain::Instance();
-  // A page with nothing of the user's on it is no work, not even when the effects screen forces its save.
-  if (drawer.BoolCanvasClear() && !page.IsSavedDrawing()) return false;
-  return drawer.BoolSaveNecessary();
+  // A page that shows nothing of the user's is no work, however it came to be so: not after an eraser's touch, nor
+  // once all was undone or deleted, nor when the effects screen forces its save. A reopened work that shows nothing
+  // keeps the files that it has.
+  if (!drawer.HoldsUsersWork()) return false;
+  return drawer.BoolSaveNecessary() ||
+         drawing->ColoringPage->ColoringPageType == ColoringPageTypes::CleanCreatedMandala;
 }
 
-}  // namespace
+void SaveLoad::DropWorkOfThisVisit() {
+  const auto& drawing = Coloring::CurrentDrawing();
+  if (!drawing || !std::exchange(drawing->IsWorkOfThisVisit, false)) return;
+  InitColoringpageIndex& catalogue = *InitColoringpageIndex::instance();
+  // The drawing holds a model of its own, which is not the gallery's.
+  const ColoringPagePtr entry = catalogue.GetColoringPageByName(drawing->ColoringPage->Name);
+  catalogue.DeleteSavedDrawingFromGallery(entry ? entry : drawing->ColoringPage);
+}
 
 void SaveLoad::Awake() {
   CreateWorkFolders();
@@ -88,7 +100,7 @@ void SaveLoad::SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera,
                                 bool showSavingOverlayDuringSavingProcess) {
   if (saveMode != SaveMode::Normal && saveMode != SaveMode::PostProcessing) throw std::out_of_range("saveMode");
   if (BusySaving()) return;
-  if (!NeedsSaving(Coloring::CurrentDrawing().get())) {
+  if (!DrawingNeedsSaving()) {
     Log::Info("SaveLoad: Saving users work NOT NEEDED saveMode: {}", NameOf(saveMode));
     return;
   }

@@ -56,6 +56,13 @@ class SaveLoad : public Singleton<SaveLoad> {
 
   // Saving
 
+  /// Whether the drawing in progress holds something of the user's that is not on disk as it stands. Every save asks
+  /// this first: a page that shows nothing of the user's is never written.
+  static bool DrawingNeedsSaving();
+  /// Takes away, tile and all, the work that the saves of this visit made of a page that had none, such as a pause
+  /// makes: for when the user says No to saving it, or leaves nothing on the page. A work that was there before is left
+  /// as its last save wrote it.
+  static void DropWorkOfThisVisit();
   /// Saves the drawing in progress if it needs it: within the call, or behind the wait panel in the next frame.
   /// Dropped while `BusySaving`.
   void SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera, bool showSavingOverlayDuringSavingProcess);

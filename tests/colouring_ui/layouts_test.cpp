@@ -209,10 +209,13 @@ TEST_P(LayoutsTest, WithoutTheEffectsScreenOkLeadsToSharingAndBackOrHome) {
   EXPECT_EQ(State().screen, "index");
 }
 
-TEST_P(LayoutsTest, OkOnACanvasThatUndoHasEmptiedGoesHome) {
+TEST_P(LayoutsTest, ACanvasThatUndoHasEmptiedOffersNoOkAndGoesHomeWithoutAWord) {
   StartOnGrid();
   Paint(0, 0);
-  Press({"Undo", "OK"});
+  EXPECT_TRUE(driver->CanTouch("OK"));
+  Press({"Undo"});
+  EXPECT_FALSE(driver->CanTouch("OK"));
+  Press({"Home"});
   EXPECT_EQ(State().screen, "index");
   EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().empty());
 }

@@ -290,7 +290,7 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
     EXPECT_EQ(Notification(), "Part of this picture could not be read.");
     TapAll({"Understood"});
     ASSERT_TRUE(Drawer().DrawingEnabled());
-    EXPECT_TRUE(driver->CanTouch("OK"));
+    EXPECT_EQ(driver->CanTouch("OK"), keepsColours) << "finishing would keep nothing of the user's";
     EXPECT_THAT(ColorOnScreenAt(work.coloured), IsColor(keepsColours ? kRed : kWhite, 40));
     if (work.line) {
       EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(keepsLines ? kBlack : kWhite, 40));

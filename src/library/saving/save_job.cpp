@@ -88,6 +88,7 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
   const ColoringPagePtr page = drawing->ColoringPage;
   try {
     WorkSnapshot snapshot = TakeSnapshot(saveLoad, *drawing, capture);
+    if (!page->IsSavedDrawing()) drawing->IsWorkOfThisVisit = true;
     SetSavingAndPageTypeSettings(*page, IsWorkNameTaken);
     drawing->FullPathFilename = PathOf(*page);
     WorkFiles::Write(drawing->FullPathFilename, std::move(snapshot), report);
