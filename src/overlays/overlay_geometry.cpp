@@ -62,6 +62,15 @@ std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide,
   return reached;
 }
 
+float SlideAcross(const Corners& corners, float along, float left, float right, float reach) {
+  if (std::abs(along) < 1e-6f) return 0;
+  float lowest = corners.front().x, highest = corners.front().x;
+  for (const Vec2& corner : corners) lowest = std::min(lowest, corner.x), highest = std::max(highest, corner.x);
+  const float least = left - lowest, most = right - highest;
+  const float move = least <= most ? Clamp(0.f, least, most) : (least + most) / 2;
+  return Clamp(move / along, -reach, reach);
+}
+
 std::optional<TurnAndResize::Step> TurnAndResize::Follow(Vec2 resizeDifference, float radius, bool isOutsideToolset) {
   if (glm::length(resizeDifference) < kDeadZone * radius) {
     AllowedToUseToolSet = false;

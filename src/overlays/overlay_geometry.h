@@ -31,6 +31,11 @@ Vec2 CornerSpread(Vec2 frame, float buttonSide);
 /// the screen.
 std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Rect& view);
 
+/// How far a row of buttons must slide along itself to lie whole between `left` and `right` on the screen, in its own
+/// units: no further than that takes, and where it cannot fit, to stand out as far on either side. `corners` are where
+/// it would lie unmoved, and `along` is the move to the right that one of its units makes. It slides at most `reach`.
+float SlideAcross(const Corners& corners, float along, float left, float right, float reach);
+
 /// One hold of the handle that turns and resizes an object. The finger is given as its offset from the object's centre.
 class TurnAndResize {
  public:

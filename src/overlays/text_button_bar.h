@@ -9,7 +9,8 @@
 
 namespace tinsel {
 
-/// The row of buttons above a selected text. It crosses to the other side when it would go out of view.
+/// The row of buttons above a selected text. It crosses to the other side when it would go out of view above or
+/// below, and slides along the text to stay whole between the sides of the view.
 class TextButtonBar : public Component {
  public:
   /// The two upper and the two lower corners of the room that the bar needs.
@@ -21,6 +22,8 @@ class TextButtonBar : public Component {
 
  protected:
   void Update() override;
+  /// The text, the view or the zoom may have moved.
+  void LateUpdate() override;
 
  private:
   /// Whether a whole pair of detectors would be out of view, if they were moved by so many screen pixels.

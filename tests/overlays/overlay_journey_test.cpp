@@ -368,30 +368,40 @@ class OverlayEdges : public OverlayTest, public testing::WithParamInterface<cons
   }
 };
 
-TEST_P(OverlayEdges, EveryHandleStaysWithinReachAndAtRestWhereverTheObjectIsDragged) {
+TEST_P(OverlayEdges, EveryControlStaysWithinReachAndAtRestWhereverTheObjectIsDraggedAtEveryZoom) {
   StartOnGrid();
   struct Kind {
     const char *tool, *cell;
-    std::vector<std::string> handles;
+    std::vector<std::string> controls;
   };
-  const Kind kinds[] = {{"ToolText", "Lobster", {"TextDelete", "TextDone", "TextEdit", "TextTurn"}},
+  const Kind kinds[] = {{"ToolText",
+                         "Lobster",
+                         {"Bold", "Italic", "TextDelete", "TextDone", "TextEdit", "TextFont", "TextKeyboard",
+                          "TextTurn", "TextColor", "Underline"}},
                         {"ToolStamp", kStamp, {"StampDelete", "StampMirror", "StampTurn"}}};
-  for (const Kind& kind : kinds) {
-    ChooseTool(kind.tool);
-    DragOut(kind.cell, InView(0.5f, 0.5f));
-    if (Keyboard::IsVisible()) driver->Type("Ho ho");
-    PlacedObject* selected = SelectedText();
-    if (!selected) selected = SelectedStamp();
-    const PlacedObject& object = *Ref(selected);
-    for (const Vec2& edge : {Vec2{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}}) {
-      driver->Drag({CentreOf(object), InView(edge.x, edge.y)});
-      driver->Wait(0.5);
-      EXPECT_EQ(WithinReach(kind.handles), kind.handles) << kind.cell << " at " << edge.x << ", " << edge.y;
-      const auto revision = Redraw::Revision();
-      driver->Wait(0.5);
-      EXPECT_EQ(Redraw::Revision(), revision) << "at rest";
+  for (const float zoom : {1.f, 3.f}) {
+    driver->Pinch(InView(0.5f, 0.5f), 200, 200 * zoom);
+    driver->Wait(1);
+    for (const Kind& kind : kinds) {
+      ChooseTool(kind.tool);
+      DragOut(kind.cell, InView(0.5f, 0.5f));
+      if (Keyboard::IsVisible()) driver->Type("Ho ho");
+      PlacedObject* selected = SelectedText();
+      if (!selected) selected = SelectedStamp();
+      const PlacedObject& object = *Ref(selected);
+      std::vector<std::string> controls = kind.controls;
+      std::ranges::sort(controls);
+      for (const Vec2& edge : {Vec2{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 0}}) {
+        driver->Drag({CentreOf(object), InView(edge.x, edge.y)});
+        driver->Wait(0.5);
+        EXPECT_EQ(WithinReach(controls), controls)
+            << kind.cell << " at " << edge.x << ", " << edge.y << " zoomed " << zoom;
+        const auto revision = Redraw::Revision();
+        driver->Wait(0.5);
+        EXPECT_EQ(Redraw::Revision(), revision) << "at rest";
+      }
+      LetGo();
     }
-    LetGo();
   }
 }
 

@@ -40,6 +40,19 @@ TEST_F(OverlayRules, HandlesSlideIntoViewAlongTheirObjectButNotOntoEachOther) {
   for (const auto& [places, reached] : cases) EXPECT_EQ(WithinReach(places, 100, view), reached) << places[0].y;
 }
 
+TEST_F(OverlayRules, ARowOfButtonsSlidesAlongItselfUntilItIsWholeOrStandsOutEvenly) {
+  const auto row = [](float left, float right) { return Rect::Between({left, 500}, {right, 560}).GetCorners(); };
+  // Row, the move of one of its units, how far it may go, and how far it goes in its units.
+  const std::tuple<Corners, float, float, float> cases[] = {
+      {row(100, 700), 1, 1000, 0},      {row(-200, 400), 1, 1000, 200}, {row(700, 1300), 1, 1000, -300},
+      {row(-100, 1300), 1, 1000, -100}, {row(-200, 400), 2, 1000, 100}, {row(-200, 400), -1, 1000, -200},
+      {row(-200, 400), 1, 50, 50},      {row(700, 1300), 0, 1000, 0},
+  };
+  for (const auto& [corners, along, reach, slide] : cases) {
+    EXPECT_FLOAT_EQ(SlideAcross(corners, along, 0, 1000, reach), slide) << corners[0].x << " " << along;
+  }
+}
+
 TEST_F(OverlayRules, TheHandleGoesDeadNearTheCentreUntilTheFingerHasLeftTheToolset) {
   TurnAndResize handle({100, 0});
   const auto step = handle.Follow({0, 150}, 100, true);
