@@ -45,8 +45,7 @@ void MouseFingers::Move(Vec2 position) {
 
 void MouseFingers::Wheel(float notches, Vec2 position) {
   if (gesture == Gesture::None) {
-    const SceneObject* top = RaycastTop(position);
-    if (ScrollView* list = top ? ScrollView::Around(*top) : nullptr) {
+    if (ScrollView* list = ScrollView::UnderWheel(position)) {
       return list->ScrollBy(-notches * kScreensScrolledPerNotch * Screen::Height());
     }
     PutPairDown(Gesture::Pinch, position);

@@ -2,7 +2,10 @@
 #include "drive/commands.h"
 #include "platform/scene/input.h"
 #include "platform/scene/keyboard.h"
+#include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/raycast.h"
+#include "platform/ui/scroll_view.h"
 #include "scenes/widgets.h"
 #include "support/app_test.h"
 
@@ -78,6 +81,32 @@ TEST_F(Host, TheWheelPinchesAboutThePointerAndScrollsLists) {
   mouse.Wheel(-6, {500, 1500});
   driver->Wait(1);
   EXPECT_THAT(Say("controls"), Not(HasSubstr("\"tile0\"")));
+  EXPECT_THAT(tapped, testing::IsEmpty());
+}
+
+TEST_F(Host, TheWheelScrollsAListWhereverThePointerIsOverItAndNothingElse) {
+  MouseFingers mouse;
+  driver->afterFrame = [&] { mouse.Update(); };
+  ScrollView& list = *FindObject("Tiles")->Get<ScrollView>();
+  const auto rectOf = [](std::string_view name) {
+    const auto controls = ActiveControls();
+    return std::ranges::find(controls, name, &ControlInfo::name)->rect;
+  };
+  const Rect view = list.GetTransform().WorldRect(), first = rectOf("tile0"), second = rectOf("tile1");
+  const std::pair<Vec2, bool> points[] = {
+      {first.Center(), true},
+      {{(first.Max().x + second.x) / 2, first.Center().y}, true},
+      {{first.x / 2, first.Center().y}, true},
+      {{first.Center().x, (first.Max().y + view.Max().y) / 2}, true},
+      {{first.Center().x, view.y / 2}, false},
+      {{20, 20}, false},
+  };
+  for (const auto& [point, scrolls] : points) {
+    list.SetVerticalNormalizedPosition(1);
+    mouse.Wheel(-1, point);
+    driver->Wait(0.5);
+    EXPECT_EQ(list.NormalizedPosition().y < 1, scrolls) << point.x << ", " << point.y;
+  }
   EXPECT_THAT(tapped, testing::IsEmpty());
 }
 

@@ -124,6 +124,22 @@ TEST_F(RealWindow, GoesFromTheFirstStartToASavedReopenedAndSharedPicture) {
   EXPECT_THAT(picture.At(picture.width / 7, picture.height / 7), IsColor(paint, 70)) << "the fill, with its gradient";
 }
 
+TEST_F(RealWindow, TheWheelScrollsTheLibraryAlsoBetweenItsTiles) {
+  Launch();
+  Open();
+  AwaitTwinsPicture("the first start");
+  for (const char* name : {"Accept", "NewColoring"}) Click(name);
+  const auto controls = driver->Controls();
+  const auto rectOf = [&](std::string_view name) {
+    return std::ranges::find(controls, name, &ControlInfo::name)->rect;
+  };
+  const Rect left = rectOf("Daily"), right = rectOf("Popular");
+  const auto before = Mosaic(display.Look());
+  display.Wheel(Vec2{(left.Max().x + right.x) / 2, left.Center().y} / Screen::Size(), -3);
+  EXPECT_TRUE(Eventually([&] { return !LookAlike(Mosaic(display.Look()), before); }));
+  Close();
+}
+
 TEST_F(RealWindow, RefusesToStartWithOneLineAndTouchesNoData) {
   const std::string fresh = home.Path() / "fresh";
   config.Put("device/device.json", "{");

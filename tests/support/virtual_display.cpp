@@ -61,6 +61,12 @@ void VirtualDisplay::Click(Vec2 place) {
   Xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
 }
 
+void VirtualDisplay::Wheel(Vec2 place, int notches) {
+  const Vec2i pixel = corner + Vec2i(Vec2(place.x, 1 - place.y) * Vec2(size));
+  Xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "--repeat",
+           std::to_string(std::abs(notches)), notches > 0 ? "4" : "5"});
+}
+
 Bitmap VirtualDisplay::Look() const {
   constexpr std::size_t kHeaderSize = 0, kBytesPerLine = 12, kColorCount = 19, kBytesPerColor = 12;
   const Bytes dump = FileBytes(folder.Path() / "Xvfb_screen0");

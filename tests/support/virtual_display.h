@@ -25,6 +25,8 @@ class VirtualDisplay {
   /// Waits for the app's window, and gives it the focus.
   void FindWindow();
   void Click(Vec2 place);
+  /// Turns the wheel there by so many notches, away from the user when positive.
+  void Wheel(Vec2 place, int notches);
   /// Such as "Escape".
   void PressKey(const std::string& key) { Xdotool({"key", key}); }
   void Type(const std::string& text) { Xdotool({"type", text}); }

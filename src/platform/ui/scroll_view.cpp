@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/raycast.h"
 
 namespace tinsel {
 namespace {
@@ -29,6 +30,11 @@ float Stretched(float beyond, float viewLength) {
 ScrollView* ScrollView::Around(const SceneObject& object) {
   const Transform* parent = object.GetTransform().Parent();
   return parent ? parent->Object().GetInParent<ScrollView>() : nullptr;
+}
+
+ScrollView* ScrollView::UnderWheel(Vec2 screenPoint) {
+  const SceneObject* top = RaycastTop(screenPoint);
+  return top ? top->GetInParent<ScrollView>() : nullptr;
 }
 
 float ScrollView::ViewLength() const { return GetTransform().Size()[axis == Axis::Horizontal ? 0 : 1]; }

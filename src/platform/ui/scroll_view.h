@@ -17,6 +17,9 @@ class ScrollView : public UiElement, public DragListener {
 
   /// The scroll view that `object` lies in, if any.
   static ScrollView* Around(const SceneObject& object);
+  /// The list that a wheel turned at this point of the screen scrolls, if any: the innermost around what a touch there
+  /// would hit, be that an item, the room between items or the list's own background.
+  static ScrollView* UnderWheel(Vec2 screenPoint);
 
   /// x runs from 0 at the left end to 1 at the right end, y from 0 at the bottom to 1 at the top.
   Vec2 NormalizedPosition() const;
