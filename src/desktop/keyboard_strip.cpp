@@ -15,7 +15,6 @@ std::string Tail(const std::string& text) {
   std::u32string tail = DecodeUtf8(text);
   if (tail.size() > kCharactersShown) tail = U'…' + tail.substr(tail.size() - kCharactersShown);
   std::ranges::replace(tail, U'\n', U'¶');
-  std::ranges::replace(tail, U'<', U'‹');  // What is typed is no markup here.
   return EncodeUtf8(tail) + '|';
 }
 
@@ -44,6 +43,8 @@ void BuildStrip(Node root) {
   auto& keyboard = root.Add<KeyboardStrip>();
   keyboard.strip = canvas;
   keyboard.line = PlainText(field, "Line", "").Fill({theme::kGap, theme::kSmallGap}).AlignLeft();
+  // What is typed is shown as it is, though it is taken for tags once it is in a text.
+  keyboard.line->SetShowsTags(true);
   RoundButton(strip, "KeyboardDone", Icon::Check, theme::kGo).OnClick([] { Keyboard::Close(Keyboard::Status::Done); });
 }
 

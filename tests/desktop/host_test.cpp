@@ -4,6 +4,7 @@
 #include "platform/scene/keyboard.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/label.h"
 #include "platform/ui/raycast.h"
 #include "platform/ui/scroll_view.h"
 #include "scenes/widgets.h"
@@ -61,6 +62,15 @@ TEST_F(Host, TheKeyboardEndsByItsButtonOrTheBackKey) {
   driver->Back();
   EXPECT_EQ(Keyboard::GetStatus(), Keyboard::Status::Canceled);
   EXPECT_FALSE(driver->CanTouch("KeyboardDone"));
+}
+
+TEST_F(Host, TheKeyboardsLineShowsWhatIsTypedAsItIs) {
+  for (const char* typed : {"a < b > c", "<b>Ho</b> ho", "<color=#ff0000>red<br>"}) {
+    Keyboard::Open(typed);
+    driver->Step(2);
+    EXPECT_EQ(FindObject("Line")->Get<Label>()->ParsedText(), std::string(typed) + "|");
+    Keyboard::Close(Keyboard::Status::Done);
+  }
 }
 
 TEST_F(Host, TheWheelPinchesAboutThePointerAndScrollsLists) {

@@ -95,4 +95,10 @@ class Parser {
 
 RichText ParseRichText(std::string_view text, TextStyle baseStyle) { return Parser(baseStyle).Parse(DecodeUtf8(text)); }
 
+RichText PlainRichText(std::string_view text, TextStyle baseStyle) {
+  RichText plain{.characters = DecodeUtf8(text)};
+  plain.looks.assign(plain.characters.size(), {.style = baseStyle});
+  return plain;
+}
+
 }  // namespace tinsel

@@ -32,5 +32,7 @@ struct RichText {
 /// Reads <b>, <i>, <u>, <color=#RRGGBB> or <color=#RRGGBBAA>, <link=ID>, their closing tags, and <br>. A value may be
 /// in double quotes. A tag that is never closed holds to the end; anything that is not one of these tags is text.
 RichText ParseRichText(std::string_view text, TextStyle baseStyle = TextStyle::Normal);
+/// Takes every character as it is, tags too.
+RichText PlainRichText(std::string_view text, TextStyle baseStyle = TextStyle::Normal);
 
 }  // namespace tinsel

@@ -27,7 +27,13 @@ void Label::SetText(std::string_view value) {
   term.clear();
 }
 
-std::string Label::ParsedText() const { return EncodeUtf8(ParseRichText(text).characters); }
+std::string Label::ParsedText() const { return EncodeUtf8(Read().characters); }
+
+void Label::SetShowsTags(bool value) {
+  if (Redraw::Set(showsTags, value)) Reshape();
+}
+
+RichText Label::Read() const { return showsTags ? PlainRichText(text, style) : ParseRichText(text, style); }
 
 void Label::SetTerm(std::string_view value) {
   if (value.empty()) return SetText("");
@@ -112,7 +118,7 @@ void Label::Reshape() {
 }
 
 const ShapedText& Label::Shaped() const {
-  if (!cache->shaped) cache->shaped = Shape(ParseRichText(text, style), font);
+  if (!cache->shaped) cache->shaped = Shape(Read(), font);
   return *cache->shaped;
 }
 

@@ -11,6 +11,7 @@
 
 namespace tinsel {
 
+struct RichText;
 struct ShapedText;
 struct TextLayout;
 
@@ -26,6 +27,9 @@ class Label : public Graphic {
   void SetText(std::string_view value);
   /// The text without its tags.
   std::string ParsedText() const;
+  /// Whether tags in the text are shown as the characters that they are, as in a field that shows what is typed.
+  bool ShowsTags() const { return showsTags; }
+  void SetShowsTags(bool value);
 
   /// Shows the translation of a term, and follows every change of language.
   void SetTerm(std::string_view value);
@@ -71,6 +75,7 @@ class Label : public Graphic {
   struct Cache;
 
   void Show(std::string_view value);
+  RichText Read() const;
   void ShowTerm();
   void Reshape();
   const ShapedText& Shaped() const;
@@ -80,6 +85,7 @@ class Label : public Graphic {
   std::string term;
   Font font;
   TextStyle style = TextStyle::Normal;
+  bool showsTags = false;
   TextFormat format;
   TextMaterial textMaterial;
   std::unique_ptr<Cache> cache;
