@@ -1,5 +1,6 @@
 #include "desktop/keyboard_strip.h"
 
+#include "canvas/canvas_background.h"
 #include "platform/scene/keyboard.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/label.h"
@@ -18,19 +19,38 @@ std::string Tail(const std::string& text) {
   return EncodeUtf8(tail) + '|';
 }
 
+/// The bottom of the part of the screen that the colouring interface leaves free, if there is one: the keyboard is
+/// opened only for a text on the drawing.
+std::optional<float> BottomOfFreeView() {
+  const auto backgrounds = FindComponents<CanvasBackground>(true);
+  if (backgrounds.empty() || !backgrounds.front()->coloringPageGUIFrame) return std::nullopt;
+  return backgrounds.front()->coloringPageGUIFrame->WorldRect().y;
+}
+
 class KeyboardStrip : public Component {
  public:
-  Ref<SceneObject> strip;
+  Ref<SceneObject> canvas;
+  Ref<Transform> strip;
   Ref<Label> line;
 
  protected:
   void LateUpdate() override {
-    strip->SetActive(Keyboard::IsVisible());
+    const bool opens = Keyboard::IsVisible() && !canvas->ActiveSelf();
+    canvas->SetActive(Keyboard::IsVisible());
+    if (opens) LayOnTheBars();
     if (Keyboard::IsVisible() && shownText != Keyboard::Text())
       line->SetText(Tail(shownText.emplace(Keyboard::Text())));
   }
 
  private:
+  /// Above the bars of the colouring screen, so that their colours, fonts and switches can still be reached.
+  void LayOnTheBars() {
+    const Transform& screen = *strip->Parent();
+    const std::optional<float> bottom = BottomOfFreeView();
+    const float lift = bottom ? screen.InverseTransformPoint({0, *bottom}).y - screen.LocalRect().y : 0;
+    strip->SetAnchoredPosition({0, std::max(lift, 0.f)});
+  }
+
   std::optional<std::string> shownText;
 };
 
@@ -41,7 +61,8 @@ void BuildStrip(Node root) {
   const Node field = strip.Child("Field").Flex().Height(theme::kTouch).Paint(kWhite, theme::kSmallRadius);
 
   auto& keyboard = root.Add<KeyboardStrip>();
-  keyboard.strip = canvas;
+  keyboard.canvas = canvas;
+  keyboard.strip = strip;
   keyboard.line = PlainText(field, "Line", "").Fill({theme::kGap, theme::kSmallGap}).AlignLeft();
   // What is typed is shown as it is, though it is taken for tags once it is in a text.
   keyboard.line->SetShowsTags(true);

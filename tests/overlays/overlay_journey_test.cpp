@@ -407,6 +407,43 @@ TEST_P(OverlayEdges, EveryControlStaysWithinReachAndAtRestWhereverTheObjectIsDra
 
 INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayEdges, testing::Values("UI2021", "UI2020"));
 
+/// The keyboard open on the colouring screen, in either layout and on screens of every size.
+class OverlayKeyboard : public OverlayTest, public testing::WithParamInterface<std::tuple<const char*, Vec2i>> {
+ protected:
+  OverlayKeyboard() {
+    ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}"}})", std::get<0>(GetParam())));
+    options.engine.screen = std::get<1>(GetParam());
+  }
+
+  std::set<std::string> Reachable() const {
+    std::set<std::string> names;
+    for (const ControlInfo& control : driver->Controls()) names.insert(control.name);
+    names.erase("KeyboardDone");
+    return names;
+  }
+};
+
+TEST_P(OverlayKeyboard, LeavesEveryControlOfTheColoursAndFontsWithinReach) {
+  StartOnGrid();
+  if (std::get<0>(GetParam()) == std::string_view("UI2020")) Tap("ToolsMenu");
+  Tap("ToolText");
+  Tap("Lobster");
+  for (const char* bar : {"TextColor", "TextFont"}) {
+    if (!Keyboard::IsVisible()) Tap("TextKeyboard");
+    Tap(bar);
+    driver->Wait(0.5);
+    ASSERT_TRUE(Keyboard::IsVisible());
+    const std::set<std::string> typing = Reachable();
+    Tap("KeyboardDone");
+    driver->Wait(0.5);
+    EXPECT_EQ(typing, Reachable()) << bar;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayKeyboard,
+                         testing::Combine(testing::Values("UI2021", "UI2020"),
+                                          testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560})));
+
 TEST_F(OverlayTest, WhateverIsPastedIsShownSavedAndReadBack) {
   StartOnGrid();
   std::string lines;
