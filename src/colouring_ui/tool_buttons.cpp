@@ -3,6 +3,7 @@
 #include "canvas/coloring.h"
 #include "canvas/drawer_main.h"
 #include "colouring_ui/after_advert.h"
+#include "colouring_ui/bottom_bar_controller.h"
 #include "colouring_ui/ui2020_main_controller.h"
 #include "library/coloring_page_model.h"
 #include "overlays/stamp_controller.h"
@@ -28,6 +29,18 @@ void SwitchAfterAdvert(DrawingModes mode) {
   AfterAdvert(InterstitialMoments::SwitchDrawingTool, [mode] { SwitchAndCompletePanel(mode); });
 }
 
+/// Whether a tool's button is marked: while the eraser is on, only the eraser's is.
+bool IsMarked(DrawingModes mode) {
+  return mode == DrawerMain::Instance()->ActiveDrawingMode() && !BottomBarController::Instance()->EraserActivated();
+}
+
+/// Calls `mark` whenever the marks of the tools may change.
+void FollowMarks(Component& button, const std::function<void()>& mark) {
+  DrawerMain::OnChangeDrawingTool.Add(&button, mark);
+  BottomBarController::OnEraserEnabled.Add(&button, mark);
+  BottomBarController::OnEraserDisabled.Add(&button, mark);
+}
+
 }  // namespace
 
 bool IsFillToolOffered() {
@@ -43,6 +56,7 @@ void ToolSelectorController::ChangeDrawingModeText() { SwitchAfterAdvert(Drawing
 void ToolButtonView::Awake() {
   handleDrawingModeChange(DrawerMain::Instance()->ActiveDrawingMode());
   DrawerMain::OnDrawingModeChange.Add(this, &ToolButtonView::handleDrawingModeChange);
+  FollowMarks(*this, [this] { handleDrawingModeChange(DrawerMain::Instance()->ActiveDrawingMode()); });
   if (modeOfThisButton != DrawingModes::fill) return;
   Coloring::OnStartNewDrawing.Add(this, &ToolButtonView::hideIfCurrentPageIsClearPage);
   hideIfCurrentPageIsClearPage();
@@ -51,14 +65,14 @@ void ToolButtonView::Awake() {
 void ToolButtonView::HandleClickOnThisButton() { SwitchTo(modeOfThisButton); }
 
 void ToolButtonView::handleDrawingModeChange(DrawingModes mode) {
-  activeIndicator->SetActive(mode == modeOfThisButton);
+  activeIndicator->SetActive(mode == modeOfThisButton && IsMarked(mode));
 }
 
 void ToolButtonView::hideIfCurrentPageIsClearPage() { Object().SetActive(IsFillToolOffered()); }
 
 void UI2021ToolButtonView::Start() {
   setActiveIndicator();
-  DrawerMain::OnChangeDrawingTool.Add(this, &UI2021ToolButtonView::setActiveIndicator);
+  FollowMarks(*this, [this] { setActiveIndicator(); });
   if (DrawingMode != DrawingModes::fill) return;
   Coloring::OnStartNewDrawing.Add(this, [this] { ActivateButton(IsFillToolOffered()); });
   ActivateButton(IsFillToolOffered());
@@ -75,8 +89,6 @@ void UI2021ToolButtonView::SwitchDrawingTool() {
 
 void UI2021ToolButtonView::ActivateButton(bool status) { Object().SetActive(status); }
 
-void UI2021ToolButtonView::setActiveIndicator() {
-  activeIndicator->SetActive(DrawingMode == DrawerMain::Instance()->ActiveDrawingMode());
-}
+void UI2021ToolButtonView::setActiveIndicator() { activeIndicator->SetActive(IsMarked(DrawingMode)); }
 
 }  // namespace tinsel

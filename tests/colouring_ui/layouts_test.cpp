@@ -127,6 +127,28 @@ TEST_P(LayoutsTest, BothToolsEraseExactlyWhileTheLightIsOn) {
   EXPECT_NE(Paint(0, 0), white);
 }
 
+TEST_P(LayoutsTest, WhileTheEraserIsOnOnlyItsButtonIsMarked) {
+  StartOnGrid();
+  // The buttons of the tool row whose marks are on.
+  const auto marked = [&] {
+    std::set<std::string> names;
+    Part("ToolRow").Object().Visit(true, [&](SceneObject& object) {
+      if (object.Name() == "Selected" && object.ActiveSelf()) {
+        names.insert(object.GetTransform().Parent()->Object().GetInParent<Button>()->Object().Name());
+      }
+    });
+    return names;
+  };
+  for (const char* tool : {"ToolLine", "ToolFill"}) {
+    ChooseTool(tool);
+    const std::set<std::string> before = marked();
+    Press({"Eraser"});
+    EXPECT_EQ(marked(), std::set<std::string>{"Eraser"}) << tool;
+    Press({"Eraser"});
+    EXPECT_EQ(marked(), before) << tool;
+  }
+}
+
 TEST_P(LayoutsTest, ABlankSheetHasNoFillToolUntilAPageIsOpenAgain) {
   StartOnBlankSheet();
   EXPECT_NE(State().color, kWhite);
