@@ -57,7 +57,7 @@ TEST_F(CatalogueTest, OneDailyPageComesOutOnEachDayOfUse) {
   Restart();
   TapAll({"NewColoring", "Daily"});
   EXPECT_THAT(OpenGrid(), ElementsAre(daily[0]));
-  EXPECT_EQ(TileOf(daily[0]).GetTransform().FindChild("Label")->Object().Get<Label>()->Text(), "5 March  2026");
+  EXPECT_EQ(TileOf(daily[0]).GetTransform().FindChild("Label")->Object().Get<Label>()->Text(), "5 March 2026");
 
   driver->Pause();
   driver->GetClock().Advance(kDay / 2);

@@ -35,7 +35,7 @@ std::string TitleOf(const ColoringPageModel& page) {
     return released == kMinDateTime ? "" : FormatDateTime(released, "MM/dd/yyyy HH:mm:ss");
   }
   if (page.Category->IndexCatType != ColoringPageCategoryType::Daily || released == kMinDateTime) return {};
-  return MonthAndDay(released, Localization::CurrentLanguage().code) + FormatDateTime(released, "  yyyy");
+  return DayMonthAndYear(released, Localization::CurrentLanguage().code);
 }
 
 /// The number of category tiles in front, or the last place when there are no others.

@@ -7,13 +7,13 @@
 
 namespace tinsel {
 
-std::string MonthAndDay(DateTime date, std::string_view languageCode) {
+std::string DayMonthAndYear(DateTime date, std::string_view languageCode) {
   // The app's English is British.
   const std::string tag(languageCode == "en" ? "en-GB" : languageCode);
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
-  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton("MMMMd", locale, status));
-  if (U_FAILURE(status)) return FormatDateTime(date, "dd-MM");
+  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton("yMMMMd", locale, status));
+  if (U_FAILURE(status)) return FormatDateTime(date, "dd-MM-yyyy");
 
   format->setTimeZone(*icu::TimeZone::getGMT());  // The date is local already.
   icu::UnicodeString text;

@@ -7,7 +7,8 @@
 
 namespace tinsel {
 
-/// The day with the name of its month as that language writes it, such as "5 March" or "5. März".
-std::string MonthAndDay(DateTime date, std::string_view languageCode);
+/// The day with the name of its month and the year, as that language writes them, such as "5 March 2026" or
+/// "5. März 2026".
+std::string DayMonthAndYear(DateTime date, std::string_view languageCode);
 
 }  // namespace tinsel

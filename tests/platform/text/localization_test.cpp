@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/resources.h"
+#include "platform/text/date_text.h"
 #include "support/device_test.h"
 
 namespace tinsel {
@@ -23,6 +24,13 @@ Terms TermsOf(std::string_view code) {
 std::multiset<std::string> MarkupOf(const std::string& text) {
   static const std::regex markup(R"(\{\d*\}|</?[a-z]+)");
   return {std::sregex_token_iterator(text.begin(), text.end(), markup), {}};
+}
+
+TEST_F(LocalizationTest, ADayIsWrittenWithItsMonthAndYearAsEachLanguageWritesThem) {
+  const DateTime day = MakeDateTime(2026, 12, 29);
+  const std::pair<const char*, const char*> dates[] = {
+      {"en", "29 December 2026"}, {"de", "29. Dezember 2026"}, {"fr", "29 décembre 2026"}, {"nl", "29 december 2026"}};
+  for (const auto& [code, written] : dates) EXPECT_EQ(DayMonthAndYear(day, code), written) << code;
 }
 
 TEST_F(LocalizationTest, EveryLanguageHasTheEnglishTermsWithTheirSlotsAndTags) {
