@@ -87,7 +87,8 @@ void PopupOurAppsCrossPromotion::SetupMultipleAppsPromotionPopup() {
   for (const Edition::OtherApp& app : apps) {
     SceneObject& icon = Instantiate(AppPromotionTemplate, PromotionPanelMultipleAppsRoot.Get());
     icon.SetName(app.packageName);
-    icon.Get<Image>()->SetSprite(GetIconOfPackageName(app.packageName));
+    icon.GetInChildren<Image>()->SetSprite(GetIconOfPackageName(app.packageName));
+    icon.GetInChildren<Label>()->SetText(app.name);
     icon.Get<Button>()->OnClick.Add(this, [this, id = app.packageName] { OpenGooglePlayStoreUrl(id); });
   }
 }

@@ -21,7 +21,7 @@ class PopupOurAppsCrossPromotion : public Component {
   Ref<SceneObject> PanelSingleAppPromotion, PanelMultipleAppsPromotion;
   Ref<Image> ActivePromotionAppIcon;
   Ref<Label> ActiveLocalizedAppPromotionText;
-  /// A `Button` with an `Image`.
+  /// A `Button` with an `Image` for the app's icon and a `Label` for its name.
   Template AppPromotionTemplate;
   Ref<Transform> PromotionPanelMultipleAppsRoot;
 

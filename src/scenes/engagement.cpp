@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kSingleIconSize = 150;
 constexpr float kSmallIconSize = 104;
+constexpr float kNameHeight = 30;
 
 void BuildAdverts(const MainScene& scene) {
   const Node strip = scene.screen.Child("BannerStrip").OwnCanvas(order::kBannerStrip);
@@ -45,8 +46,14 @@ void BuildCrossPromotion(Node content) {
   const Node several = content.Child("SeveralApps").Column(theme::kGap);
   promotion.PanelMultipleAppsPromotion = several;
   Text(several, "Text", "CrossPromo.choose", theme::kBodyText);
-  promotion.PromotionPanelMultipleAppsRoot = several.Child("Apps").GridOfCells(Vec2{kSmallIconSize}, theme::kGap);
-  promotion.AppPromotionTemplate = [](SceneObject& icon) { Node(icon).Picture(SpritePtr{}).Pressable(); };
+  const Node apps = several.Child("Apps").GridOfCells({kSmallIconSize, kSmallIconSize + kNameHeight}, theme::kGap);
+  apps.Get<GridLayout>().justifiesEachLine = true;
+  promotion.PromotionPanelMultipleAppsRoot = apps;
+  promotion.AppPromotionTemplate = [](SceneObject& app) {
+    const Node cell = Node(app).Pressable();
+    cell.Child("Icon").DockTop(kSmallIconSize).Picture(SpritePtr{});
+    PlainText(cell, "Name", "", theme::kSmallText).DockBottom(kNameHeight);
+  };
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "startup/edition.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -105,9 +106,13 @@ Edition Edition::Parse(ByteView file) {
   edition.adUnits = ReadAdUnits(Member(json, "adUnits", kNoObject));
   edition.adPartners = {Text(partners, "consentBeforeStart"), Text(partners, "consentWhenReady")};
   for (const Json& app : Member(json, "otherApps", kNoList)) {
-    if (app.is_object()) RefuseUnknownKeys(app, {"packageName", "textTerm"});
+    if (app.is_object()) RefuseUnknownKeys(app, {"packageName", "textTerm", "name"});
     const std::string id = PackageId(Member(app, "packageName", kNoText), "otherApps");
-    edition.otherApps.push_back({id, Text(app, "textTerm")});
+    edition.otherApps.push_back({id, Text(app, "textTerm"), Text(app, "name")});
+    if (std::string& name = edition.otherApps.back().name; name.empty()) {
+      name = id.substr(id.rfind('.') + 1);
+      if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    }
   }
   for (const Json& id : Member(json, "ourApps", kNoList)) edition.ourApps.push_back(PackageId(id, "ourApps"));
   return edition;

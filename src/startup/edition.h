@@ -30,6 +30,8 @@ struct Edition {
   struct OtherApp {
     std::string packageName;
     std::string textTerm;
+    /// Shown under its icon: as given, or else the last part of its package id with a capital.
+    std::string name;
   };
 
   std::string packageName;

@@ -1,5 +1,8 @@
 #include "engagement/promo_popup_screen.h"
+#include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "screens/popup_manager.h"
 #include "screens/promo_rules.h"
 #include "support/app_test.h"
@@ -46,6 +49,32 @@ TEST_F(PromotionTest, OneAppIsOfferedAndAfterItsTapAllOfThem) {
   Restart();
   Tap("MoreApps");
   driver->WaitFor("org.example.reef");  // None is left to offer singly.
+}
+
+TEST_F(PromotionTest, SeveralAppsStandInCentredRowsWithTheirNamesUnderTheirIcons) {
+  Configure("edition.json", EditionWith(R"({"otherApps": [{"packageName": "org.example.reef"},
+      {"packageName": "org.example.orbit", "name": "Orbit and beyond"}, {"packageName": "org.example.dinos"},
+      {"packageName": "org.example.castles"}]})"));
+  ConfigureRemote(R"({"popup_otherapps_mode": "all"})");
+  Start();
+  Tap("MoreApps");
+  driver->WaitFor("org.example.castles");
+  const float middle = FindObject("SeveralApps")->GetTransform().WorldRect().Center().x;
+  const std::tuple<const char*, const char*, float> apps[] = {{"org.example.reef", "Reef", -1},
+                                                              {"org.example.orbit", "Orbit and beyond", 0},
+                                                              {"org.example.dinos", "Dinos", 1},
+                                                              {"org.example.castles", "Castles", 0}};
+  const float pitch = driver->Reach("org.example.dinos").x - driver->Reach("org.example.orbit").x;
+  for (const auto& [id, name, column] : apps) {
+    EXPECT_NEAR(driver->Reach(id).x, middle + column * pitch, 0.5f) << id;
+    SceneObject& app = *FindObject(id);
+    const Label* label = app.GetInChildren<Label>();
+    ASSERT_NE(label, nullptr) << id;
+    EXPECT_EQ(label->Text(), name);
+    EXPECT_LE(label->GetTransform().WorldRect().Max().y,
+              app.GetInChildren<Image>()->GetTransform().WorldRect().y + 0.01f)
+        << id;
+  }
 }
 
 TEST_F(PromotionTest, ASingleAppIsNeitherThisOneNorOneThatWasTapped) {

@@ -178,9 +178,13 @@ void GridLayout::ArrangeChildren() {
   const float spare = lineLength - (cells.perLine * pitch.x - Oriented(line, gap).x);
   if (justify == Align::Spread && cells.perLine > 1) pitch.x += spare / (cells.perLine - 1);
 
+  const int count = static_cast<int>(Items().size());
+  const int lastLine = (count - 1) / cells.perLine, inLastLine = count - lastLine * cells.perLine;
+  const float shortLineSpare = spare + (cells.perLine - inLastLine) * Oriented(line, cells.size + gap).x;
   for (int index = 0; Transform * item : Items()) {
     const Vec2 cell(index % cells.perLine, index / cells.perLine);
-    const Vec2 corner = Oriented(line, cell * pitch + Vec2{Lead(justify, spare), 0});
+    const bool isShort = justifiesEachLine && cell.y == lastLine && inLastLine < cells.perLine;
+    const Vec2 corner = Oriented(line, cell * pitch + Vec2{Lead(justify, isShort ? shortLineSpare : spare), 0});
     Put(*item, {corner.x, corner.y, cells.size.x, cells.size.y});
     ++index;
   }

@@ -52,6 +52,8 @@ class GridLayout : public LayoutGroup {
   int cellsPerLine = 0;
   /// When above 0, the cells share out the whole line and are this many times as wide as high.
   float cellAspect = 0;
+  /// Whether a line that is not full is justified by itself, rather than as the start of a full one.
+  bool justifiesEachLine = false;
 
   void SetCellSize(Vec2 size);
 
