@@ -18,6 +18,7 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 #include "desktop/heap.h"
+#include "platform/gfx/gl/per_context.h"
 
 namespace tinsel {
 namespace {
@@ -97,6 +98,7 @@ void GlContext::Open(Vec2i size, unsigned flags) {
   if (!window) Fail("no window with OpenGL ES 3.0");
   context = SDL_GL_CreateContext(window);
   if (!context) Fail("no OpenGL ES 3.0 context");
+  GlContexts::Began();
 }
 
 }  // namespace tinsel

@@ -5,16 +5,12 @@
 #include "platform/core/redraw.h"
 #include "platform/gfx/camera.h"
 #include "platform/gfx/gl/gpu_texture.h"
-#include "platform/gfx/gl/program.h"
 #include "platform/gfx/texture.h"
 #include "platform/scene/application.h"
 
 namespace tinsel {
 
-Graphics::Graphics() {
-  Program::DropStale();
-  glDisable(GL_DITHER);
-}
+Graphics::Graphics() { glDisable(GL_DITHER); }
 
 bool Graphics::NeedsDrawing() const { return drawnRevision != Redraw::Revision(); }
 

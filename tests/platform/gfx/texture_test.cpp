@@ -1,5 +1,10 @@
+#include <map>
+
+#include <GLES3/gl3.h>
+
 #include "platform/core/redraw.h"
 #include "platform/gfx/blit.h"
+#include "platform/gfx/gl/gpu_texture.h"
 #include "platform/gfx/gl/texels.h"
 #include "platform/gfx/material.h"
 #include "platform/gfx/pictures.h"
@@ -43,6 +48,74 @@ TEST_F(TextureTest, ScalingLeavesNoDarkFringeAndLosesNoThinLine) {
     shrunk->Resize(8, 8);
     EXPECT_THAT(shrunk->PixelAt(3, 3), IsColor(kRed.WithAlpha(0.125f)));
   }
+}
+
+/// The reduced copies of a picture, made from its pixels on the way to the GPU, and made by drawing once it has been
+/// drawn into: by level, from 1 on.
+std::pair<std::vector<std::vector<Color32>>, std::vector<std::vector<Color32>>> LevelsOf(const Bitmap& picture) {
+  const Vec2i size{picture.width, picture.height};
+  const int last = GpuTexture::LastLevelRead(size, {.mipmaps = Mipmaps::Always}, 0);
+  const auto uploaded = Texture::Create(picture), drawn = Texture::Create(size.x, size.y);
+  Blit(Texture::Create(picture), drawn);
+  GpuTexture& fromPixels = uploaded->ForReading(last);
+  GpuTexture& byDrawing = drawn->ForReading(last);
+  byDrawing.MakeLevels(drawn->GetSampling(), last);
+  std::pair<std::vector<std::vector<Color32>>, std::vector<std::vector<Color32>>> levels;
+  for (int level = 1; level <= last; ++level) {
+    levels.first.push_back(fromPixels.ReadLevel(level));
+    levels.second.push_back(byDrawing.ReadLevel(level));
+  }
+  return levels;
+}
+
+TEST_F(TextureTest, ReducedCopiesOfAnySizeAreTheMeanOfWhatEachTexelCoversAlike) {
+  // A white line on black. Where a side has 2n + 1 texels, each of the n texels of the reduced side covers 2 + 1 / n.
+  struct Case {
+    Vec2i size;
+    bool column;
+    int at;
+    std::map<int, int> reduced;  // What the line gives along the reduced side; 0 elsewhere.
+  };
+  const Case cases[] = {{{67, 5}, true, 0, {{0, 126}}},    {{67, 5}, true, 32, {{15, 61}, {16, 65}}},
+                        {{67, 5}, true, 66, {{32, 126}}},  {{67, 67}, true, 32, {{15, 61}, {16, 65}}},
+                        {{6, 67}, false, 66, {{32, 126}}}, {{66, 6}, true, 33, {{16, 128}}},
+                        {{3, 1}, true, 2, {{0, 85}}}};
+  for (const auto& [size, column, at, wanted] : cases) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << (column ? ", column " : ", row ") << at);
+    Bitmap picture = Bitmap::Filled(size.x, size.y, RGBA32, {0, 0, 0, 255});
+    for (int i = 0; i < (column ? size.y : size.x); ++i)
+      picture.Set(column ? at : i, column ? i : at, {255, 255, 255, 255});
+    const auto [fromPixels, byDrawing] = LevelsOf(picture);
+    const Vec2i half = glm::max(size / 2, 1);
+    for (const auto& level : {fromPixels[0], byDrawing[0]}) {
+      for (int i = 0; i < half.x * half.y; ++i) {
+        const int along = column ? i % half.x : i / half.x;
+        ASSERT_NEAR(level[i].r, wanted.contains(along) ? wanted.at(along) : 0, 1)
+            << "at " << i % half.x << ", " << i / half.x;
+      }
+    }
+    for (std::size_t level = 0; level < fromPixels.size(); ++level) {
+      for (std::size_t i = 0; i < fromPixels[level].size(); ++i)
+        ASSERT_NEAR(fromPixels[level][i].r, byDrawing[level][i].r, 1) << "level " << level + 1 << ", texel " << i;
+    }
+  }
+}
+
+TEST_F(TextureTest, MakingReducedCopiesLeavesTheContextAsItWas) {
+  const auto drawn = Texture::Create(67, 5), other = Texture::Create(3, 3);
+  Blit(Texture::Create(Bitmap::Filled(67, 5, RGBA32, {10, 20, 30, 255})), drawn);
+  Blit(TextureOf(1, {kRed}), other);
+  const auto state = [] {
+    std::array<GLint, 7> values{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &values[0]);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &values[1]);
+    glGetIntegerv(GL_VIEWPORT, &values[2]);
+    values[6] = glIsEnabled(GL_SCISSOR_TEST) | glIsEnabled(GL_BLEND) << 1;
+    return values;
+  };
+  const auto before = state();
+  drawn->ForReading().MakeLevels(drawn->GetSampling(), 6);
+  EXPECT_EQ(state(), before);
 }
 
 TEST(TexelsTest, EveryChannelIsPremultipliedByItsAlphaAndRounded) {

@@ -75,7 +75,7 @@ void DrawCall::Submit() const {
   const Program* const compiled = material.GetShader()->GetProgram(state.alphaClip);
   if (!compiled) return;  // Its fault has been reported.
   const Program& program = *compiled;
-  // Getting a texture ready may draw, with a program and framebuffer of its own.
+  // Getting a texture ready may draw, with a program and framebuffer of its own, which it puts back.
   Ready(texture, level);
   for (std::size_t i = 0; i < program.properties.size(); ++i) {
     if (material.GetShader()->Properties()[i].type == Shader::Property::Type::Texture) {

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/gfx/block_compression.h"
+#include "platform/gfx/gl/per_context.h"
 #include "platform/gfx/gl/texels.h"
 #include "platform/gfx/gl/texture_cover.h"
 
@@ -22,12 +23,22 @@ void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, paramet
 
 Vec2i SizeOfLevel(Vec2i size, int level) { return glm::max(size >> level, 1); }
 
-/// A framebuffer of the context's own, for drawing into reduced copies.
+/// A framebuffer of the context's own, for drawing into reduced copies and reading them.
 GLuint SpareFramebuffer() {
-  static GLuint framebuffer = 0;
-  if (!framebuffer || !glIsFramebuffer(framebuffer)) glGenFramebuffers(1, &framebuffer);
-  return framebuffer;
+  static PerContext<GLuint> framebuffer([] {
+    GLuint made = 0;
+    glGenFramebuffers(1, &made);
+    return made;
+  });
+  return framebuffer.Get();
 }
+
+/// Runs `then` on the way out, however that is.
+template <class Then>
+struct AtExit {
+  Then then;
+  ~AtExit() { then(); }
+};
 
 void ClearFramebuffer(Color color) {
   glDisable(GL_SCISSOR_TEST);
@@ -53,26 +64,84 @@ void Unpack(const Bitmap& picture, int firstRow, std::span<Color32> texels) {
   (picture.format == TextureFormat::DXT1 ? DecompressRows : ToTexels)(picture, firstRow, texels);
 }
 
-/// Each texel of the reduced copy is the mean of the two by two under it. Rows of `part` from `firstRow` on are those
-/// of a picture of `size`, and fill the rows of `reduced` that lie wholly within them.
-void Reduce(Vec2i size, int firstRow, std::span<const Color32> part, std::span<Color32> reduced) {
-  const Vec2i half = SizeOfLevel(size, 1);
-  const int rows = int(part.size()) / size.x;
-  for (int y = (firstRow + 1) / 2; y < half.y && std::min(2 * y + 1, size.y - 1) < firstRow + rows; ++y) {
-    const Color32* lower = &part[(2 * y - firstRow) * size.x];
-    const Color32* upper = &part[(std::min(2 * y + 1, size.y - 1) - firstRow) * size.x];
-    Color32* to = &reduced[y * half.x];
-    for (int x = 0; x < half.x; ++x) {
-      const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
-      const auto mean = [&](auto channel) {
-        return std::uint8_t(
-            (channel(lower[left]) + channel(lower[right]) + channel(upper[left]) + channel(upper[right]) + 2) / 4);
-      };
-      to[x] = {mean([](Color32 c) { return int(c.r); }), mean([](Color32 c) { return int(c.g); }),
-               mean([](Color32 c) { return int(c.b); }), mean([](Color32 c) { return int(c.a); })};
+/// What texel `i` of a reduced side covers of a side of `size` texels, from `first` on: two where the side is even;
+/// where it has 2n + 1, 2 + 1 / n, in shares of n - i, n and i + 1 over 2n + 1.
+struct Footprint {
+  int first = 0, count = 1;
+  float shares[3]{1, 0, 0};
+};
+
+Footprint FootprintOf(int i, int size) {
+  if (size == 1) return {};
+  if (size % 2 == 0) return {2 * i, 2, {0.5f, 0.5f, 0}};
+  const float n = float(size / 2), whole = float(size);
+  return {2 * i, 3, {(n - i) / whole, n / whole, (i + 1) / whole}};
+}
+
+/// Reduces a picture of `size` to half of it, rounded down, by a box filter: each texel is the mean of the texels that
+/// its footprint covers, in shares where it covers them in part. Rows of `part` from `firstRow` on are those of the
+/// picture, in order from the first; `reduced` takes each row once the last row under it has come.
+class Reduction {
+ public:
+  Reduction(Vec2i size, std::span<Color32> reduced) : size(size), half(SizeOfLevel(size, 1)), reduced(reduced) {}
+
+  void Add(int firstRow, std::span<const Color32> part) {
+    const int rows = int(part.size()) / size.x;
+    if (size.x % 2 == 0 && size.y % 2 == 0) return AddPairs(firstRow, part, rows);
+    for (int row = firstRow; row < firstRow + rows; ++row) AddRow(row, &part[(row - firstRow) * size.x]);
+  }
+
+ private:
+  /// Sides of even length, the common case, need no shares.
+  void AddPairs(int firstRow, std::span<const Color32> part, int rows) {
+    for (int y = (firstRow + 1) / 2; y < half.y && 2 * y + 1 < firstRow + rows; ++y) {
+      const Color32* lower = &part[(2 * y - firstRow) * size.x];
+      const Color32* upper = lower + size.x;
+      Color32* to = &reduced[y * half.x];
+      for (int x = 0; x < half.x; ++x) {
+        const auto mean = [&](auto channel) {
+          return std::uint8_t((channel(lower[2 * x]) + channel(lower[2 * x + 1]) + channel(upper[2 * x]) +
+                               channel(upper[2 * x + 1]) + 2) /
+                              4);
+        };
+        to[x] = {mean([](Color32 c) { return int(c.r); }), mean([](Color32 c) { return int(c.g); }),
+                 mean([](Color32 c) { return int(c.b); }), mean([](Color32 c) { return int(c.a); })};
+      }
     }
   }
-}
+
+  /// Adds what a row gives to the one or two reduced rows whose footprint takes it in.
+  void AddRow(int row, const Color32* texels) {
+    across.resize(half.x);
+    for (int x = 0; x < half.x; ++x) {
+      const Footprint footprint = FootprintOf(x, size.x);
+      Vec4 sum{0};
+      for (int i = 0; i < footprint.count; ++i) {
+        const Color32 c = texels[footprint.first + i];
+        sum += footprint.shares[i] * Vec4(c.r, c.g, c.b, c.a);
+      }
+      across[x] = sum;
+    }
+    for (int y = std::max(row / 2 - 1, 0); y <= std::min(row / 2, half.y - 1); ++y) {
+      const Footprint footprint = FootprintOf(y, size.y);
+      if (row < footprint.first || row >= footprint.first + footprint.count) continue;
+      std::vector<Vec4>& sums = inProgress[y % 2];
+      sums.resize(half.x, Vec4{0});
+      for (int x = 0; x < half.x; ++x) sums[x] += footprint.shares[row - footprint.first] * across[x];
+      if (row < footprint.first + footprint.count - 1) continue;
+      for (int x = 0; x < half.x; ++x) {
+        const glm::u8vec4 mean(glm::min(sums[x] + 0.5f, 255.f));
+        reduced[y * half.x + x] = {mean.r, mean.g, mean.b, mean.a};
+      }
+      sums.assign(half.x, Vec4{0});
+    }
+  }
+
+  Vec2i size, half;
+  std::span<Color32> reduced;
+  std::vector<Vec4> across;
+  std::vector<Vec4> inProgress[2];  // By the reduced row's number, modulo 2.
+};
 
 }  // namespace
 
@@ -131,10 +200,11 @@ void GpuTexture::WriteWithLevels(const Bitmap& bitmap, int levels) {
   BindForChange(texture);
   Vec2i reducedSize = SizeOfLevel(size, 1);
   std::vector<Color32> reduced(std::size_t(reducedSize.x) * reducedSize.y);
+  Reduction reduction(size, reduced);
   ForEachBand(size, [&](int row, int rows, std::span<Color32> texels) {
     Unpack(bitmap, row, texels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    Reduce(size, row, texels, reduced);
+    reduction.Add(row, texels);
   });
   for (int level = 1;; ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, reducedSize.x, reducedSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -142,7 +212,7 @@ void GpuTexture::WriteWithLevels(const Bitmap& bitmap, int levels) {
     if (level == levels) break;
     const Vec2i next = SizeOfLevel(reducedSize, 1);
     std::vector<Color32> further(std::size_t(next.x) * next.y);
-    Reduce(reducedSize, 0, reduced, further);
+    Reduction(reducedSize, further).Add(0, reduced);
     reducedSize = next;
     reduced = std::move(further);
   }
@@ -174,29 +244,38 @@ void GpuTexture::MakeLevels(const Sampling& sampling, int level) {
   const int lastLevel = LastLevelRead(size, sampling, level);
   if (lastLevel <= reducedLevels) return;
 
+  const KeptDrawState kept;
   BindForChange(texture);
   for (; definedLevels < lastLevel; ++definedLevels) {
     const Vec2i extent = SizeOfLevel(size, definedLevels + 1);
     glTexImage2D(GL_TEXTURE_2D, definedLevels + 1, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-  Set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  Set(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  Set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  Set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, SpareFramebuffer());
-  for (int made = reducedLevels + 1; made <= lastLevel; ++made) {
-    // Read from the level above, which a filter without mipmaps confines the reading to, and draw into this one.
+  // Afterwards the texture reads every level that is up to date, whether all were made or not.
+  const AtExit readAll{[&] {
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     BindForChange(texture);
-    Set(GL_TEXTURE_BASE_LEVEL, made - 1);
-    Set(GL_TEXTURE_MAX_LEVEL, made);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, made);
-    CoverWithTexture(texture, {0, 0}, SizeOfLevel(size, made));
+    Set(GL_TEXTURE_BASE_LEVEL, 0);
+    Set(GL_TEXTURE_MAX_LEVEL, reducedLevels);
+  }};
+  for (; reducedLevels < lastLevel; ++reducedLevels) {
+    // Each is drawn from the level above, which alone is read meanwhile.
+    BindForChange(texture);
+    Set(GL_TEXTURE_BASE_LEVEL, reducedLevels);
+    Set(GL_TEXTURE_MAX_LEVEL, reducedLevels);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, reducedLevels + 1);
+    ReduceTexture(texture, SizeOfLevel(size, reducedLevels + 1));
   }
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-  BindForChange(texture);
-  Set(GL_TEXTURE_BASE_LEVEL, 0);
-  Set(GL_TEXTURE_MAX_LEVEL, lastLevel);
-  reducedLevels = lastLevel;
+}
+
+std::vector<Color32> GpuTexture::ReadLevel(int level) {
+  const Vec2i extent = SizeOfLevel(size, level);
+  std::vector<Color32> texels(std::size_t(extent.x) * extent.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, SpareFramebuffer());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+  glReadPixels(0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  return texels;
 }
 
 void GpuTexture::BindForSampling(int unit, const Sampling& sampling, int level) {

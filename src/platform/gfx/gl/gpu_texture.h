@@ -22,8 +22,10 @@ class GpuTexture {
   Bitmap Read(TextureFormat format);
   void Clear(Color color);
 
-  /// Makes the reduced copies that such a binding reads, by drawing: call it before a draw is set up.
+  /// Makes the reduced copies that such a binding reads, by drawing, and leaves the context as it was.
   void MakeLevels(const Sampling& sampling, int level);
+  /// The premultiplied texels of a reduced copy that has been made, for a look at them.
+  std::vector<Color32> ReadLevel(int level);
   /// Makes it the texture of `unit`. `level` is the reduced copy to read under `Mipmaps::WhenShrunk`; the copies must
   /// have been made.
   void BindForSampling(int unit, const Sampling& sampling, int level);

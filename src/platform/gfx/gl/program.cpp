@@ -6,15 +6,19 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include "platform/gfx/gl/per_context.h"
+
 namespace tinsel {
 namespace {
 
 constexpr int kLogSize = 2048;
 
+using Programs = std::unordered_map<std::string, std::shared_ptr<const Program>>;
+
 /// By source. This mirrors the context, which outlasts a run, and so is no `PerRun`.
-auto& Compiled() {
-  static std::unordered_map<std::string, std::shared_ptr<const Program>> programs;
-  return programs;
+Programs& Compiled() {
+  static PerContext<Programs> programs([] { return Programs(); });
+  return programs.Get();
 }
 
 /// Answers the compiler's complaints.
@@ -62,10 +66,6 @@ std::shared_ptr<const Program> Program::Get(const Shader& shader, const std::str
   program->mainTexture = Locate(program->id, "_MainTex");
   for (const auto& property : shader.Properties()) program->properties.push_back(Locate(program->id, property.name));
   return Compiled()[fragmentSource] = program;
-}
-
-void Program::DropStale() {
-  std::erase_if(Compiled(), [](const auto& entry) { return !glIsProgram(entry.second->id); });
 }
 
 }  // namespace tinsel

@@ -19,9 +19,6 @@ class Program {
   static std::shared_ptr<const Program> Get(const Shader& shader, const std::string& vertexSource,
                                             const std::string& fragmentSource);
 
-  /// Forgets the programs of a context other than the current one.
-  static void DropStale();
-
   unsigned id = 0;
   int view = -1;
   int pixelScale = -1;
