@@ -53,7 +53,7 @@ float ZoomController::MaxZoomFactor() { return *maxZoomFactor; }
 
 void ZoomController::SetMinZoomFactor(float minFactor) {
   minZoomFactor = minFactor;
-  maxZoomFactor = std::max(1.f, static_cast<float>(RemoteSettings::Settings().max_zoomfactor)) - 1 + minFactor;
+  maxZoomFactor = static_cast<float>(RemoteSettings::Settings().max_zoomfactor) - 1 + minFactor;
 }
 
 void ZoomController::SetMinZoomFactor(const Transform& refTransform) {

@@ -115,6 +115,15 @@ std::vector<AnyKey> Keys() {
 
 #undef KEY
 
+/// A number that would break what it governs outside these bounds is held within them.
+struct Bounds {
+  std::string_view name;
+  std::int64_t RemoteDefinitions::*field;
+  std::int64_t least, most;
+};
+// Below 2 the canvas would not zoom at all; far above 20 a pixel of the page outgrows the screen.
+constexpr Bounds kBounds[] = {{"max_zoomfactor", &RemoteDefinitions::max_zoomfactor, 2, 20}};
+
 void ForEachKey(auto visit) {
   for (const AnyKey& key : Keys()) std::visit(visit, key);
 }
@@ -147,6 +156,12 @@ bool RemoteDefinitions::Load(const RemoteValues& values) {
       Log::Warning("ERROR IN LoadFirebaseToLiveSettings: {} has a value of the wrong type", key.name);
     }
   });
+  for (const Bounds& bounds : kBounds) {
+    std::int64_t& number = this->*bounds.field;
+    const std::int64_t held = std::clamp(number, bounds.least, bounds.most);
+    if (held != number) Log::Warning("Startup: Remote: {} = {} is held at {}", bounds.name, number, held);
+    number = held;
+  }
   return matched;
 }
 

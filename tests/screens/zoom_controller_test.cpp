@@ -79,7 +79,7 @@ TEST_F(Zooming, AtTheMaximumAPinchPansAndAtTheMinimumTheDrawingIsBackInPlace) {
 }
 
 TEST_F(Zooming, FingersZoomWithinTheRemoteLimitWhichIsNeverBelowTheMinimum) {
-  for (auto [limit, reached] : {std::pair{3, 3.f}, {-5, 1.f}}) {
+  for (auto [limit, reached] : {std::pair{3, 3.f}, {-5, 2.f}}) {
     ConfigureRemote(fmt::format(R"({{"max_zoomfactor": {}}})", limit));
     OpenSheet();
     driver->Pinch(middle, 100, 900);

@@ -103,6 +103,16 @@ TEST_F(RemoteSettingsTest, TheCombinedScenarioSetsSevenKeys) {
   }
 }
 
+TEST(RemoteDefinitions, ANumberThatWouldBreakWhatItGovernsIsHeldWithinItsBounds) {
+  const std::pair<std::int64_t, std::int64_t> zoomCases[] = {
+      {0, 2}, {-5, 2}, {1, 2}, {2, 2}, {7, 7}, {20, 20}, {5'000'000'000, 20}};
+  for (const auto& [remote, held] : zoomCases) {
+    RemoteDefinitions d;
+    EXPECT_TRUE(d.Load({{"max_zoomfactor", remote}}));
+    EXPECT_EQ(d.max_zoomfactor, held) << remote;
+  }
+}
+
 class BetaRemoteSettingsTest : public RemoteSettingsTest {
  protected:
   BetaRemoteSettingsTest() : RemoteSettingsTest({.version = "1.0.1"}) {}
