@@ -3,6 +3,7 @@
 #include "support/analytics_file.h"
 #include "support/canvas_test.h"
 #include "support/edition_file.h"
+#include "support/log_capture.h"
 
 namespace tinsel {
 namespace {
@@ -140,6 +141,28 @@ TEST_F(HouseAdsTest, NoFillAndFailureKeepNobodyWaiting) {
   const std::string events = data.Content("analytics.jsonl");
   EXPECT_THAT(events, HasSubstr("Banner-failed:_No_fill."));
   EXPECT_THAT(events, HasSubstr("Inters-fail:_The_picture_cannot_be_read."));
+}
+
+TEST_F(HouseAdsTest, APictureIsTakenByItsExtensionInAnyCaseAndAnyOtherFileIsNamedInTheLogOnce) {
+  options.engine.version = "1.0.1";  // A beta build keeps its log.
+  LogCapture log;
+  const std::pair<const char*, bool> cases[] = {
+      {"sale.jpeg", true}, {"sale.JPG", true}, {"sale.Png", true}, {"sale.gif", false}, {"sale.png.bak", false}};
+  for (int i = 0; const auto& [name, taken] : cases) {
+    SCOPED_TRACE(name);
+    const std::string unit = fmt::format("strip{}", i++);
+    Configure("edition.json", EditionWith(fmt::format(R"({{"adUnits": {{"banner": "{}"}}}})", unit)));
+    Configure(fmt::format("adverts/{}/{}", unit, name),
+              AsText(EncodePng(Bitmap::Filled(320, 50, TextureFormat::RGBA32, kAdvertColor))));
+    driver ? Restart() : Start();
+    driver->Wait(6);
+    Tap("Blank");
+    WaitForCanvas(*driver);
+    driver->Wait(20);  // The banner asks again meanwhile.
+    EXPECT_EQ(ShowsBanner(), taken);
+    const auto lines = log.Take();
+    EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, name); }), !taken);
+  }
 }
 
 TEST_F(HouseAdsTest, OfflineNothingIsRequested) {

@@ -1,10 +1,14 @@
 #include "desktop/engagement/house_ads.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "desktop/engagement/host_sheet.h"
 #include "foundation/vantors_device_info.h"
+#include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/per_run.h"
 #include "platform/core/random.h"
 #include "platform/core/service.h"
 #include "platform/core/while_alive.h"
@@ -26,6 +30,36 @@ struct Advert {
   void Follow() const { Service<System>::Get().OpenUrl(link); }
 };
 
+/// The files of an advert folder that were said to be left out, each said once a run.
+PerRun<std::set<std::string>> leftOut;
+
+std::string WithoutExtension(const std::string& file) { return file.substr(0, file.rfind('.')); }
+
+/// The pictures of a unit's folder: PNG and JPEG files by their extension, in any case. A text file beside one is its
+/// link; any other file is left out, with a line in the log.
+std::vector<std::string> AdvertPictures(const std::string& unitId) {
+  const auto extension = [](const std::string& file) {
+    return ToLower(std::filesystem::path(file).extension().string());
+  };
+  const auto isPicture = [&](const std::string& file) {
+    const std::string kind = extension(file);
+    return kind == ".png" || kind == ".jpg" || kind == ".jpeg";
+  };
+  const std::vector<std::string> files = Resources::ListFiles("adverts/" + unitId);
+  std::vector<std::string> pictures;
+  std::ranges::copy_if(files, std::back_inserter(pictures), isPicture);
+  std::set<std::string> named;
+  for (const std::string& picture : pictures) named.insert(WithoutExtension(picture));
+
+  for (const std::string& file : files) {
+    const bool isLink = extension(file) == ".txt" && named.contains(WithoutExtension(file));
+    if (!isPicture(file) && !isLink && leftOut->insert(file).second) {
+      Log::Warning("Ads: {} is left out: an advert is a .png, .jpg or .jpeg picture, with its link in a .txt", file);
+    }
+  }
+  return pictures;
+}
+
 /// One of the unit's adverts at random; otherwise the listener hears why there is none.
 std::optional<Advert> Pick(const std::string& unitId, const AdListener& listener) {
   const auto fail = [&](AdError error) {
@@ -34,15 +68,13 @@ std::optional<Advert> Pick(const std::string& unitId, const AdListener& listener
   };
   if (!Service<System>::Get().IsInternetReachable()) return fail({"Network error.", 2});
 
-  auto paths = Resources::List("adverts/" + unitId);
-  std::erase_if(
-      paths, [](const auto& path) { return !Resources::Exists(path + ".png") && !Resources::Exists(path + ".jpg"); });
-  if (paths.empty()) return fail({"No fill.", 3});
+  const std::vector<std::string> pictures = AdvertPictures(unitId);
+  if (pictures.empty()) return fail({"No fill.", 3});
 
-  const std::string& path = paths[Random::Range(0, static_cast<int>(paths.size()))];
+  const std::string& path = pictures[Random::Range(0, static_cast<int>(pictures.size()))];
   SpritePtr picture = LoadSprite(path);
   if (!picture) return fail({"The picture cannot be read.", 0});
-  return Advert{std::move(picture), Trimmed(Resources::LoadText(path + ".txt").value_or(""))};
+  return Advert{std::move(picture), Trimmed(Resources::LoadText(WithoutExtension(path) + ".txt").value_or(""))};
 }
 
 class HouseBanner final : public BannerView, public Referable {

@@ -44,15 +44,25 @@ std::optional<T> Load(std::string_view path, auto convert) {
   }
 }
 
-void Collect(const fs::path& root, const fs::path& folder, Resources::Depth depth, std::set<std::string>& paths) {
+void Collect(const fs::path& root, const fs::path& folder, Resources::Depth depth, std::set<std::string>& paths,
+             bool withExtension) {
   std::error_code missing;
   for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, missing)) {
     if (!entry.is_directory(missing)) {
-      paths.insert((folder / entry.path().stem()).string());  // A pipe or a device too: loading it tells.
+      // A pipe or a device too: loading it tells.
+      paths.insert((folder / (withExtension ? entry.path().filename() : entry.path().stem())).string());
     } else if (depth == Resources::Depth::WithSubfolders) {
-      Collect(root, folder / entry.path().filename(), depth, paths);
+      Collect(root, folder / entry.path().filename(), depth, paths, withExtension);
     }
   }
+}
+
+std::vector<std::string> Listed(std::string_view folder, Resources::Depth depth, bool withExtension) {
+  std::set<std::string> paths;
+  if (const auto safe = SafeRelativePath(folder)) {
+    for (const fs::path& root : folders->searched) Collect(root, *safe, depth, paths, withExtension);
+  }
+  return {paths.begin(), paths.end()};
 }
 
 }  // namespace
@@ -110,12 +120,10 @@ std::optional<Vec2i> Resources::SizeOfPng(std::string_view path) {
   return Load<Vec2i>(path, [](ByteView bytes, bool) { return PngSize(bytes); });
 }
 
-std::vector<std::string> Resources::List(std::string_view folder, Depth depth) {
-  std::set<std::string> paths;
-  if (const auto safe = SafeRelativePath(folder)) {
-    for (const fs::path& root : folders->searched) Collect(root, *safe, depth, paths);
-  }
-  return {paths.begin(), paths.end()};
+std::vector<std::string> Resources::List(std::string_view folder, Depth depth) { return Listed(folder, depth, false); }
+
+std::vector<std::string> Resources::ListFiles(std::string_view folder) {
+  return Listed(folder, Depth::FolderOnly, true);
 }
 
 }  // namespace tinsel

@@ -39,6 +39,8 @@ class Resources {
   enum class Depth { FolderOnly, WithSubfolders };
   /// The paths ("folder/name", without extension) of the resources in a folder, in name order.
   static std::vector<std::string> List(std::string_view folder, Depth depth = Depth::FolderOnly);
+  /// The paths ("folder/name.extension") of the files in a folder, in name order.
+  static std::vector<std::string> ListFiles(std::string_view folder);
 };
 
 }  // namespace tinsel
