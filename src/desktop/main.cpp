@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) try {
   using namespace tinsel;
-  AppOptions options{.data = DefaultDataFolder(), .engine = {.seed = std::random_device()()}};
+  AppOptions options{.data = DefaultDataFolder(),
+                     .engine = {.version = TINSEL_VERSION, .seed = std::random_device()()}};
   if (!ReadCommandLine(argc, argv, "Tinsel, a Christmas colouring book", options)) return 0;
 
   const GlContext context(options.engine.screen);

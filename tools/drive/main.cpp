@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) try {
   using namespace tinsel;
-  AppOptions options;
+  AppOptions options{.engine = {.version = TINSEL_VERSION}};
   VirtualClock clock;
   const std::vector<ExtraOption> extras = {
       {"--now", "The date and time at start, such as \"2026-12-01 10:00:00\"",

@@ -11,6 +11,7 @@ namespace tinsel {
 
 struct EngineOptions {
   Vec2i screen{1080, 1920};
+  /// A release unless said otherwise; the programs run as the version that their build was configured with.
   std::string version = "1.0.0";
   std::uint64_t seed = 1;
 };
