@@ -69,7 +69,9 @@ void PopupOurAppsCrossPromotion::SetupSingleAppPromotionPopup() {
   Log::Info("SETTING SINGLE APP PROMOPOPUP");
   const Apps apps = AppsToPromote();
   const std::string& wanted = RemoteSettings::Settings().popup_otherapp_singleapp;
-  const bool isUsable = !wanted.empty() && wanted != SettingsTheme::PackageName() && !WasTapped(wanted);
+  const bool isListed = std::ranges::find(apps, wanted, &Edition::OtherApp::packageName) != apps.end();
+  if (!wanted.empty() && !isListed) Log::Warning("PROMOPOPUP: {} is not among the edition's other apps", wanted);
+  const bool isUsable = isListed && !WasTapped(wanted);
   activeApp = isUsable ? wanted : GetRandomValidPackageName(apps);
   if (activeApp.empty()) return SetupMultipleAppsPromotionPopup();
 

@@ -13,6 +13,7 @@
 #include "screens/store_link.h"
 #include "screens/window_manager.h"
 #include "startup/app_settings.h"
+#include "startup/edition.h"
 #include "startup/remote_settings.h"
 #include "startup/settings_theme.h"
 
@@ -88,9 +89,15 @@ void PopupManager::DontAskReviewPopup() {
 void PopupManager::SetSpecificAppPopup() {
   if (SettingsTheme::IsSimpleTheme) return;
   const auto icons = Resources::List(kIconSheet);
+  const Edition& edition = Edition::Current();
+  const auto isListed = [&](const std::string& id) {
+    return id != edition.packageName &&
+           (std::ranges::find(edition.ourApps, id) != edition.ourApps.end() ||
+            std::ranges::find(edition.otherApps, id, &Edition::OtherApp::packageName) != edition.otherApps.end());
+  };
   for (const std::string& id : ShuffledEntries(RemoteSettings::Settings().specific_app_packagename)) {
     const auto icon = std::ranges::find(icons, fmt::format("{}/{}", kIconSheet, id));
-    if (icon == icons.end()) continue;
+    if (icon == icons.end() || !isListed(id)) continue;
     specificAppIcon->SetSprite(LoadSprite(*icon));
     specificAppPackageName = id;
     specificAppText->SetTerm(id.find("puzzle") != id.npos ? "Popup_LovePuzzlingPromo" : "Popup_LovePaitingPromo");

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engagement/promo_popup_screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
@@ -83,6 +85,28 @@ TEST_F(PromotionTest, ASingleAppIsNeitherThisOneNorOneThatWasTapped) {
   Tap("MoreApps");
   Tap("OpenStore");
   EXPECT_THAT(data.Content("launched.log"), HasSubstr("id=org.example.reef&"));
+}
+
+TEST_F(PromotionTest, ASingleAppThatTheEditionDoesNotListGivesWayToOneThatItDoes) {
+  for (const char* wanted : {"org.example.orbitt", "Org.Example.Orbit", "org.example.blossom", "org.example.tinsel"}) {
+    SCOPED_TRACE(wanted);
+    const std::string remote =
+        fmt::format(R"({{"popup_otherapps_mode": "single", "popup_otherapp_singleapp": "{}"}})", wanted);
+    if (driver) {
+      ConfigureRemote(remote);
+      Restart();
+    } else {
+      StartWithApps(remote);
+    }
+    Tap("MoreApps");
+    Tap("OpenStore");
+    const std::string launched = data.Content("launched.log");
+    const std::string last = launched.substr(launched.rfind("id="));
+    std::smatch offered;
+    ASSERT_TRUE(std::regex_search(last, offered, std::regex("^id=([^&]*)&")));
+    EXPECT_THAT(offered[1].str(), testing::AnyOf("org.example.reef", "org.example.orbit"));
+    Preferences::SetString("AppCrossPromoClicked", "");
+  }
 }
 
 TEST_F(PromotionTest, APopupThatWasTurnedDownStaysAwayUnlessForced) {
