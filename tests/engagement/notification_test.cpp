@@ -145,6 +145,27 @@ TEST_F(NotificationTest, ATapWhileTheAppRunsIsReportedWithoutEndingTheSession) {
   EXPECT_THAT(story, testing::Contains(StartsWith("SessionEnded")).Times(1));
 }
 
+TEST_F(NotificationTest, AReminderComesOnlyWhenItFallsDueWhileTheAppRunsAndSpeaksItsLanguage) {
+  options.language = "fr";
+  Start();
+  driver->Wait(6);  // Past the scheduling after the remote settings.
+  const std::pair<bool, const char*> cases[] = {{false, "Ouvrir"}, {true, nullptr}};
+  for (const auto& [closedMeanwhile, button] : cases) {
+    SCOPED_TRACE(closedMeanwhile);
+    user->shown.clear();
+    VantorsLocalNotifications::ScheduleNotification(
+        {.NotificationId = 99, .NotificationMoment = driver->GetClock().Now() + 60s, .NotificationTitle = "Salut"});
+    if (closedMeanwhile) Restart([&] { driver->GetClock().Advance(3 * 24 * 3600); });
+    driver->Wait(70);
+    if (button) {
+      EXPECT_THAT(user->shown, ElementsAre(AllOf(testing::Contains("Salut"),
+                                                 testing::Contains(fmt::format("--action=default={}", button)))));
+    } else {
+      EXPECT_THAT(user->shown, IsEmpty()) << "what fell due days ago is not news";
+    }
+  }
+}
+
 TEST_F(NotificationTest, ATapLeadsToTheIndexAndOffersItsPageIfThatStillExists) {
   Start();
   WindowManager::instance()->SwitchToPage(ScreenType::selectcoloringpage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/text/localization.h"
 
 namespace tinsel {
@@ -37,7 +38,13 @@ Launcher::Command CommandToShow(const ScheduledNotification& notification) {
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(std::shared_ptr<const DesktopHost> host)
-    : host(std::move(host)), schedule(LoadNotificationSchedule()) {}
+    : host(std::move(host)), schedule(LoadNotificationSchedule()) {
+  const std::int64_t now = SecondsNow();
+  if (std::erase_if(schedule, [now](const ScheduledNotification& entry) { return entry.due <= now; })) {
+    Log::Info("Notification: dropped those that fell due while the app was closed");
+    SaveNotificationSchedule(schedule);
+  }
+}
 
 DesktopNotifications::~DesktopNotifications() {
   for (const auto& [launch, tag] : shown) host->launcher->Stop(launch);

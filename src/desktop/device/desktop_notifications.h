@@ -10,7 +10,8 @@
 namespace tinsel {
 
 /// Keeps scheduled notifications in the data folder, and shows each through notify-send when it is due while the app
-/// runs; one that fell due in between shows at the next start. A new one replaces a scheduled one with its id.
+/// runs. One that fell due while the app was closed is dropped at the next start: the user has come back meanwhile.
+/// A new one replaces a scheduled one with its id.
 class DesktopNotifications final : public LocalNotificationsPlugin {
  public:
   explicit DesktopNotifications(std::shared_ptr<const DesktopHost> host);
