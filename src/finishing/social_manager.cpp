@@ -4,6 +4,7 @@
 #include "foundation/text_tools.h"
 #include "foundation/vantors_native_tools.h"
 #include "library/save_load.h"
+#include "platform/text/unicode.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "startup/app_settings.h"
@@ -28,8 +29,8 @@ void Report(std::string_view parameter, std::string_view value) {
 }
 
 std::string Message() {
-  return LanguageManager::GetTranslatedText("Sharing_Message", "Try this app: ") + "  " +
-         SettingsTheme::UniformAppStoreLink();
+  return Trimmed(LanguageManager::GetTranslatedText("Sharing_Message", "Try this app:") + " " +
+                 SettingsTheme::UniformAppStoreLink());
 }
 
 std::string ChooserHeader() { return LanguageManager::GetTranslatedText("Sharing_ChooserAppTitle", ""); }
@@ -42,8 +43,8 @@ void ShareThroughChooser(const std::string& path) {
 void ShareByEmail(const std::string& path) {
   Report("SharedTo", "email");
   Sharing::ShareToEmail(RemoteSettings::Settings().share_email_address_proposal,
-                        LanguageManager::GetTranslatedText("Sharing_email_subject", ""), "\r\n\r\n\r\n\r\n" + Message(),
-                        path, ChooserHeader());
+                        LanguageManager::GetTranslatedText("Sharing_email_subject", ""), Message(), path,
+                        ChooserHeader());
 }
 
 void ShareToApp(const std::string& path, const SharingMethodModel& app) {

@@ -43,8 +43,13 @@ TEST_F(SharingJourneyTest, EachButtonOfTheSharePanelReachesItsTarget) {
   ShareBy("ShareWhatsapp");
   EXPECT_THAT(analytics.Take(), ElementsAre("Sharing SharedFrom=FinishScreenPP", "Sharing SharedTo=Whatsapp"));
   Tap("ShareEmail");
-  EXPECT_THAT(LastLaunch(), ElementsAre("xdg-email", "--attach", EndsWith("Pictures/Tinsel-2.jpg"),
-                                        StartsWith("mailto:gran@example.org?subject=My%20Christmas")));
+  // The picture that went to the messenger is in the folder already; the body is the message alone.
+  EXPECT_THAT(
+      LastLaunch(),
+      ElementsAre("xdg-email", "--attach", EndsWith("Pictures/Tinsel-1.jpg"),
+                  AllOf(StartsWith("mailto:gran@example.org?subject=My%20Christmas"),
+                        EndsWith("&body=I%20coloured%20this%20with%20Tinsel.%20Try%20it%20too%3A%20https%3A%2F%2F"
+                                 "get.example.org%2Ftinsel"))));
   analytics.Take();
   Tap("SharePrint");
   EXPECT_EQ(LastLaunch().front(), "lp");

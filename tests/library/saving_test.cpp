@@ -311,5 +311,38 @@ TEST_F(SavingTest, AShareCopyIsAFreshJpegThatLastsUntilTheAppResumes) {
   EXPECT_THAT(FilesOf("cache/" + work->Name), SizeIs(1));
 }
 
+TEST_F(SavingTest, AShareCopyIsOfTheVeryCompositeThatWasFoundToRead) {
+  StartOnGrid();
+  Fill(Cell(1, 1), kRed);
+  SaveNow();
+  driver->Step();
+  const ColoringPagePtr work = Coloring::CurrentPage();
+  const Bytes red = EncodeJpeg(Bitmap::Filled(8, 8, TextureFormat::RGB24, kRed.ToColor32()), 90);
+  const Bytes blue = EncodePng(Bitmap::Filled(8, 8, TextureFormat::RGB24, kBlue.ToColor32()));
+  const Bytes damaged{'d', 'a', 'm', 'a', 'g', 'e', 'd'};
+  struct Case {
+    std::vector<std::pair<const char*, Bytes>> composites;
+    std::optional<Color> copied;
+  };
+  const Case cases[] = {
+      {{{"_share.jpg", damaged}, {"_share.png", blue}}, kBlue},
+      {{{"_share.raw", damaged}, {"_share.jpg", red}}, kRed},
+      {{{"_share.jpg", red}, {"_share.png", blue}}, kRed},
+      {{{"_share.jpg", damaged}}, std::nullopt},
+  };
+  for (const auto& [composites, copied] : cases) {
+    SCOPED_TRACE(composites.front().first);
+    for (const std::string_view kind : WorkFiles::kComposites) {
+      std::filesystem::remove(data.Path() / (work->Name + std::string(kind)));
+    }
+    for (const auto& [kind, content] : composites) Put(work->Name + kind, content);
+    const auto copy = SaveLoad::CreateAndGetFullPathSharedColoringImage(*work);
+    ASSERT_EQ(copy.has_value(), copied.has_value());
+    if (copy) {
+      EXPECT_THAT(DecodeImage(FileBytes(*copy)).At(4, 4), IsColor(*copied, 4));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tinsel

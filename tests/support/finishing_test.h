@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -53,8 +54,11 @@ class FinishingTest : public LibraryTest {
     driver->Step(2);
     const std::vector<std::string> command = LastLaunch();
     EXPECT_EQ(command.front(), "xdg-open");
-    EXPECT_THAT(command.back(), testing::EndsWith(fmt::format("Pictures/Tinsel-{}.jpg", ++sharedPictures)));
-    return DecodeImage(FileBytes(command.back()));
+    // A picture that was shared before is the copy made then; any other is a new one.
+    const Bytes picture = FileBytes(command.back());
+    const auto copy = sharedPictures.try_emplace(picture, sharedPictures.size() + 1).first;
+    EXPECT_THAT(command.back(), testing::EndsWith(fmt::format("Pictures/Tinsel-{}.jpg", copy->second)));
+    return DecodeImage(picture);
   }
 
   std::vector<std::string> LastLaunch() const {
@@ -116,7 +120,8 @@ class FinishingTest : public LibraryTest {
     return shared;
   }
 
-  int sharedPictures = 0;
+  /// The number of each copy in the pictures folder, by its bytes.
+  std::map<Bytes, std::size_t> sharedPictures;
 };
 
 }  // namespace tinsel

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "foundation/percent_encoding.h"
 #include "platform/core/log.h"
@@ -19,12 +22,39 @@ bool IsPlain(unsigned char byte) {
   return byte < 128 && (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.');
 }
 
-/// Copies a picture into `folder` under the first name that is free, never over another file.
+constexpr std::string_view kCopyName = "Tinsel-";
+
+std::optional<std::string> Content(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream content;
+  if (!(content << stream.rdbuf())) return std::nullopt;
+  return std::move(content).str();
+}
+
+/// An earlier copy in `folder` with the same bytes as the picture, if any.
+std::optional<fs::path> EarlierCopy(const fs::path& picture, const fs::path& folder) {
+  std::error_code error;
+  const auto size = fs::file_size(picture, error);
+  if (error) return std::nullopt;
+  std::optional<std::string> bytes;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const fs::path& file = entry.path();
+    if (!file.filename().string().starts_with(kCopyName) || file.extension() != picture.extension()) continue;
+    if (std::error_code ignored; !entry.is_regular_file(ignored) || entry.file_size(ignored) != size) continue;
+    if (!bytes) bytes = Content(picture);
+    if (bytes && Content(file) == bytes) return file;
+  }
+  return std::nullopt;
+}
+
+/// Copies a picture into `folder` under the first name that is free, never over another file. A picture that is there
+/// already is not copied again.
 std::optional<fs::path> CopyUnderFreeName(const fs::path& picture, const fs::path& folder) {
+  if (auto earlier = EarlierCopy(picture, folder)) return earlier;
   std::error_code error;
   fs::create_directories(folder, error);
   for (int number = 1; !error || error == std::errc::file_exists; ++number) {
-    const fs::path copy = folder / fmt::format("Tinsel-{}{}", number, picture.extension().string());
+    const fs::path copy = folder / fmt::format("{}{}{}", kCopyName, number, picture.extension().string());
     if (std::error_code ignored; fs::exists(fs::symlink_status(copy, ignored))) continue;
     if (fs::copy_file(picture, copy, error)) return copy;
     if (std::error_code ignored; error != std::errc::file_exists) fs::remove(copy, ignored);  // Half a picture.
@@ -33,8 +63,16 @@ std::optional<fs::path> CopyUnderFreeName(const fs::path& picture, const fs::pat
   return std::nullopt;
 }
 
-/// The folder and the name, as the user knows them.
-std::string ShortName(const fs::path& copy) { return (copy.parent_path().filename() / copy.filename()).string(); }
+/// The whole path, with "~" for the home folder, as the user would type it.
+std::string ShortName(const fs::path& copy) {
+  const char* home = std::getenv("HOME");
+  const fs::path full = fs::absolute(copy).lexically_normal();
+  if (home && *home == '/') {
+    const fs::path inside = full.lexically_relative(fs::path(home).lexically_normal());
+    if (!inside.empty() && *inside.begin() != ".." && inside != ".") return (fs::path("~") / inside).string();
+  }
+  return full.string();
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "platform/storage/image_codec.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "startup/settings_theme.h"
@@ -26,15 +27,25 @@ std::string NextCopyName() {
                      AdditiveSavedFile);
 }
 
-/// Writes nothing for a composite that does not read, and leaves it as it is for its work to be mended.
+bool IsPicture(ByteView bytes) {
+  try {
+    DecodeImage(bytes);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+/// Writes nothing for a composite that does not read, and leaves it as it is for its work to be mended. A JPG goes as
+/// it is, when those very bytes read.
 bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conversionHolder) {
-  std::optional<Bitmap> picture = WorkFiles::ReadComposite(workPath);
-  if (!picture) return false;
   const std::string composite = workPath + AdditiveSavedFile;
   if (!WorkFiles::IsUnwritten(workPath) && KellixIO::ExistsPreferredImage(composite) == ImageEncoding::JPG) {
     auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
-    return jpeg && KellixIO::WriteBytes(copy, *std::move(jpeg));
+    if (jpeg && IsPicture(*jpeg)) return KellixIO::WriteBytes(copy, *std::move(jpeg));
   }
+  std::optional<Bitmap> picture = WorkFiles::ReadComposite(workPath);
+  if (!picture) return false;
   conversionHolder.SetSprite(std::make_shared<Sprite>(Sprite{.texture = Texture::Create(*picture), .pivot = {0, 0}}));
   return KellixIO::ExportTextureToImageFormat(*std::move(picture), copy, ImageEncoding::JPG);
 }

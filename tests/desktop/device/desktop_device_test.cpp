@@ -87,7 +87,7 @@ TEST_F(DesktopDeviceTest, ASharedPictureIsCopiedUnderAFreeNameAndOpened) {
   EXPECT_THAT(ArgumentsOf("xdg-open"), ElementsAre(folder.Path() / "Pictures/Tinsel-2.jpg"));
   EXPECT_EQ(folder.Content("Pictures/Tinsel-1.jpg"), "older");
   EXPECT_EQ(folder.Content("Pictures/Tinsel-2.jpg"), "picture");
-  EXPECT_THAT(notices, ElementsAre("Picture saved as Pictures/Tinsel-2.jpg"));
+  EXPECT_THAT(notices, ElementsAre("Picture saved as " + (folder.Path() / "Pictures/Tinsel-2.jpg").string()));
 
   Sharing().ShareImage(picture + ".gone", "", "", "");
   EXPECT_THAT(notices.back(), testing::StartsWith("The picture could not be saved"));
@@ -99,12 +99,33 @@ TEST_F(DesktopDeviceTest, AnEmailedPictureIsACopyInThePicturesFolderThatOutlasts
   Sharing().ShareToEmail("", "", "", picture, "");
   EXPECT_THAT(ArgumentsOf("xdg-email"),
               ElementsAre("--attach", folder.Path() / "Pictures/Tinsel-1.jpg", testing::StartsWith("mailto:")));
-  EXPECT_THAT(notices, ElementsAre("Picture saved as Pictures/Tinsel-1.jpg; opening your e-mail…"));
+  EXPECT_THAT(notices, ElementsAre("Picture saved as " + (folder.Path() / "Pictures/Tinsel-1.jpg").string() +
+                                   "; opening your e-mail…"));
   fs::remove(picture);
   EXPECT_EQ(folder.Content("Pictures/Tinsel-1.jpg"), "picture");
 
   Sharing().ShareToEmail("", "", "", picture, "");
   EXPECT_THAT(notices.back(), testing::StartsWith("The picture could not be saved"));
+}
+
+TEST_F(DesktopDeviceTest, APictureSharedAgainIsTheCopyAlreadyInThePicturesFolderNamedFromHome) {
+  Install("xdg-open");
+  Install("xdg-email");
+  const ScopedVariable home{"HOME", folder.Path()};
+  const std::pair<const char*, int> cases[] = {{"picture", 1}, {"picture", 1}, {"changed", 2},
+                                               {"picture", 1}, {"changed", 2}, {"changed again", 3}};
+  for (int i = 0; const auto& [content, number] : cases) {
+    SCOPED_TRACE(i);
+    folder.Put("cache/-share.jpg", content);
+    const bool byEmail = i++ % 2 == 1;
+    byEmail ? Sharing().ShareToEmail("", "", "", picture, "") : Sharing().ShareImage(picture, "", "", "");
+    const auto arguments = ArgumentsOf(byEmail ? "xdg-email" : "xdg-open");
+    const std::string copy = fmt::format("Pictures/Tinsel-{}.jpg", number);
+    EXPECT_EQ(arguments.at(byEmail ? 1 : 0), folder.Path() / copy);
+    EXPECT_EQ(folder.Content(copy), content);
+    EXPECT_THAT(notices.back(), testing::StartsWith("Picture saved as ~/" + copy));
+  }
+  EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path() / "Pictures")), 3);
 }
 
 TEST_F(DesktopDeviceTest, OutsideTextNeverBecomesAnOptionOrACommand) {
@@ -134,7 +155,7 @@ TEST_F(DesktopDeviceTest, MissingAndFailingProgramsAreNamed) {
   Sharing().ShareToEmail("", "", "", picture, "");
   AwaitNotice("That did not work: xdg-email failed");
   Sharing().ShareImage(picture, "", "", "");
-  AwaitNotice("Saved as Pictures/Tinsel-2.jpg, but xdg-open could not show it");
+  AwaitNotice("Saved as " + (folder.Path() / "Pictures/Tinsel-1.jpg").string() + ", but xdg-open could not show it");
 }
 
 TEST_F(DesktopDeviceTest, ADueNotificationOutlastsARestartAndIsHandedBackOnce) {
