@@ -46,6 +46,20 @@ TEST_F(LocalizationTest, EveryLanguageHasTheEnglishTermsWithTheirSlotsAndTags) {
   }
 }
 
+TEST_F(LocalizationTest, TheMysteryPopupSaysThatAPageIsChosenAtRandomAndNotThatItsLinesAreHidden) {
+  // The page opens with all its lines: a page of the library, chosen at random.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"en", "hidden", "random"},    {"nl", "verstopt", "willekeurig"}, {"de", "versteckt", "zufällig"},
+      {"fr", "cachés", "hasard"},    {"es", "ocultas", "azar"},         {"it", "nascoste", "a caso"},
+      {"pt", "escondidas", "acaso"}, {"pt-BR", "escondidas", "acaso"},  {"tr", "gizli", "rastgele"}};
+  ASSERT_EQ(std::size(cases), Localization::Languages().size());
+  for (const auto& [code, untrue, chance] : cases) {
+    const std::string words = TermsOf(code).at("Popup_description_mystery");
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr(untrue))) << code;
+    EXPECT_THAT(words, testing::HasSubstr(chance)) << code;
+  }
+}
+
 TEST_F(LocalizationTest, EnglishStandsInForMissingTermsDamagedFilesAndOtherLanguages) {
   folder.Put("translations/en.json", R"({"Yes": "Yes!", "No": "No!"})");
   folder.Put("translations/nl.json", R"({"Yes": "Ja!"})");
