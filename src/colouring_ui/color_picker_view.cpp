@@ -13,9 +13,10 @@ Routine ColorPickerView::SetColorInNextFrame(Color color) {
 }
 
 void ColorPickerView::ApplyColor() {
-  AfterAdvert(InterstitialMoments::ColorPickerClose, [this] {
-    if (*HandleColorPicked) (*HandleColorPicked)(picker->CurrentColor());
-    PopupController::Instance()->PUView->tryCloseCurrentlyOpenPopup();
+  // The picker goes first, so that the advert of this moment does not stand over it.
+  PopupController::Instance()->PUView->tryCloseCurrentlyOpenPopup();
+  AfterAdvert(InterstitialMoments::ColorPickerClose, [this, color = picker->CurrentColor()] {
+    if (*HandleColorPicked) (*HandleColorPicked)(color);
     SpecificColorButtonController::DeactivateAllSpecificButtons();
     OnColorPickedFromPicker();
   });

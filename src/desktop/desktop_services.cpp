@@ -4,10 +4,12 @@
 #include "desktop/device/desktop_device.h"
 #include "desktop/engagement/file_analytics.h"
 #include "desktop/engagement/file_remote_config.h"
+#include "desktop/engagement/host_sheet.h"
 #include "desktop/engagement/house_ads.h"
 #include "desktop/engagement/rating_sheet.h"
 #include "desktop/notice.h"
 #include "platform/core/service.h"
+#include "platform/scene/host_layer.h"
 #include "platform/storage/data_folder.h"
 #include "startup/edition.h"
 
@@ -33,6 +35,7 @@ void StartServices(const AppOptions& options) {
   Service<RemoteConfigService>::Provide(std::make_shared<FileRemoteConfig>());
   Service<AdService>::Provide(std::make_shared<HouseAds>());
   Service<ReviewService>::Provide(std::make_shared<RatingSheet>());
+  HostLayer::SetProbe(HostSheet::IsAnyOpen);
 }
 
 void PollServices() { (*device)->Poll(); }

@@ -23,6 +23,13 @@ class Singleton : public Component {
     if (!state->instance) state->instance = FindOrCreate();
     return state->instance;
   }
+  /// The manager in the scene, if there is one; none is made.
+  static Ref<T> Existing() {
+    if (!state->instance && !state->applicationIsQuitting) {
+      if (const auto found = FindComponents<T>(true); !found.empty()) state->instance = *found.front();
+    }
+    return state->instance;
+  }
 
  protected:
   void OnDestroy() final { state->applicationIsQuitting = true; }

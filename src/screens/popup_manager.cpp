@@ -7,10 +7,12 @@
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/service.h"
+#include "platform/scene/host_layer.h"
 #include "platform/services/system.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "screens/notification_popup_view.h"
+#include "screens/popup_controller.h"
 #include "screens/popup_privacy_policy.h"
 #include "screens/promo_rules.h"
 #include "screens/window_manager.h"
@@ -77,6 +79,14 @@ void PopupManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) HandleFocusGained();
   }
   if (hasFocus) waitPanel->SetActive(false);
+}
+
+bool PopupManager::IsAnythingInFront() {
+  if (PopupScreen::IsAnyOpen() || HostLayer::IsUp()) return true;
+  const Ref<PopupManager> manager = Existing();
+  const Ref<PopupController> questions = PopupController::Existing();
+  return (manager && manager->privacyPolicyPopup && manager->privacyPolicyPopup->ActiveSelf()) ||
+         (questions && questions->PUView && questions->PUView->IsPopupStaying());
 }
 
 void PopupManager::HandleFocusGained() {

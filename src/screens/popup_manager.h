@@ -34,6 +34,10 @@ class PopupManager : public Singleton<PopupManager> {
   Ref<Label> specificAppText;
   Ref<Label> notificationText;
 
+  /// Whether a popup, a question of the colouring screens, the privacy policy or a sheet of the host is open: then
+  /// nothing else may come up in front, since it would take a tap meant for what is open.
+  static bool IsAnythingInFront();
+
   /// How often the app has been started, this run included.
   static int StartNumber();
   /// The `SecondsClock` of the first start.

@@ -5,6 +5,7 @@
 #include "engagement/review_rate_manager.h"
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
+#include "platform/scene/host_layer.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -35,6 +36,8 @@ bool PopupManager::handlePromoPopupMoment(PromoMoment moment, Action actionAfter
 
 bool PopupManager::OpenPromo(PromoMoment moment, Action actionAfterPopupClosing) {
   std::string list = BeginMoment(moment);
+  // A promotion gives way to a sheet of the host and to the privacy policy; it replaces a popup of the app's own.
+  if (HostLayer::IsUp() || (privacyPolicyPopup && privacyPolicyPopup->ActiveSelf())) return false;
   if (adClicked) list = BeginMoment(PromoMoment::BackFromOpenedAd);
 
   const auto promo = FirstAvailablePromo(ShuffledEntries(list), [this](PopupType type) {

@@ -26,6 +26,7 @@ bool PopupView::tryOpenPopup(SceneObject& popupScreen) {
   popup.SetLocalScale(0);
   TweenScale(popup, 1, TIME_FOR_POPUP_ANIMATION);
   currentlyOpenPopup = popupScreen;
+  closing = false;
   OnOpenPopup();
   return true;
 }
@@ -36,12 +37,14 @@ void PopupView::tryCloseCurrentlyOpenPopup() {
   Tween::KillAllOf(popup, true);
   // That may have completed an earlier close.
   if (!IsPopupShown()) return;
+  closing = true;
   TweenScale(popup, 0, TIME_FOR_POPUP_ANIMATION).OnComplete([this] { tryCloseCurrentlyOpenPopupInstantly(); });
 }
 
 void PopupView::tryCloseCurrentlyOpenPopupInstantly() {
   if (!IsPopupShown()) return;
   SceneObject& popup = *std::exchange(currentlyOpenPopup, nullptr);
+  closing = false;
   Tween::KillAllOf(popup.GetTransform());
   PopupMainContainer->SetActive(false);
   popup.SetActive(false);

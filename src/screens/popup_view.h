@@ -16,6 +16,8 @@ class PopupView : public Component {
   /// The panel on show, until it has gone when it closes.
   const Ref<SceneObject>& CurrentlyOpenPopup() const { return currentlyOpenPopup; }
   bool IsPopupShown() const { return static_cast<bool>(currentlyOpenPopup); }
+  /// A panel is on show and not on its way out.
+  bool IsPopupStaying() const { return IsPopupShown() && !closing; }
   /// No popup of any kind is in the way.
   bool CanOpenPopup() const;
 
@@ -28,6 +30,7 @@ class PopupView : public Component {
 
  private:
   Ref<SceneObject> currentlyOpenPopup;
+  bool closing = false;
 };
 
 }  // namespace tinsel

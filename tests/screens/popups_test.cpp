@@ -1,3 +1,7 @@
+#include "platform/core/service.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/review_service.h"
+#include "platform/storage/image_codec.h"
 #include "platform/text/localization.h"
 #include "platform/ui/label.h"
 #include "screens/popup_controller.h"
@@ -192,6 +196,49 @@ TEST_F(Popups, TheReturnFromAnAdvertOffersAnAppWhoseIconIsKnown) {
       data.Content("launched.log"),
       HasSubstr("\"https://store.example.org/details?id=org.example.reef&referrer=utm_source%3DSpecificAppPopup_"));
   EXPECT_EQ(Open(), PopupType::none);
+}
+
+TEST_F(Popups, OneSheetOrPopupAtATimeTheLaterWaitsForTheEarlierOrIsNotShown) {
+  Configure("adverts/full/a.png",
+            AsText(EncodePng(Bitmap::Filled(90, 160, TextureFormat::RGBA32, {255, 0, 255, 255}))));
+  StartPromoting(R"("popup_at_interstitial_close": "Review", "popup_promo_once_per_session": false)");
+  const auto isUp = [](const char* name) { return [name] { return static_cast<bool>(FindObject(name)); }; };
+  const auto askForRating = [] { Service<ReviewService>::Get().LaunchReviewFlow({}); };
+  const auto openReview = [] { Manager().OpenPopup(PopupType::Review); };
+  std::shared_ptr<FullScreenAd> advert;
+  const struct {
+    const char* pair;
+    std::function<void()> openEarlier, closeEarlier, openLater;
+    std::function<bool()> isLaterUp;
+    bool laterWaits;
+  } cases[] = {
+      {"a popup, then the rating sheet", openReview, [&] { Tap("Close"); }, askForRating, isUp("RatingSheet"), true},
+      {"the privacy policy, then the rating sheet", [] { Manager().privacyPolicyPopup->SetActive(true); },
+       [&] { Tap("Accept"); }, askForRating, isUp("RatingSheet"), true},
+      {"the rating sheet, then a promotion", askForRating, [&] { Tap("NotNow"); },
+       [] { Manager().handlePromoPopupMoment(PromoMoment::InterstitialClose); },
+       [] { return Open() != PopupType::none; }, false},
+      {"a popup, then an advert", openReview, [&] { Tap("Close"); },
+       [&] {
+         advert = Service<AdService>::Get().LoadInterstitial("full", {});
+         driver->Wait(1);
+         advert->Show();
+       },
+       isUp("HouseAdvert"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pair);
+    c.openEarlier();
+    driver->Wait(4);
+    c.openLater();
+    driver->Wait(4);
+    EXPECT_FALSE(c.isLaterUp());
+    c.closeEarlier();
+    driver->Wait(4);
+    EXPECT_EQ(c.isLaterUp(), c.laterWaits);
+    if (c.isLaterUp()) Tap(c.laterWaits ? "NotNow" : "Close");
+    driver->Wait(1);
+  }
 }
 
 TEST_F(Popups, APackageNameCannotChangeTheStoreLink) {

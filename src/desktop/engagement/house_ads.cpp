@@ -19,6 +19,7 @@
 #include "platform/text/unicode.h"
 #include "scenes/draw_order.h"
 #include "scenes/widgets.h"
+#include "screens/popup_manager.h"
 
 namespace tinsel {
 namespace {
@@ -121,7 +122,8 @@ class HouseBanner final : public BannerView, public Referable {
 };
 
 void Present(const std::optional<Advert>& advert, const AdListener& listener) {
-  if (!advert || HostSheet::IsAnyOpen()) return listener.failedToPresent();
+  // It would take a tap meant for what is open.
+  if (!advert || PopupManager::IsAnythingInFront()) return listener.failedToPresent();
 
   HostSheet& sheet = HostSheet::Open("HouseAdvert", theme::kInk, listener.closed);
   const Node root = sheet;

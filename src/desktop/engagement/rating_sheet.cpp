@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "scenes/widgets.h"
+#include "screens/popup_manager.h"
 
 namespace tinsel {
 namespace {
@@ -22,7 +23,7 @@ constexpr float kStarSize = 72;
 constexpr float kSecondsOfRest = 2;
 
 void AskForRating() {
-  if (Preferences::HasKey(kRatingKey) || HostSheet::IsAnyOpen()) return;
+  if (Preferences::HasKey(kRatingKey) || PopupManager::IsAnythingInFront()) return;
   HostSheet& sheet = HostSheet::Open("RatingSheet", theme::kDim);
   const Node panel = BottomSheet(sheet, "Panel", kSheetHeight).Column(theme::kGap, Align::Center).Pad(theme::kRadius);
   Text(panel, "Title", "Rating.title", theme::kTitleText);
@@ -40,10 +41,13 @@ void AskForRating() {
   PillButton(panel, "NotNow", Icon::Close, "Button_later", theme::kQuiet).OnClick(sheet, &HostSheet::Close);
 }
 
-/// Waits until the user rests: the sheet must not cut a stroke short, nor take a tap meant for a colour as a rating.
+/// Waits until the user rests, and until whatever popup or sheet is open has closed: the sheet must not cut a stroke
+/// short, nor take a tap meant for a colour or a popup's button as a rating.
 class RatingRequest : public Component {
   void Update() override {
-    if (Input::TouchCount() > 0 || Keyboard::IsVisible()) lastBusy = Time::RealtimeSinceStartup();
+    if (Input::TouchCount() > 0 || Keyboard::IsVisible() || PopupManager::IsAnythingInFront()) {
+      lastBusy = Time::RealtimeSinceStartup();
+    }
     if (Time::RealtimeSinceStartup() - lastBusy < kSecondsOfRest) return;
     Destroy(Object());
     AskForRating();
