@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kRepeats = 41;
 
-/// Arches that go round and round the centre, in rings that start again from the inside every fifty.
+/// Arches that go round and round the centre, in rings that start again from the inside every fifty. The user rests
+/// for a moment after every twenty.
 void DrawFinishedStrokes(Driver& driver, int count) {
   for (int stroke = 0; stroke < count; ++stroke) {
     std::vector<Vec2> arch;
@@ -18,6 +19,7 @@ void DrawFinishedStrokes(Driver& driver, int count) {
       arch.push_back(Rotated({40 + stroke % 50 * 6 + i * 14, 45 * std::sin(i * kPi / 12)}, stroke * 7));
     }
     DrawInCreator(driver, arch);
+    if (stroke % 20 == 19) driver.Wait(1);
   }
 }
 

@@ -49,19 +49,39 @@ void DesignPicture::Lay(const Bitmap& over, Bitmap& under) {
   }
 }
 
-TexturePtr DesignPicture::Update(std::span<const Ref<LineRenderer>> strokes, const Capture& capture) {
+std::vector<DesignPicture::Drawn> DesignPicture::Shown(std::span<const Ref<LineRenderer>> strokes) {
   std::vector<Drawn> shown;
   for (const Ref<LineRenderer>& line : strokes) {
     if (line && line->Object().ActiveSelf()) shown.push_back({line, line->Fingerprint()});
   }
-  const bool holdsOnlyShown = drawn.size() <= shown.size() && std::equal(drawn.begin(), drawn.end(), shown.begin());
-  if (!holdsOnlyShown) Clear();
-  if (!pixels.pixels.empty() && shown.size() == drawn.size()) return Texture::Create(pixels);
+  return shown;
+}
 
+bool DesignPicture::HoldsOnly(const std::vector<Drawn>& shown) const {
+  return drawn.size() <= shown.size() && std::equal(drawn.begin(), drawn.end(), shown.begin());
+}
+
+TexturePtr DesignPicture::Update(std::span<const Ref<LineRenderer>> strokes, const Capture& capture) {
+  std::vector<Drawn> shown = Shown(strokes);
+  if (!HoldsOnly(shown)) Clear();
+  const std::size_t end = shown.size();
+  if (pixels.pixels.empty() || end > drawn.size()) Add(std::move(shown), end, capture);
+  return Texture::Create(pixels);
+}
+
+void DesignPicture::CatchUp(std::span<const Ref<LineRenderer>> strokes, std::size_t unlaid, const Capture& capture) {
+  std::vector<Drawn> shown = Shown(strokes);
+  const std::size_t end = shown.size() - std::min(unlaid, shown.size());
+  if (HoldsOnly(shown) && end > drawn.size()) Add(std::move(shown), end, capture);
+}
+
+void DesignPicture::Add(std::vector<Drawn> shown, std::size_t end, const Capture& capture) {
   const auto captureNew = [&] {
-    std::vector<SceneObject*> old;
-    for (const Drawn& stroke : drawn) old.push_back(&stroke.line->Object());
-    const SetAside aside(std::move(old));
+    std::vector<SceneObject*> others;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i < drawn.size() || i >= end) others.push_back(&shown[i].line->Object());
+    }
+    const SetAside aside(std::move(others));
     return capture(Layers::MaskOf(DesignLayer()));
   };
   TexturePtr fresh = captureNew();
@@ -75,8 +95,8 @@ TexturePtr DesignPicture::Update(std::span<const Ref<LineRenderer>> strokes, con
   } else {
     Lay(fresh->Pixels(), pixels);
   }
+  shown.resize(end);
   drawn = std::move(shown);
-  return Texture::Create(pixels);
 }
 
 void DesignPicture::Clear() {

@@ -4,9 +4,11 @@
 #include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
 #include "creator/master_mandala_drawer.h"
+#include "library/save_load.h"
 #include "platform/gfx/lines/line_renderer.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/application.h"
+#include "platform/scene/input.h"
 #include "platform/ui/image.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
@@ -18,10 +20,16 @@ namespace {
 constexpr float lineThicknessFactorOfScreenHieght = 0.0035f;
 constexpr float kThinnestLine = 3;
 constexpr float kSnapFactorOfScreenHeight = 0.008f;
+/// After so long without a touch, the user rests.
+constexpr float kRestSeconds = 1;
+/// The newest lines, which an undo is likely to take back, are laid into the picture of the design only at a save.
+constexpr std::size_t kUnlaidLines = 16;
 /// The smaller width is this part of the usual one, but at least so many canvas pixels.
 constexpr float kSmallerWidthFactor = 0.6f, kThinnestSmallerLine = 2.2f;
 
 float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
+
+TexturePtr CaptureStrokes(LayerMask strokes) { return SaveLoad::Instance()->CaptureCreatedMandala(strokes); }
 
 }  // namespace
 
@@ -31,6 +39,14 @@ void MandalaCreator::Awake() {
     // The next visit starts a design of its own. What was kept of this one stays, unless the user gave it up first.
     if (from == ScreenType::MandalCreator) unfinishedDesign.clear();
   });
+}
+
+void MandalaCreator::Update() {
+  if (Input::TouchCount() > 0) lastTouch = Time::RealtimeSinceStartup();
+  if (allMandalaLines.size() <= linesAtLastPicture || Time::RealtimeSinceStartup() - lastTouch < kRestSeconds) return;
+  if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
+  linesAtLastPicture = allMandalaLines.size();
+  picture.CatchUp(FinishedLines(), kUnlaidLines, CaptureStrokes);
 }
 
 void MandalaCreator::InitializeMandalaEnvironment() {
@@ -131,16 +147,22 @@ void MandalaCreator::ClearObjects() {
   for (MasterMandalaDrawer* drawer : Drawers()) drawer->ClearObjects();
   allMandalaLines.clear();
   picture.Clear();
+  linesAtLastPicture = 0;
   allPointsInLines = SnapGrid(allPointsInLines.Size());
   undoLinepointerPoints.clear();
   undoCounterForPointsInLines = 0;
   SetOkButtonStatus(false);
 }
 
-TexturePtr MandalaCreator::PictureOfDesign(const DesignPicture::Capture& capture) {
+std::vector<Ref<LineRenderer>> MandalaCreator::FinishedLines() const {
   std::vector<Ref<LineRenderer>> lines;
   for (const FinishedLine& finished : allMandalaLines) lines.push_back(finished.line);
-  return picture.Update(lines, capture);
+  return lines;
+}
+
+TexturePtr MandalaCreator::PictureOfDesign() {
+  linesAtLastPicture = allMandalaLines.size();
+  return picture.Update(FinishedLines(), CaptureStrokes);
 }
 
 void MandalaCreator::CreateAllPointsInLines() {

@@ -79,9 +79,9 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void setAllLinesToDefaultWidth();
   /// Does nothing while a page is being coloured.
   void ClearObjects();
-  /// A new texture of the design as its page is saved: its finished strokes, as `capture` draws their layer. Only the
-  /// strokes that are new since the last picture are drawn, unless one that it holds was undone or has changed.
-  TexturePtr PictureOfDesign(const DesignPicture::Capture& capture);
+  /// A new texture of the design as its page is saved. It draws only the strokes that are new since the last such
+  /// picture, or since the user last rested, unless one that it holds was undone or has changed.
+  TexturePtr PictureOfDesign();
 
   // Snapping.
 
@@ -114,6 +114,8 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   };
 
   void Awake() override;
+  /// Lays the newer strokes into the picture of the design while the user rests.
+  void Update() override;
   // Nobody can be asked at a pause or a quit, and a pause may be the last that the app hears, so an unfinished design
   // is kept then.
   void OnApplicationPause(bool paused) override {
@@ -132,6 +134,7 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void ScaleFinishedLines(float factor);
   /// Over the page that was kept of the design, if any.
   ColoringPagePtr SaveDesign();
+  std::vector<Ref<LineRenderer>> FinishedLines() const;
 
   bool isMandalaCreatorInitialized = false;
   bool isMandalaAvailableForColoring = false;
@@ -142,6 +145,8 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   std::vector<Ref<SceneObject>> helperLines;
   std::vector<FinishedLine> allMandalaLines;
   DesignPicture picture;
+  std::size_t linesAtLastPicture = 0;  ///< Of `allMandalaLines`.
+  float lastTouch = 0;                 ///< In real seconds since the start.
   /// The name of the page that a pause or a quit kept of the design on the screen; empty when none was.
   std::string unfinishedDesign;
 

@@ -13,6 +13,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
 #include "platform/gfx/fwd.h"
+#include "platform/scene/layers.h"
 #include "platform/storage/file_batch.h"
 #include "screens/screen_type.h"
 
@@ -102,6 +103,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// fails. The caller closes the wait panel, which the first of these opens.
   ColoringPagePtr SaveCreatedMandala();
   ColoringPagePtr SaveCreatedMandala(const std::string& naam);
+  /// A picture of these layers of the creator as `SaveCreatedMandala` writes its design.
+  TexturePtr CaptureCreatedMandala(LayerMask strokes);
 
   // Thumbnails
 

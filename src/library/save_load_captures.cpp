@@ -105,15 +105,19 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala() {
   return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + NewMandalaName(IsMandalaNameTaken));
 }
 
-ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
+TexturePtr SaveLoad::CaptureCreatedMandala(LayerMask strokes) {
   SetCanvasSizeAndRectangles();
   // Zoomed out for the capture, and then back to the user's view: a pause saves too, after which the user goes on.
   ZoomController& zoom = *ZoomController::Instance();
   zoom.RegisterCurrentZoomStatus();
   zoom.SetZoom(ZoomController::MinZoomFactor());
-  const TexturePtr lineArt = MandalaCreator::Instance()->PictureOfDesign(
-      [&](LayerMask strokes) { return savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes); });
+  const TexturePtr lineArt = savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes);
   zoom.RestorePreviousZoomStatus();
+  return lineArt;
+}
+
+ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
+  const TexturePtr lineArt = MandalaCreator::Instance()->PictureOfDesign();
   lineArt->SetFilter(FilterMode::Point);
   if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;
 

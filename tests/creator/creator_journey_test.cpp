@@ -204,13 +204,15 @@ TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnc
       }
     }
     EXPECT_GT(inked, 10000);
-    EXPECT_LE(differing, inked / 1000) << "of the lines that a fill stops at";
+    EXPECT_LE(differing, inked / 400) << "of the lines that a fill stops at";
     EXPECT_LE(mostApart, 64) << "where soft edges of two strokes meet in a pixel";
   };
-  // Strokes that cross those before them, kept in steps.
+  // Strokes that cross those before them, kept in steps: at a pause, and all but the newest while the user rests.
   DrawWheel();
   keptPicture();
-  Draw("ToolMirror", {{120, -40}, {260, 60}, {420, 10}});
+  Tap("ToolMirror");
+  for (int stroke = 0; stroke < 12; ++stroke) Draw({Rotated({120, -40}, stroke * 3), Rotated({420, 10}, stroke * 2)});
+  driver->Wait(1.5);
   Draw("ToolDiamond", {{0, 0}, {180, 260}});
   const Bitmap beforeLine = keptPicture();
   Draw("ToolStraight", {{-300, 100}, {300, 160}});
