@@ -1,10 +1,13 @@
 // Saved works and created mandalas coming and going, and the pages that a new drawing starts from.
 
+#include <unordered_set>
+
 #include "library/catalogue/own_work.h"
 #include "library/category_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
 #include "library/saving/work_names.h"
+#include "library/thumbnails/work_repair.h"
 #include "platform/core/random.h"
 #include "startup/remote_settings.h"
 
@@ -16,7 +19,13 @@ void InitColoringpageIndex::LoadAndUpdateSavedColoringPagesToIndex() {
   CategoryModel* gallery = CreateSpecialCategory(Saved);
   gallery->SetPreferredVisibility(false);
   gallery->EnableDeleteShareButton = true;
-  AddSavedWorks(*this, SaveLoad::GETSavedDrawingFileNames());
+  SaveLoad::FileDates works = SaveLoad::GETSavedDrawingFileNames();
+  std::unordered_set<std::string_view> listed;
+  const PageList pages = GetSortedColoringPagesOfCategory(Saved);
+  for (const ColoringPagePtr& work : pages) listed.insert(work->Name);
+  // All in one go, before the gallery lays out its tiles.
+  SetAsideUnreadableWorks(works, [&](std::string_view name) { return listed.contains(name); });
+  AddSavedWorks(*this, works);
   ReplaceThumbnailsBySavedColoringPagesThumbnails();
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/theme.h"
 #include "screens/popup_manager.h"
 #include "support/library_test.h"
+#include "support/log_capture.h"
 
 namespace tinsel {
 namespace {
@@ -243,6 +244,58 @@ TEST_F(GalleryTest, StrayFilesStopNothingAndOnlyWhatIsUnreadableGoes) {
   TapAll({"NewColoring", "Santa", id, good});
   WaitForCanvas(*driver);
   EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kRed, kShading));
+}
+
+TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce) {
+  const std::string picture(AsText(EncodePng(Bitmap::Filled(60, 100, TextureFormat::RGB24, {40, 120, 200, 255}))));
+  const std::string stamp = "26_01_02_03_04_05";
+  const std::string page = LibraryPageIds()[2].id;
+  struct Case {
+    std::vector<std::string> files;
+    std::string content;
+    /// The work's tile in the gallery, if it has one.
+    std::string tile;
+    bool isDeleted = false;
+  };
+  const Case cases[]{
+      {{"notes.xml", "notes_text.xml", "notes_share.jpg", "notes_data.zip"}, "<notes/>"},
+      {{"photo_share.png"}, picture},
+      {{"notes" + stamp + "_share.png"}, picture},
+      {{page + "_share.png", page + "26_01_02_share.png"}, picture},
+      {{"clear/" + page + stamp + "_share.png", "coloredMandala/mandala_" + stamp + "_share.png"}, picture},
+      {{"mystery/coloring_" + stamp + "_share.png"}, picture},
+      {{page + stamp + "_share.png"}, picture, page + stamp},
+      {{"left" + stamp + "_clean.png", "left" + stamp + "_share.png"}, picture, "left" + stamp},
+      {{page + "26_01_02_03_05_clean.png"}, picture, page + "26_01_02_03_05"},
+      {{"mystery/" + page + "26_01_02_03_04_06_share.png"}, picture, page + "26_01_02_03_04_06"},
+      {{"clear/coloring_" + stamp + "_share.png"}, picture, "coloring_" + stamp},
+      {{"coloredMandala/mandala_42" + stamp + "_share.png"}, picture, "mandala_42" + stamp},
+      {{id + stamp + "_share.raw"}, "not a picture", "", true},
+      {{id + "26_01_02_03_04_07_clean.png", id + "26_01_02_03_04_07_share.jpg"}, "", "", true},
+      {{"mystery/" + id + "26_01_02_03_04_08_share.png"}, picture.substr(4), "", true},
+  };
+  Start();
+  Log::SetEnabled(true);
+  LogCapture log;
+  for (const Case& test : cases) {
+    for (const std::string& file : test.files) data.Put(file, test.content);
+  }
+
+  TapAll({"Gallery"});
+  Names tiles;
+  for (const Case& test : cases) {
+    if (!test.tile.empty()) tiles.push_back(test.tile);
+  }
+  EXPECT_THAT(OpenGrid(), testing::UnorderedElementsAreArray(tiles));
+  const std::vector<std::string> lines = log.Take();
+  for (const Case& test : cases) {
+    const std::string work = test.files.front().substr(0, test.files.front().rfind('_'));
+    const auto naming = std::ranges::count_if(lines, [&](const std::string& line) {
+      return line.find(work) != std::string::npos && line.find("nothing") != std::string::npos;
+    });
+    EXPECT_EQ(naming, test.isDeleted ? 1 : 0) << work;
+    for (const std::string& file : test.files) EXPECT_EQ(data.Files().contains(file), !test.isDeleted) << file;
+  }
 }
 
 }  // namespace

@@ -184,9 +184,9 @@ TEST_F(SavingFailureTest, StrayAndDamagedFilesCostNoWork) {
     data.Put(shadowed + "_clean.png", "no PNG");
     data.Put(shadowed + ".xml", "<cut");
   });
-  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(),
-              testing::UnorderedElementsAre(Key(whole + "_share.raw"), Key(bare + "_share.raw"),
-                                            Key(shadowed + "_share.raw"), Key("clear/empty_share.raw")));
+  EXPECT_THAT(
+      SaveLoad::GETSavedDrawingFileNames(),
+      testing::UnorderedElementsAre(Key(whole + "_share.raw"), Key(bare + "_share.raw"), Key(shadowed + "_share.raw")));
   // The empty picture of a design is kept aside, and the user told once, back on the index.
   int toldOfDesign = 0;
   for (const std::string& path : {whole, bare, shadowed}) {

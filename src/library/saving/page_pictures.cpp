@@ -1,5 +1,7 @@
 #include "library/saving/page_pictures.h"
 
+#include <algorithm>
+
 #include "foundation/kellix_io.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
@@ -35,11 +37,23 @@ void SetAside(const std::string& file) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kPageFolders[]{"ColoringPages/1024/", "DeprecatedColoringPages/1024/"};
+
+}  // namespace
+
 std::optional<Bitmap> ReadPagePicture(const std::string& id) {
-  for (const char* folder : {"ColoringPages/1024/", "DeprecatedColoringPages/1024/"}) {
+  for (const char* folder : kPageFolders) {
     if (auto picture = Resources::LoadBitmap(folder + id)) return picture;
   }
   return ReadPictureFile(id);
+}
+
+bool IsPagePicture(const std::string& id) {
+  if (id.empty()) return false;
+  const auto isShipped = [&](const char* folder) { return Resources::Exists(folder + id); };
+  return std::ranges::any_of(kPageFolders, isShipped) || KellixIO::ExistsImage(id);
 }
 
 std::optional<Bitmap> ReadPictureFile(std::string_view path) {

@@ -10,6 +10,8 @@ namespace tinsel {
 
 /// The line art of a built-in page, withdrawn or not, or else the picture at that path of the data folder.
 std::optional<Bitmap> ReadPagePicture(const std::string& id);
+/// Whether `ReadPagePicture` would find a picture of that id, without reading it.
+bool IsPagePicture(const std::string& id);
 
 /// The first of ".raw", ".jpg" and ".png" at a path of the data folder. A file there that does not read is the user's
 /// all the same: it is set aside under a name that says it is damaged, and no longer found here.

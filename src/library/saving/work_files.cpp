@@ -1,6 +1,8 @@
 #include "library/saving/work_files.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/xml_list.h"
 #include "startup/app_settings.h"
 #include "startup/remote_settings.h"
@@ -102,6 +105,30 @@ std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::
   return std::nullopt;
 }
 
+/// The first bytes of each form of a picture, where "?" stands for any byte: PNG, JPG and the MS-NRBF header of a raw
+/// texture's record.
+constexpr std::array<std::string_view, 3> kPictureStarts{
+    std::string_view("\x89PNG\r\n\x1a\n", 8), std::string_view("\xFF\xD8\xFF", 3),
+    std::string_view("\x00????\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00", 17)};
+constexpr std::size_t kLongestStart = 17;
+
+enum class Opening { Missing, OutOfReach, Picture, Other };
+
+Opening OpeningOf(const std::string& file) {
+  if (!KellixIO::Exists(file)) return Opening::Missing;
+  std::ifstream stream(DataFolder::Resolve(file), std::ios::binary);
+  if (!stream.is_open()) return Opening::OutOfReach;
+  char start[kLongestStart]{};
+  stream.read(start, sizeof start);
+  const std::string_view read(start, static_cast<std::size_t>(stream.gcount()));
+  const auto fits = [&](std::string_view expected) {
+    return read.size() >= expected.size() &&
+           std::ranges::equal(expected, read.substr(0, expected.size()),
+                              [](char mark, char byte) { return mark == '?' || mark == byte; });
+  };
+  return std::ranges::any_of(kPictureStarts, fits) ? Opening::Picture : Opening::Other;
+}
+
 /// Takes over the list in an older save's XML file. False when there is none or it does not read.
 template <class T>
 bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list) {
@@ -159,6 +186,18 @@ bool WorkFiles::HasRecord(const std::string& path) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool WorkFiles::MayRead(const std::string& path) {
+  if (IsUnwritten(path)) return true;
+  for (const auto endings :
+       {std::span<const std::string_view>(kFillLayers), std::span<const std::string_view>(kComposites)}) {
+    for (const std::string_view ending : endings) {
+      const Opening opening = OpeningOf(path + std::string(ending));
+      if (opening == Opening::Picture || opening == Opening::OutOfReach) return true;
+    }
+  }
+  return HasRecord(path);
 }
 
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }

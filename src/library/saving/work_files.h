@@ -39,6 +39,9 @@ class WorkFiles {
   static bool Exists(const std::string& path);
   /// Whether it has a record that reads.
   static bool HasRecord(const std::string& path);
+  /// Whether anything of it may read: a picture that begins as one of its kind does, a record that reads, a save still
+  /// in memory, or a file that can't be opened now. It reads no picture, so it can be asked of every work.
+  static bool MayRead(const std::string& path);
   /// Whether its last save is still in memory only.
   static bool IsUnwritten(const std::string& path);
   /// The paths of all those, each with the time of that save.

@@ -1,8 +1,10 @@
 #include "library/saving/work_listing.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "foundation/kellix_io.h"
+#include "library/saving/page_pictures.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
@@ -29,23 +31,42 @@ std::string UsualCompositeOf(const std::string& path) {
   return path + AdditiveSavedFile + KellixIO::FILE_EXTENSION_RAW;
 }
 
-/// By name.
-std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type) {
+/// Remembers what it found, since works of the same page are many.
+class PageTest {
+ public:
+  bool operator()(const std::string& id) {
+    const auto [known, isNew] = answers.try_emplace(id, false);
+    if (isNew) known->second = IsPagePicture(id);
+    return known->second;
+  }
+
+ private:
+  std::unordered_map<std::string, bool> answers;
+};
+
+/// By name. Any other file is left alone. A work of a page that has left the library has the name of a work all the
+/// same, and its fill layer tells that it is one: only a save writes that.
+std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type, PageTest& isPage) {
   const std::string folder = FolderOf(type);
   std::map<std::string, FoundWork> found;
+  const NameTest isAnyPage = [](const std::string& id) { return !id.empty(); };
+  const NameTest isKnownPage = [&](const std::string& id) { return isPage(id); };
   for (const std::string& file : FilesIn(folder, "*")) {
     // The gallery would look for a file with the name of another folder in it there.
     if (TypeOfWorkAt(folder + file) != type) continue;
     const auto note = [&](std::span<const std::string_view> endings, std::string FoundWork::*picture) {
       for (const std::string_view ending : endings) {
-        if (file.size() > ending.size() && file.ends_with(ending)) {
-          found[file.substr(0, file.size() - ending.size())].*picture = folder + file;
-        }
+        if (!file.ends_with(ending)) continue;
+        std::string name = file.substr(0, file.size() - ending.size());
+        if (IsWorkName(name, type, isAnyPage)) found[std::move(name)].*picture = folder + file;
       }
     };
     note(WorkFiles::kFillLayers, &FoundWork::fillLayer);
     note(WorkFiles::kComposites, &FoundWork::composite);
   }
+  std::erase_if(found, [&](const auto& work) {
+    return work.second.fillLayer.empty() && !IsWorkName(work.first, type, isKnownPage);
+  });
   return found;
 }
 
@@ -65,8 +86,9 @@ void CreateWorkFolders() {
 
 std::map<std::string, DateTime> ListWorks() {
   std::map<std::string, FoundWork> byName;
+  PageTest isPage;
   for (const ColoringPageTypes type : kSavedTypes) {
-    for (auto& [name, work] : FindWorks(type)) {
+    for (auto& [name, work] : FindWorks(type, isPage)) {
       // A stray picture must not hide the work whose name it bears.
       FoundWork& listed = byName[name];
       if (listed.fillLayer.empty()) listed = std::move(work);
@@ -87,6 +109,12 @@ std::map<std::string, DateTime> ListWorks() {
     }
   }
   return works;
+}
+
+std::string WorkPathOfComposite(std::string_view composite) {
+  std::string path = KellixIO::RemoveExtensionFromFilePath(composite);
+  if (path.ends_with(AdditiveSavedFile)) path.resize(path.size() - std::string_view(AdditiveSavedFile).size());
+  return path;
 }
 
 std::map<std::string, DateTime> ListCreatedMandalas() {

@@ -15,6 +15,8 @@ void CreateWorkFolders();
 /// Every work that has a fill layer or a composite, by the path that its composite has or would have, with the time
 /// of its last save. No two have the same name.
 std::map<std::string, DateTime> ListWorks();
+/// The folder and name of the work whose composite has that path.
+std::string WorkPathOfComposite(std::string_view composite);
 std::map<std::string, DateTime> ListCreatedMandalas();
 
 /// In any folder, since the gallery and the cache know a work by its name alone.

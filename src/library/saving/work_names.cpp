@@ -18,6 +18,18 @@ constexpr char kStampPattern[] = "yy_MM_dd_HH_mm_ss";
 /// With "#" for a digit: a stamp with the "_" before it, a stamp, and the shorter stamp of older builds.
 constexpr std::string_view kStampShapes[]{"_##_##_##_##_##_##", "##_##_##_##_##_##", "##_##_##_##_##"};
 constexpr double kMandalaNumbers = 1e9;
+constexpr std::string_view kBlankSheetStem = "coloring_";
+constexpr std::string_view kMandalaStem = "mandala_";
+
+bool FitsShape(std::string_view text, std::string_view shape) {
+  return text.size() == shape.size() && std::ranges::equal(text, shape, [](char letter, char mark) {
+           return mark == '#' ? letter >= '0' && letter <= '9' : letter == mark;
+         });
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
 
 ColoringPageTypes TypeOnceSaved(ColoringPageTypes type) {
   switch (type) {
@@ -40,10 +52,12 @@ ColoringPageTypes TypeOnceSaved(ColoringPageTypes type) {
   throw std::out_of_range("ColoringPageType");
 }
 
-std::string RandomMandalaName() { return "mandala_" + std::to_string(std::lround(Random::Value() * kMandalaNumbers)); }
+std::string RandomMandalaName() {
+  return std::string(kMandalaStem) + std::to_string(std::lround(Random::Value() * kMandalaNumbers));
+}
 
 std::string NameBeforeStamp(const ColoringPageModel& page) {
-  if (page.ColoringPageType == CleanClearPage) return "coloring_";
+  if (page.ColoringPageType == CleanClearPage) return std::string(kBlankSheetStem);
   return page.ColoringPageType == CleanCreatedMandala ? RandomMandalaName() : page.Name;
 }
 
@@ -89,6 +103,23 @@ std::string WithoutSaveStamp(std::string_view name) {
     if (!std::ranges::search(name, shape, fits).empty()) return std::string(name.substr(0, name.size() - shape.size()));
   }
   return std::string(name);
+}
+
+bool IsWorkName(std::string_view name, ColoringPageTypes type, const NameTest& isPage) {
+  // The stamps of this build and of older ones, without the "_" that may stand before them.
+  for (const std::string_view stamp : {kStampShapes[1], kStampShapes[2]}) {
+    if (name.size() <= stamp.size() || !FitsShape(name.substr(name.size() - stamp.size()), stamp)) continue;
+    const std::string_view stem = name.substr(0, name.size() - stamp.size());
+    switch (type) {
+      case LoadedClearPage:
+        return stem == kBlankSheetStem;
+      case ColoredLoadedMandala:
+        return stem.starts_with(kMandalaStem) && IsNumber(stem.substr(kMandalaStem.size()));
+      default:
+        return isPage(std::string(stem));
+    }
+  }
+  return false;
 }
 
 std::string NewMandalaName(const NameTest& isTaken) {

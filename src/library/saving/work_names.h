@@ -36,6 +36,10 @@ std::string WithoutSaveStamp(std::string_view name);
 
 using NameTest = std::function<bool(const std::string&)>;
 
+/// Whether a save could have given a work in the folder of `type` this name: a page id that `isPage` knows, or
+/// "coloring_" on a blank sheet, or "mandala_" and a number on a created mandala, then a stamp.
+bool IsWorkName(std::string_view name, ColoringPageTypes type, const NameTest& isPage);
+
 /// "mandala_" and a random number, drawn again while the name is taken.
 std::string NewMandalaName(const NameTest& isTaken);
 

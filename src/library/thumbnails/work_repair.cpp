@@ -7,6 +7,7 @@
 #include "library/coloring_page_model.h"
 #include "library/saving/page_pictures.h"
 #include "library/saving/work_files.h"
+#include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
 #include "platform/gfx/batch.h"
@@ -37,6 +38,11 @@ Bitmap Compose(Bitmap fillLayer, Bitmap lineArt, bool isCreatedMandala) {
   return composite->ReadPixels(TextureFormat::RGB24);
 }
 
+void DeleteUnreadable(const std::string& path) {
+  Log::Warning("<color=orange>SaveLoad: nothing of the work {} can be read, so it is deleted</color>", path);
+  WorkFiles::Delete(path);
+}
+
 }  // namespace
 
 std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work) {
@@ -64,10 +70,17 @@ void DiscardDamagedWork(const ColoringPageModel& work) {
   // Its page still opens with its stamps and texts.
   if (WorkFiles::HasRecord(path)) return;
 
-  Log::Warning(
-      "<color=orange>Houston we have a problem. A corrupted file most likely. Lets return an empty one to keep the app "
-      "running and delete this file</color>");
-  WorkFiles::Delete(path);
+  DeleteUnreadable(path);
+}
+
+void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
+                             const std::function<bool(std::string_view)>& isListed) {
+  std::erase_if(works, [&](const auto& listed) {
+    const std::string path = WorkPathOfComposite(listed.first);
+    if (isListed(KellixIO::RemovePathFromFilePath(path)) || WorkFiles::MayRead(path)) return false;
+    DeleteUnreadable(path);
+    return true;
+  });
 }
 
 }  // namespace tinsel

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "library/fwd.h"
 #include "platform/core/bitmap.h"
+#include "platform/core/date_time.h"
 
 namespace tinsel {
 
@@ -14,5 +19,10 @@ std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work);
 /// For a work of which neither picture reads: deletes it, unless its record reads or a file may be sound and merely
 /// can't be opened now.
 void DiscardDamagedWork(const ColoringPageModel& work);
+
+/// Takes out of a listing of works, by the paths of their composites, every one of which nothing may read, and
+/// deletes its files, with a line for each. Those that `isListed` by name are neither looked at nor taken out.
+void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
+                             const std::function<bool(std::string_view)>& isListed);
 
 }  // namespace tinsel
