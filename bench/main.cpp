@@ -22,7 +22,7 @@ const Measurement kQ("q", [](Figures& figures) {
 void PrintSummary(const std::vector<std::string>& only) {
   Figures figures;
   for (const Measurement* measurement : Measurement::All()) {
-    if (only.empty() || std::ranges::count(only, measurement->name) > 0)
+    if (only.empty() ? !measurement->onlyByName : std::ranges::count(only, measurement->name) > 0)
       figures.merge(InFreshProcess(measurement->run));
   }
   std::vector<std::string> members;

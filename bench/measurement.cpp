@@ -8,8 +8,8 @@
 
 namespace tinsel {
 
-Measurement::Measurement(std::string name, std::function<void(Figures&)> run)
-    : name(std::move(name)), run(std::move(run)) {
+Measurement::Measurement(std::string name, std::function<void(Figures&)> run, bool onlyByName)
+    : name(std::move(name)), run(std::move(run)), onlyByName(onlyByName) {
   All().push_back(this);
 }
 

@@ -13,12 +13,14 @@ using Figures = std::map<std::string, double>;
 /// A benchmark, which runs in a process of its own and lists itself:
 /// `const Measurement kTap("tap", [](Figures& figures) { ... });`
 struct Measurement {
-  Measurement(std::string name, std::function<void(Figures&)> run);
+  /// One that is `onlyByName` is left out of a summary that names none.
+  Measurement(std::string name, std::function<void(Figures&)> run, bool onlyByName = false);
 
   static std::vector<const Measurement*>& All();
 
   std::string name;
   std::function<void(Figures&)> run;
+  bool onlyByName;
 };
 
 /// The time that `work` takes, with the wait for the GPU.

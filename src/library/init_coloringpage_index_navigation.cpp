@@ -48,7 +48,9 @@ void InitColoringpageIndex::OpenCategory(CategoryModel* category) {
   if (isGallery) LoadAndUpdateSavedColoringPagesToIndex();
   const PageList pages = GetColoringPagesOfCategory(category, false);
   view->AddMissingColoringPagesToCategoryContainer(*category, pages);
-  for (const ColoringPagePtr& page : pages) page->GetThumbnailBatched();
+  if (!LibraryView::ShowsOnlyRowsInView(*category)) {
+    for (const ColoringPagePtr& page : pages) page->GetThumbnailBatched();
+  }
 
   view->ShowGrid(*category);
   if (isGallery) tryEnableMyWorkEmptyText(true, kSecondsUntilEmptyText);

@@ -8,6 +8,7 @@
 #include "library/save_load.h"
 #include "library/saving/work_names.h"
 #include "library/thumbnails/work_repair.h"
+#include "library/tiles/library_view.h"
 #include "platform/core/random.h"
 #include "startup/remote_settings.h"
 
@@ -49,6 +50,7 @@ void InitColoringpageIndex::SetSavedColoringPageAsThumbnail(const ColoringPagePt
 
 void InitColoringpageIndex::DeleteSavedDrawingFromGallery(ColoringPagePtr work) {
   SaveLoad::DeleteSavedColoringPage(PathOf(*work));
+  view->RemoveFromGrid(*work);
   RemoveColoringPage(work);
   ReplaceThumbnailsBySavedColoringPagesThumbnails();
   if (const ColoringPagePtr page = PageOfWork(*this, *work)) {

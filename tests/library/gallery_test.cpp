@@ -298,5 +298,54 @@ TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce)
   }
 }
 
+TEST_F(GalleryTest, AGalleryOfManyWorksHasTilesOnlyNearItsViewAndEachShowsAndOpensItsOwnWork) {
+  options.engine.screen = {540, 960};
+  constexpr int kWorks = 300;
+  const auto colourOf = [](int work) {
+    return Color{0.15f + work % 7 * 0.12f, 0.15f + work / 7 % 7 * 0.12f, 0.15f + work / 49 * 0.12f};
+  };
+  std::map<std::string, Color> colours;
+  Start();
+  for (int i = 0; i < kWorks; ++i) {
+    const std::string work =
+        LibraryPageIds()[i % 20].id + FormatDateTime(MakeDateTime(2026, 1, 1, 0, i), "yy_MM_dd_HH_mm_ss");
+    colours[work] = colourOf(i);
+    const Bytes picture = EncodePng(Bitmap::Filled(54, 96, TextureFormat::RGB24, colours[work].ToColor32()));
+    for (const char* ending : {"_clean.png", "_share.png"}) Put(work + ending, picture);
+  }
+
+  TapAll({"Gallery"});
+  auto& grid =
+      *Library().GetCategoryByType(ColoringPageCategoryType::Saved)->CategoryContainer->GetInChildren<ScrollView>();
+  const auto showsItsOwn = [&] {
+    driver->Wait(1);
+    const Names tiles = OpenGrid();
+    EXPECT_LT(tiles.size(), 20u);
+    for (const std::string& work : tiles) {
+      const Tile& tile = TileOf(work);
+      if (!tile.IsInView()) continue;
+      EXPECT_TRUE(tile.Picture()) << work;
+      if (!tile.Picture()) continue;
+      EXPECT_THAT(tile.Picture()->texture->ReadPixels().At(20, 20), IsColor(colours.at(work), 12)) << work;
+    }
+    return tiles;
+  };
+  showsItsOwn();
+  for (int fling = 0; fling < 60 && grid.NormalizedPosition().y > 0; ++fling) {
+    driver->Drag({{270, 100}, {270, 900}});
+    if (fling % 10 == 0) showsItsOwn();
+  }
+  driver->Wait(3);
+  ASSERT_EQ(grid.NormalizedPosition().y, 0);
+  const Names atTheEnd = showsItsOwn();
+  // The oldest work comes last.
+  EXPECT_EQ(atTheEnd.back(), colours.begin()->first);
+
+  TapAll({atTheEnd.back()});
+  WaitForCanvas(*driver);
+  EXPECT_EQ(Coloring::CurrentPage()->Name, atTheEnd.back());
+  EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(colours.begin()->second, 24));
+}
+
 }  // namespace
 }  // namespace tinsel

@@ -29,6 +29,10 @@ void ThumbnailLoader::Queue(const ColoringPagePtr& page, bool priority) {
   if (!loader.IsRunning()) loader = StartRoutine(Run());
 }
 
+void ThumbnailLoader::Forget(const ColoringPageModel& page) {
+  std::erase_if(batchedThumbnailsToDownload, [&](const ColoringPagePtr& queued) { return queued.get() == &page; });
+}
+
 void ThumbnailLoader::SetTouchesDelay(bool delay) {
   InputKeyManager::OnTouchDown.RemoveAll(this);
   if (delay) InputKeyManager::OnTouchDown.Add(this, &ThumbnailLoader::OnTouchDown);

@@ -18,6 +18,8 @@ class ThumbnailLoader : public Singleton<ThumbnailLoader> {
 
   void Queue(const ColoringPagePtr& page, bool priority);
   void Stop() { batchedThumbnailsToDownload.clear(); }
+  /// Takes the page out of the queue: no tile waits for it any more.
+  void Forget(const ColoringPageModel& page);
   void SetTouchesDelay(bool delay);
   /// Making a thumbnail is heavy, so each one lengthens the pause after a touch.
   void NoteThumbnailMade();

@@ -11,6 +11,7 @@
 #include "library/saving/work_names.h"
 #include "library/thumbnails/work_repair.h"
 #include "library/tiles/category_thumbnail.h"
+#include "library/tiles/tile_window.h"
 #include "platform/core/service.h"
 #include "platform/services/system.h"
 #include "platform/text/date_text.h"
@@ -91,11 +92,7 @@ void ColoringPageThumbnail::TakePage(ColoringPagePtr newPage) {
   thumbnail->SetFit(page->IsClearColoringPage() ? ImageFit::Contain : ImageFit::Cover);
 }
 
-void ColoringPageThumbnail::OnDestroy() {
-  if (!page) return;
-  page->OnColoringPageDataChanged.RemoveAll(this);
-  std::erase_if(page->UIInstances, [this](const Ref<SceneObject>& tile) { return !tile || tile.Get() == &Object(); });
-}
+void ColoringPageThumbnail::OnDestroy() { LetGoOfPage(); }
 
 void ColoringPageThumbnail::OnPageChanged(DataObjectChange dataObjectChange) {
   switch (dataObjectChange) {
@@ -147,7 +144,21 @@ void ColoringPageThumbnail::ShowButtons() {
 }
 
 void ColoringPageThumbnail::SetThumbnailToTopOfPage() {
+  if (TileWindow* window = TileWindow::Of(GetTransform())) return window->MoveToTop(*page);
   GetTransform().SetSiblingIndex(GetSibblingFirstNoneCategoryOfPanel(*GetTransform().Parent()));
+}
+
+void ColoringPageThumbnail::Vacate() {
+  LetGoOfPage();
+  userClickedAtThisColoringPage = reloadThumb = false;
+  ShowPicture(nullptr);
+}
+
+void ColoringPageThumbnail::LetGoOfPage() {
+  if (!page) return;
+  page->OnColoringPageDataChanged.RemoveAll(this);
+  std::erase_if(page->UIInstances, [this](const Ref<SceneObject>& tile) { return !tile || tile.Get() == &Object(); });
+  page = nullptr;
 }
 
 void ColoringPageThumbnail::OnClick() {

@@ -21,6 +21,8 @@ class ColoringPageThumbnail : public Tile {
   void InitializeManual(ColoringPagePtr coloringPageData, SpritePtr customThumbnail, bool forceCreateNewPage);
   /// Behind any category tiles.
   void SetThumbnailToTopOfPage();
+  /// Lets go of the page, and of its picture, until the next `Initialize`.
+  void Vacate();
 
   void OnClick();
   void BtnDeleteDrawing();
@@ -34,6 +36,7 @@ class ColoringPageThumbnail : public Tile {
   void Refresh() override;
   void OnDestroy() override;
   void TakePage(ColoringPagePtr newPage);
+  void LetGoOfPage();
   void OnPageChanged(DataObjectChange dataObjectChange);
   void ShowPagePicture(SpritePtr sprite);
   void ShowBadgeAndTitle();

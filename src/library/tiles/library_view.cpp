@@ -8,6 +8,7 @@
 #include "library/tiles/category_thumbnail.h"
 #include "library/tiles/coloring_page_thumbnail.h"
 #include "library/tiles/sliding_panels.h"
+#include "library/tiles/tile_window.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "startup/app_settings.h"
@@ -24,6 +25,11 @@ TileFooter FooterIn(const CategoryModel& category) {
 
 CategoryPanel* PanelOf(const CategoryModel& category) {
   return category.CategoryContainer ? category.CategoryContainer->Get<CategoryPanel>() : nullptr;
+}
+
+TileWindow* WindowOf(const CategoryModel& category) {
+  const CategoryPanel* panel = PanelOf(category);
+  return panel ? panel->scrollView->content->Object().Get<TileWindow>() : nullptr;
 }
 
 bool HasTileIn(const ColoringPageModel& page, const Transform& grid) {
@@ -51,12 +57,30 @@ CategoryPanel& LibraryView::CreateCategoryContainerFromTemplate(CategoryModel& c
       Instantiate([&](SceneObject& root) { categoryPanelTemplate(root, FooterIn(category)); }, panelContainer.Get());
   object.SetName(category.Name);
   category.CategoryContainer = object;
-  PanelOf(category)->SetCategoryOutsideViewPort();
-  return *PanelOf(category);
+  CategoryPanel& panel = *PanelOf(category);
+  panel.SetCategoryOutsideViewPort();
+  if (ShowsOnlyRowsInView(category)) {
+    auto& window = panel.scrollView->content->Object().Add<TileWindow>();
+    window.view = panel.scrollView;
+    window.newTile = [this, footer = FooterIn(category)](Transform& grid) -> ColoringPageThumbnail& {
+      return *NewTile(footer, grid).Get<ColoringPageThumbnail>();
+    };
+  }
+  return panel;
+}
+
+bool LibraryView::ShowsOnlyRowsInView(const CategoryModel& category) {
+  // The only one whose length has no end.
+  return category.IndexCatType == ColoringPageCategoryType::Saved;
+}
+
+void LibraryView::RemoveFromGrid(const ColoringPageModel& page) {
+  if (TileWindow* window = page.Category ? WindowOf(*page.Category) : nullptr) window->Remove(page);
 }
 
 void LibraryView::AddMissingColoringPagesToCategoryContainer(CategoryModel& category, const PageList& pages) {
   const Transform& grid = *CreateCategoryContainerFromTemplate(category).scrollView->content;
+  if (TileWindow* window = WindowOf(category)) return window->AddAtTop(pages);
   int place = 0;
   for (const ColoringPagePtr& page : pages) {
     if (HasTileIn(*page, grid)) continue;

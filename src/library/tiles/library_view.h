@@ -34,6 +34,10 @@ class LibraryView : public Component {
 
   /// Builds the category's grid if it has none. Pages that it lacks get their tiles at the top, in the order given.
   void AddMissingColoringPagesToCategoryContainer(CategoryModel& category, const PageList& pages);
+  /// Whether the category's grid makes tiles only for the rows near the view, which then ask for their pictures.
+  static bool ShowsOnlyRowsInView(const CategoryModel& category);
+  /// Takes a page that has left the catalogue out of its category's grid.
+  void RemoveFromGrid(const ColoringPageModel& page);
   SceneObject& AddColoringPageToCategoryContainer(CategoryModel& category, const ColoringPagePtr& page);
   void DestroyGrid(CategoryModel& category);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/init_coloringpage_index.h"
+#include "platform/core/redraw.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "platform/scene/application.h"
@@ -34,7 +35,10 @@ void Tile::UpdateImage() {
 }
 
 void Tile::LateUpdate() {
+  // What is on the screen can only have moved when it has to be drawn again.
+  if (std::exchange(checkedAt, Redraw::Revision()) == Redraw::Revision()) return;
   Layout::ForceLayout();
+  checkedAt = Redraw::Revision();
   if (IsOnScreen(GetTransform(), kViewReach * Screen::Height()) == inView) return;
   inView = !inView;
   UpdateImage();
@@ -47,6 +51,7 @@ void Tile::OnApplicationPause(bool paused) {
 
 void Tile::OnDisable() {
   inView = false;
+  checkedAt = 0;
   if (thumbnail) UpdateImage();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "library/fwd.h"
 #include "platform/gfx/fwd.h"
 #include "platform/scene/component.h"
@@ -35,6 +37,7 @@ class Tile : public Component {
 
   SpritePtr picture;
   bool inView = false;
+  std::uint64_t checkedAt = 0;  ///< The `Redraw::Revision` at which `inView` was last worked out.
 };
 
 /// Whether any tile of the page is in view.

@@ -154,9 +154,14 @@ GridLayout::Cells GridLayout::CellsFor(float lineLength) const {
   return {line == Axis::Horizontal ? Vec2{side, side / cellAspect} : Vec2{side * cellAspect, side}, perLine};
 }
 
+GridLayout::Cells GridLayout::CellsNow() const { return CellsFor(Oriented(Other(grows), InnerSize()).x); }
+
+float GridLayout::LinePitch() const { return Oriented(grows, CellsNow().size + gap).x; }
+
 float GridLayout::LengthOfAllLines(float lineLength) const {
   const Cells cells = CellsFor(lineLength);
-  const std::size_t lines = (Items().size() + cells.perLine - 1) / cells.perLine;
+  const std::size_t items = Items().size() + std::max(0, cellsBefore) + std::max(0, cellsAfter);
+  const std::size_t lines = (items + cells.perLine - 1) / cells.perLine;
   return lines * Oriented(grows, cells.size).x + Gaps(lines, Oriented(grows, gap).x);
 }
 
@@ -178,10 +183,10 @@ void GridLayout::ArrangeChildren() {
   const float spare = lineLength - (cells.perLine * pitch.x - Oriented(line, gap).x);
   if (justify == Align::Spread && cells.perLine > 1) pitch.x += spare / (cells.perLine - 1);
 
-  const int count = static_cast<int>(Items().size());
+  const int count = std::max(0, cellsBefore) + static_cast<int>(Items().size()) + std::max(0, cellsAfter);
   const int lastLine = (count - 1) / cells.perLine, inLastLine = count - lastLine * cells.perLine;
   const float shortLineSpare = spare + (cells.perLine - inLastLine) * Oriented(line, cells.size + gap).x;
-  for (int index = 0; Transform * item : Items()) {
+  for (int index = std::max(0, cellsBefore); Transform * item : Items()) {
     const Vec2 cell(index % cells.perLine, index / cells.perLine);
     const bool isShort = justifiesEachLine && cell.y == lastLine && inLastLine < cells.perLine;
     const Vec2 corner = Oriented(line, cell * pitch + Vec2{Lead(justify, isShort ? shortLineSpare : spare), 0});

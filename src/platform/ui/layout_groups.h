@@ -54,8 +54,15 @@ class GridLayout : public LayoutGroup {
   float cellAspect = 0;
   /// Whether a line that is not full is justified by itself, rather than as the start of a full one.
   bool justifiesEachLine = false;
+  /// Cells left empty before the children and after them, for a grid that holds only some of its items at a time but
+  /// keeps the length of all.
+  int cellsBefore = 0, cellsAfter = 0;
 
   void SetCellSize(Vec2 size);
+  /// The size of a cell, and from one line to the next, at the grid's present size.
+  Vec2 CellSize() const { return CellsNow().size; }
+  float LinePitch() const;
+  int CellsPerLine() const { return CellsNow().perLine; }
 
   std::optional<float> PreferredWidth() override;
   std::optional<float> PreferredHeight(float width) override;
@@ -67,6 +74,7 @@ class GridLayout : public LayoutGroup {
     int perLine;
   };
   Cells CellsFor(float lineLength) const;
+  Cells CellsNow() const;
   float LengthOfAllLines(float lineLength) const;
 
   Vec2 cellSize{100, 100};
