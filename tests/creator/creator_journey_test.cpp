@@ -226,6 +226,37 @@ TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnc
   expectAlike(keptPicture(), beforeLine);
 }
 
+TEST_F(CreatorJourneyTest, APageMadeOfADesignIsDrawnWholeHoweverMuchOfItWasLaidInWhileTheUserRested) {
+  std::vector<Bitmap> pages;
+  for (const bool rests : {true, false}) {
+    SCOPED_TRACE(rests ? "with rests" : "drawn whole");
+    StartInCreator(8);
+    DrawWheel();
+    Tap("ToolMirror");
+    for (int stroke = 0; stroke < 12; ++stroke) {
+      Draw({Rotated({120, -40}, stroke * 3), Rotated({420, 10}, stroke * 2)});
+      if (rests) driver->Wait(1.5);
+    }
+    Draw("ToolDiamond", {{0, 0}, {180, 260}});
+    if (rests) driver->Wait(1.5);
+    Draw("ToolStraight", {{-300, 100}, {300, 160}});
+    if (!rests) {
+      // A change to every stroke has them all drawn again, whatever was laid in before.
+      Creator().setAllLinesToSmallerWidth();
+      Creator().setAllLinesToDefaultWidth();
+    }
+    Tap("OK");
+    Tap("Yes");
+    ASSERT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+    const std::string png = data.Content("createdMandala/" + State().page + ".png");
+    pages.push_back(DecodeImage(Bytes(png.begin(), png.end())));
+    driver->Quit();
+    driver.reset();
+  }
+  ASSERT_EQ(pages[0].width, pages[1].width);
+  EXPECT_TRUE(pages[0].pixels == pages[1].pixels) << "the lines that a fill stops at are those of the whole design";
+}
+
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
   StartInCreator();
   DrawWheel();
