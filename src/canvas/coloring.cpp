@@ -1,6 +1,7 @@
 #include "canvas/coloring.h"
 
 #include "canvas/canvas_background.h"
+#include "canvas/composite_recovery.h"
 #include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
 #include "canvas/eye_dropper.h"
@@ -152,11 +153,22 @@ void Coloring::OpenPageWithLineArt(ColoringPagePtr page) {
 bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   CurrentDrawingModel& drawing = PrepareNewDrawing(page);
   SwitchToCanvas(ScreenName::EmptyColoringPage);
+  const bool hasRecord = SaveLoad::LoadDrawingData(drawing);
   TexturePtr layer = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
-  bool isDamaged = !layer;
+  const bool hasFillLayer = layer != nullptr;
   // A sheet has no line art, so its composite differs from its fill layer in the stamps and texts alone.
-  const std::optional<Bitmap> composite = layer ? std::nullopt : SaveLoad::LoadSavedComposite(drawing);
-  if (composite) layer = Texture::Create(*composite);
+  const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
+  bool isOfComposite = false, savesBeside = false;
+  if (composite && !layer) {
+    layer = Texture::Create(*composite);
+    isOfComposite = true;
+    savesBeside = !hasRecord;
+  } else if (composite && !hasRecord && layer->Size() == Vec2i(composite->width, composite->height)) {
+    const Bitmap fillLayer = layer->ReadPixels(TextureFormat::RGB24);
+    const CoverMask cover = CoverOfOverlays(*composite, fillLayer, nullptr);
+    savesBeside = CoversAny(cover);
+    if (savesBeside) layer = Texture::Create(Overlaid(fillLayer, *composite, cover));
+  }
   SetStarting(false);
   if (!layer) {
     StartBlankSheetInstead();
@@ -168,18 +180,17 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   drawing.SetCurrentDrawingSize(layer->Size());
   background.SetupCanvasSizesCurrentColoringPage(drawing.DrawingSize());
   background.SetBackgroundColoringPage(layer, {0, 0}, true);
-  isDamaged |= !SaveLoad::LoadDrawingData(drawing);
-  if (composite) {
-    drawing.CurrentDrawinSaveData.Stamps.reset();
-    drawing.CurrentDrawinSaveData.Texts.reset();
-  }
   RestoreSavedStampsAndTexts();
+  if (isOfComposite) ClearUnderStampsAndTexts(layer, LineMask(std::size_t(layer->Width()) * layer->Height()));
+  if (isOfComposite) background.SetBackgroundColoringPage(layer, {0, 0}, true);
   ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
   ReadyBlankSheet(drawing);
+  if (!composite && hasFillLayer && hasRecord) SaveLoad::Instance()->RemakeComposite(drawing);
 
   DrawerMain::Instance()->SetBoolCanvasClear(false);
   OnNewColoringPageFullyLoaded(page);
-  if (isDamaged) TellOfDamage(page, false);
+  if (!hasFillLayer || !hasRecord) TellOfDamage(page, false);
+  if (savesBeside) drawing.ColoringPage = PageBeside(*page);
   return true;
 }
 

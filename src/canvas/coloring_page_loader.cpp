@@ -8,8 +8,11 @@
 #include "canvas/fill_drawer.h"
 #include "canvas/restoring_order.h"
 #include "finishing/picture_frame_view.h"
+#include "library/catalogue/own_work.h"
 #include "library/coloring_page_model.h"
+#include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
+#include "library/saving/work_names.h"
 #include "overlays/stamp_drawer.h"
 #include "overlays/text_drawer.h"
 #include "platform/gfx/sprite.h"
@@ -24,13 +27,24 @@ namespace tinsel {
 struct PagePictures {
   TexturePtr fillLayer;
   TexturePtr lineArt;
+  /// The line art as the canvas shows it, where that differs: without the lines under stamps and texts that the fill
+  /// layer holds.
+  TexturePtr shownLineArt;
   /// It was made from the composite, at the canvas's size.
   bool isLineArtOfCanvas = false;
   /// The fill layer was made from the composite, and holds its stamps and texts, and perhaps its effects.
-  bool hasOverlaysInFillLayer = false;
+  bool isFillLayerOfComposite = false;
   bool hasEffectsInFillLayer = false;
+  /// Stamps and texts that the record lost, which only the composite showed, are in the fill layer.
+  bool hasLostOverlaysInFillLayer = false;
+  /// The composite does not read.
+  bool lacksComposite = false;
   /// Some picture of the work could not be read.
   bool isDamaged = false;
+
+  /// The canvas can't keep such a picture as the user made it, so the work stays as it is and what is drawn now is
+  /// saved beside it.
+  bool SavesBeside() const { return hasEffectsInFillLayer || hasLostOverlaysInFillLayer; }
 };
 
 namespace {
@@ -63,9 +77,17 @@ Vec2i CanvasForLayer(Vec2i layer, Vec2i picture, bool keepsItsSize) {
   return keepsItsSize || IsNewFormat(layer, picture) ? layer : CanvasSizeForOldFormat(layer, picture);
 }
 
-/// Reads from the work's composite what the fill layer or the page picture lacks.
-void Recover(PagePictures& pictures, const CurrentDrawingModel& drawing, bool isCreatedMandala) {
+/// The canvas leaves out the lines under what `cover` marks, which lies over them in the picture.
+void HideLinesUnder(PagePictures& pictures, const CoverMask& cover, Vec2i canvas) {
+  if (!CoversAny(cover)) return;
+  pictures.shownLineArt = Texture::Create(LinesOutside(pictures.lineArt->ReadPixels(), cover, canvas));
+}
+
+/// Reads from the work's composite what the fill layer or the page picture lacks. Without the record, what the
+/// colours hold of its stamps and texts stays in them.
+void Recover(PagePictures& pictures, const CurrentDrawingModel& drawing, bool isCreatedMandala, bool hasRecord) {
   const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
+  pictures.lacksComposite = !composite;
   if (!composite) return;
   if (!pictures.lineArt) {
     const auto layer =
@@ -79,33 +101,56 @@ void Recover(PagePictures& pictures, const CurrentDrawingModel& drawing, bool is
                                       isCreatedMandala || pictures.isLineArtOfCanvas);
   if (!FitsInATexture(canvas)) return;
   const LineMask lines = MakeLineMask(pictures.lineArt->ReadPixels(), canvas);
-  if (auto colours = ColoursOfComposite(*composite, lines, canvas, PictureFrameView::kStyleMargins)) {
-    pictures.fillLayer = Texture::Create(std::move(colours->fillLayer));
-    pictures.hasOverlaysInFillLayer = true;
-    pictures.hasEffectsInFillLayer = colours->isFinished;
+  auto colours = ColoursOfComposite(*composite, lines, canvas, PictureFrameView::kStyleMargins);
+  if (!colours) return;
+  if (!hasRecord) {
+    pictures.hasLostOverlaysInFillLayer = true;
+    HideLinesUnder(pictures, Widened(CoverOfLines(colours->fillLayer, lines), canvas, 1), canvas);
   }
+  pictures.fillLayer = Texture::Create(std::move(colours->fillLayer));
+  pictures.isFillLayerOfComposite = true;
+  pictures.hasEffectsInFillLayer = colours->isFinished;
+}
+
+/// For a work that lost its record: the stamps and texts that its composite still shows join the fill layer.
+void AddLostOverlays(PagePictures& pictures, const CurrentDrawingModel& drawing, Vec2i canvas) {
+  const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
+  pictures.lacksComposite = !composite;
+  if (!composite || pictures.fillLayer->Size() != canvas) return;
+  const Bitmap lineArt = pictures.lineArt->ReadPixels();
+  const auto colours =
+      ColoursOfComposite(*composite, MakeLineMask(lineArt, canvas), canvas, PictureFrameView::kStyleMargins);
+  if (!colours) return;
+  const Bitmap fillLayer = pictures.fillLayer->ReadPixels(TextureFormat::RGB24);
+  // The soft edges of a stamp or a text over a line look like the line itself.
+  const CoverMask cover = Widened(CoverOfOverlays(colours->fillLayer, fillLayer, &lineArt), canvas, 1);
+  if (!CoversAny(cover)) return;
+  pictures.fillLayer = Texture::Create(Overlaid(fillLayer, colours->fillLayer, cover));
+  pictures.hasLostOverlaysInFillLayer = true;
+  pictures.hasEffectsInFillLayer = colours->isFinished;
+  HideLinesUnder(pictures, cover, canvas);
 }
 
 /// The pictures of the page; for saved work, whatever of them can be had.
-PagePictures ReadPictures(const ColoringPageModel& page, CurrentDrawingModel& drawing) {
+PagePictures ReadPictures(const ColoringPageModel& page, CurrentDrawingModel& drawing, bool hasRecord) {
   PagePictures pictures{.lineArt = LoadLineArt(page, drawing)};
   if (!page.IsSavedDrawing()) return pictures;
   pictures.fillLayer = SaveLoad::LoadSavedColoringPage(drawing);
   if (pictures.fillLayer && pictures.lineArt) {
     const Vec2i canvas = CanvasForLayer(pictures.fillLayer->Size(), pictures.lineArt->Size(), page.IsCreatedMandala());
-    if (FitsInATexture(canvas)) return pictures;
+    if (FitsInATexture(canvas)) {
+      if (!hasRecord) {
+        AddLostOverlays(pictures, drawing, canvas);
+      } else {
+        pictures.lacksComposite = !SaveLoad::LoadSavedComposite(drawing);
+      }
+      return pictures;
+    }
     pictures.fillLayer = nullptr;
   }
   pictures.isDamaged = true;
-  Recover(pictures, drawing, page.IsCreatedMandala());
+  Recover(pictures, drawing, page.IsCreatedMandala(), hasRecord);
   return pictures;
-}
-
-/// Colours made from the composite hold its stamps and texts, and once finished its effects, which must not come twice.
-void LeaveOverlaysInPicture(CurrentDrawinSaveDataClass& record, bool withEffects) {
-  record.Stamps.reset();
-  record.Texts.reset();
-  if (withEffects) record.CurrentPostProcessData = nullptr;
 }
 
 /// Makes the layer the background, at the size at which it fits the picture.
@@ -138,7 +183,8 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
 
   CurrentDrawingModel& drawing = *CurrentDrawing();
   CanvasBackground& background = *CanvasBackground::Instance();
-  const PagePictures pictures = ReadPictures(*page, drawing);
+  const bool hasRecord = !page->IsSavedDrawing() || SaveLoad::LoadDrawingData(drawing);
+  const PagePictures pictures = ReadPictures(*page, drawing, hasRecord);
   if (!PlacePage(*page, pictures)) {
     Log::Info("Load: no kleurplaat texture..... break..");
     busyImportingColoringPage = false;
@@ -147,13 +193,12 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
     co_return;
   }
 
-  bool isDamaged = pictures.isDamaged;
-  if (page->IsSavedDrawing()) {
-    isDamaged |= !SaveLoad::LoadDrawingData(drawing);
-    if (pictures.hasOverlaysInFillLayer) {
-      LeaveOverlaysInPicture(drawing.CurrentDrawinSaveData, pictures.hasEffectsInFillLayer);
-    }
-    RestoreSavedStampsAndTexts();
+  // Effects that are in the colours must not come a second time.
+  if (pictures.hasEffectsInFillLayer) drawing.CurrentDrawinSaveData.CurrentPostProcessData = nullptr;
+  RestoreSavedStampsAndTexts();
+  if (pictures.isFillLayerOfComposite) {
+    ClearUnderStampsAndTexts(pictures.fillLayer,
+                             MakeLineMask(tempCleanColoringPage->ReadPixels(), drawing.DrawingSizeInt()));
   }
   EyeDropper::Instance()->InitialiseEyeDropper(drawing.DrawingSizeInt().x, drawing.DrawingSizeInt().y);
   ScanForFloodfill();
@@ -162,6 +207,8 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   background.SetVisibilityStampTextContainer(true);
   ZoomController::Instance()->SetMinZoomFactor(*background.cleanColoringPage);
   drawing.SaveDrawingCorners(*background.cleanColoringPage);
+  // Only a canvas that shows all of the work may take the place of what is left of its composite.
+  if (pictures.lacksComposite && !pictures.isDamaged && hasRecord) SaveLoad::Instance()->RemakeComposite(drawing);
 
   drawing.IsIncomplete = false;
   busyImportingColoringPage = false;
@@ -169,7 +216,8 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   background.AnimateStartingNewColoringPage([this] { busyLoadingCanvasScreen = false; });
   background.ToBakeOrNotToBake();
   OnNewColoringPageFullyLoaded(page);
-  if (isDamaged) TellOfDamage(page, !pictures.fillLayer);
+  if (pictures.isDamaged || !hasRecord) TellOfDamage(page, !pictures.fillLayer);
+  if (pictures.SavesBeside()) drawing.ColoringPage = PageBeside(*page);
 }
 
 /// Shows the page's pictures and gives the canvas its size. False when there is no line art, or no texture so large.
@@ -189,7 +237,8 @@ bool Coloring::PlacePage(const ColoringPageModel& page, const PagePictures& pict
   if (!FitsInATexture(size)) return false;
 
   background.SetVisibilityCleanColoringPage(true);
-  background.SetCleanColoringPageSprite(Sprite::Create(tempCleanColoringPage));
+  background.SetCleanColoringPageSprite(
+      Sprite::Create(pictures.shownLineArt ? pictures.shownLineArt : tempCleanColoringPage));
   drawing.SetCurrentDrawingSize(size);
   background.SetupCanvasSizesCurrentColoringPage(size);
   return true;
@@ -204,6 +253,31 @@ void Coloring::ScanForFloodfill() {
   fill.ActivateDrawer();
   DrawerMain::Instance()->SetDrawingEnabled(true);
   WindowManager::instance()->ActivateDrawingToolButton("Fill", false);
+}
+
+void Coloring::ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const LineMask& lines) {
+  // A finished picture was shrunk into its frame, so its stamps lie a little apart from where they are drawn now.
+  constexpr int kMisfit = 3;
+  const Bitmap overlays = SaveLoad::Instance()->CaptureStampsAndTexts();
+  const Vec2i canvas = fillLayer->Size();
+  CoverMask cover(std::size_t(canvas.x) * canvas.y);
+  for (std::size_t pixel = 0; pixel < cover.size() && 4 * pixel < overlays.pixels.size(); ++pixel) {
+    cover[pixel] = overlays.pixels[4 * pixel + 3] > 0;
+  }
+  if (!CoversAny(cover)) return;
+  Bitmap colours = fillLayer->ReadPixels(TextureFormat::RGB24);
+  PaintUnderCover(colours, Widened(std::move(cover), canvas, kMisfit), lines);
+  fillLayer->SetPixels(std::move(colours));
+}
+
+ColoringPagePtr Coloring::PageBeside(const ColoringPageModel& work) {
+  const InitColoringpageIndex& catalogue = *InitColoringpageIndex::instance();
+  if (work.IsClearColoringPage()) return catalogue.CreateNewClearEmptyColoringSheet();
+  const ColoringPageTypes type = work.IsMysteryDrawing()   ? ColoringPageTypes::CleanMysteryPage
+                                 : work.IsCreatedMandala() ? ColoringPageTypes::CleanLoadedMandala
+                                                           : ColoringPageTypes::CleanColoringPage;
+  const ColoringPagePtr page = PageOfWork(catalogue, work);
+  return std::make_shared<ColoringPageModel>(WithoutSaveStamp(work.Name), page ? page->Category : work.Category, type);
 }
 
 void Coloring::RestoreSavedStampsAndTexts() {

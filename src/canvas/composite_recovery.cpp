@@ -1,6 +1,7 @@
 #include "canvas/composite_recovery.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -15,6 +16,12 @@ constexpr float kLargestShadeError = 0.1f;
 constexpr float kLeastCover = 0.05f;
 /// Fills darker than this show no line.
 constexpr float kDarkestFillShowingLines = 0.05f;
+/// A stamp or a text covers at least so many pixels together.
+constexpr std::size_t kSmallestOverlay = 48;
+/// The soft edge of a line over the fill is drawn a little apart from its alpha.
+constexpr float kLargestErrorOnLines = 0.25f;
+/// A line that the colours show is at least this dark where its mask has it.
+constexpr float kLightestLine = 0.5f;
 /// The picture as a whole is judged by one pixel in this many, each way.
 constexpr int kGridStep = 4;
 
@@ -155,7 +162,157 @@ float DarkCover(Vec3 seen) {
   return chroma > kLargestShadeError ? 0 : std::clamp(1 - 2 * Grey(seen), 0.f, 1.f);
 }
 
+Vec3 ColorAt(const Bitmap& rgb, std::size_t pixel) {
+  const std::uint8_t* at = &rgb.pixels[3 * pixel];
+  return Vec3(at[0], at[1], at[2]) / 255.f;
+}
+
+Bitmap InRgb(const Bitmap& picture) {
+  return picture.format == TextureFormat::RGB24 ? picture : picture.Converted(TextureFormat::RGB24);
+}
+
+/// Whether `seen` is `under` with so much of a black line over it.
+bool IsExplained(Vec3 seen, Vec3 under, float lineCover) {
+  const Vec3 error = glm::abs(seen - under * (1 - lineCover));
+  return std::max({error.r, error.g, error.b}) <= (lineCover > 0 ? kLargestErrorOnLines : kLargestShadeError);
+}
+
+/// The alpha of the line art, centred on the canvas, for each canvas pixel.
+std::vector<float> LineCover(const Bitmap& lineArt, Vec2i canvas) {
+  const Bitmap rgba = lineArt.format == TextureFormat::RGBA32 ? lineArt : lineArt.Converted(TextureFormat::RGBA32);
+  std::vector<float> cover(std::size_t(canvas.x) * canvas.y);
+  const Vec2i margin = (canvas - Vec2i(rgba.width, rgba.height)) / 2;
+  for (int y = 0; y < rgba.height; ++y) {
+    for (int x = 0; x < rgba.width; ++x) {
+      const Vec2i at = Vec2i(x, y) + margin;
+      if (at.x < 0 || at.y < 0 || at.x >= canvas.x || at.y >= canvas.y) continue;
+      cover[std::size_t(at.y) * canvas.x + at.x] = rgba.pixels[4 * (std::size_t(y) * rgba.width + x) + 3] / 255.f;
+    }
+  }
+  return cover;
+}
+
+/// Without the specks that the composite's encoding and the soft edges of lines leave: a stamp or a text covers more.
+CoverMask WithoutSpecks(CoverMask cover, Vec2i canvas) {
+  std::vector<std::size_t> part, next;
+  for (std::size_t first = 0; first < cover.size(); ++first) {
+    if (cover[first] != 1) continue;
+    part.assign(1, first);
+    cover[first] = 2;
+    for (std::size_t at = 0; at < part.size(); ++at) {
+      const int x = int(part[at] % canvas.x), y = int(part[at] / canvas.x);
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (x + dx < 0 || y + dy < 0 || x + dx >= canvas.x || y + dy >= canvas.y) continue;
+          const std::size_t pixel = std::size_t(y + dy) * canvas.x + x + dx;
+          if (cover[pixel] == 1) cover[pixel] = 2, part.push_back(pixel);
+        }
+      }
+    }
+    const std::uint8_t mark = part.size() >= kSmallestOverlay ? 3 : 4;
+    for (const std::size_t pixel : part) cover[pixel] = mark;
+  }
+  for (std::uint8_t& pixel : cover) pixel = pixel == 3;
+  return cover;
+}
+
 }  // namespace
+
+CoverMask Widened(CoverMask cover, Vec2i canvas, int by) {
+  for (int step = 0; step < by; ++step) {
+    CoverMask wider = cover;
+    for (int y = 0; y < canvas.y; ++y) {
+      for (int x = 0; x < canvas.x; ++x) {
+        if (!cover[std::size_t(y) * canvas.x + x]) continue;
+        if (x > 0) wider[std::size_t(y) * canvas.x + x - 1] = 1;
+        if (x + 1 < canvas.x) wider[std::size_t(y) * canvas.x + x + 1] = 1;
+        if (y > 0) wider[std::size_t(y - 1) * canvas.x + x] = 1;
+        if (y + 1 < canvas.y) wider[std::size_t(y + 1) * canvas.x + x] = 1;
+      }
+    }
+    cover = std::move(wider);
+  }
+  return cover;
+}
+
+bool CoversAny(const CoverMask& cover) {
+  return std::ranges::any_of(cover, [](std::uint8_t is) { return is; });
+}
+
+CoverMask CoverOfOverlays(const Bitmap& colours, const Bitmap& fillLayer, const Bitmap* lineArt) {
+  const Vec2i canvas{fillLayer.width, fillLayer.height};
+  if (Vec2i(colours.width, colours.height) != canvas) return {};
+  const Bitmap seen = InRgb(colours), under = InRgb(fillLayer);
+  const std::vector<float> lines = lineArt ? LineCover(*lineArt, canvas) : std::vector<float>(under.pixels.size() / 3);
+  CoverMask cover(lines.size());
+  for (std::size_t pixel = 0; pixel < cover.size(); ++pixel) {
+    cover[pixel] = !IsExplained(ColorAt(seen, pixel), ColorAt(under, pixel), lines[pixel]);
+  }
+  return WithoutSpecks(cover, canvas);
+}
+
+CoverMask CoverOfLines(const Bitmap& colours, const LineMask& lines) {
+  const Bitmap seen = InRgb(colours);
+  if (lines.size() != std::size_t(seen.width) * seen.height) return {};
+  CoverMask cover(lines.size());
+  for (std::size_t pixel = 0; pixel < cover.size(); ++pixel) {
+    cover[pixel] = lines[pixel] && Grey(ColorAt(seen, pixel)) > kLightestLine;
+  }
+  return WithoutSpecks(cover, {seen.width, seen.height});
+}
+
+Bitmap Overlaid(Bitmap fillLayer, const Bitmap& colours, const CoverMask& cover) {
+  fillLayer = InRgb(fillLayer);
+  const Bitmap seen = InRgb(colours);
+  for (std::size_t pixel = 0; pixel < cover.size() && 3 * pixel < seen.pixels.size(); ++pixel) {
+    if (cover[pixel]) std::copy_n(&seen.pixels[3 * pixel], 3, &fillLayer.pixels[3 * pixel]);
+  }
+  return fillLayer;
+}
+
+void PaintUnderCover(Bitmap& colours, const CoverMask& cover, const LineMask& lines) {
+  colours = InRgb(colours);
+  const Vec2i canvas{colours.width, colours.height};
+  if (cover.size() != std::size_t(canvas.x) * canvas.y || lines.size() != cover.size()) return;
+  // Outwards from the bare pixels at the edge of the cover, never across a line.
+  std::vector<std::uint8_t> isPainted(cover.size());
+  std::deque<std::size_t> edge;
+  for (std::size_t pixel = 0; pixel < cover.size(); ++pixel) {
+    isPainted[pixel] = !cover[pixel];
+    if (!cover[pixel] && !lines[pixel]) edge.push_back(pixel);
+  }
+  while (!edge.empty()) {
+    const std::size_t from = edge.front();
+    edge.pop_front();
+    const int x = int(from % canvas.x), y = int(from / canvas.x);
+    for (const Vec2i& step : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
+      const Vec2i to{x + step.x, y + step.y};
+      if (to.x < 0 || to.y < 0 || to.x >= canvas.x || to.y >= canvas.y) continue;
+      const std::size_t pixel = std::size_t(to.y) * canvas.x + to.x;
+      if (isPainted[pixel]) continue;
+      isPainted[pixel] = 1;
+      std::copy_n(&colours.pixels[3 * from], 3, &colours.pixels[3 * pixel]);
+      if (!lines[pixel]) edge.push_back(pixel);
+    }
+  }
+  for (std::size_t pixel = 0; pixel < cover.size(); ++pixel) {
+    if (!isPainted[pixel]) std::fill_n(&colours.pixels[3 * pixel], 3, 255);
+  }
+}
+
+Bitmap LinesOutside(Bitmap lineArt, const CoverMask& cover, Vec2i canvas) {
+  if (lineArt.format != TextureFormat::RGBA32) lineArt = lineArt.Converted(TextureFormat::RGBA32);
+  if (cover.size() != std::size_t(canvas.x) * canvas.y) return lineArt;
+  const Vec2i margin = (canvas - Vec2i(lineArt.width, lineArt.height)) / 2;
+  for (int y = 0; y < lineArt.height; ++y) {
+    for (int x = 0; x < lineArt.width; ++x) {
+      const Vec2i at = Vec2i(x, y) + margin;
+      if (at.x < 0 || at.y < 0 || at.x >= canvas.x || at.y >= canvas.y) continue;
+      if (cover[std::size_t(at.y) * canvas.x + at.x]) lineArt.pixels[4 * (std::size_t(y) * lineArt.width + x) + 3] = 0;
+    }
+  }
+  return lineArt;
+}
 
 std::optional<RecoveredColours> ColoursOfComposite(const Bitmap& composite, const LineMask& lines, Vec2i canvas,
                                                    std::span<const float> frameMargins) {

@@ -97,6 +97,11 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// Puts a new fill layer, a new composite or both into the drawing.
   void GetScreenshotSavingCamera(CurrentDrawingModel& drawing, SaveMode saveMode, bool screenshotCleanImage,
                                  bool screenshotFullImage);
+  /// Where the stamps and texts on the canvas lie: their picture alone, transparent elsewhere.
+  Bitmap CaptureStampsAndTexts();
+  /// Writes the composite of the work on the canvas again, as the canvas shows it now, for a work whose own does not
+  /// read. Its tiles are made again.
+  void RemakeComposite(CurrentDrawingModel& drawing);
   /// Renders the fill layer into a texture, which the canvas may be showing. False unless it has the canvas's size.
   bool PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts);
   /// Makes the creator's drawing a page of the library, or the new picture of the page of that name; none when that

@@ -8,6 +8,7 @@
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
 #include "library/saving/saving_camera_control.h"
+#include "library/saving/work_files.h"
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
 #include "overlays/stamp_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "screens/camera_control.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
@@ -89,6 +91,22 @@ void SaveLoad::GetScreenshotSavingCamera(CurrentDrawingModel& drawing, SaveMode,
     pose.Show({.lineArt = !isBlankSheet, .stampsAndTexts = true});
     drawing.ScreenshotFullColoring = savingCamera->Capture(canvasSize, TextureFormat::RGB24);
   }
+}
+
+Bitmap SaveLoad::CaptureStampsAndTexts() {
+  SetCanvasSizeAndRectangles();
+  const HiddenAids hidden;
+  const CanvasPose pose;
+  pose.Show({.stampsAndTexts = true});
+  const LayerMask overlays = Layers::MaskOf(CameraControl::LayerName(CameraControl::Layer::Stamp));
+  return savingCamera->Capture(canvasSize, TextureFormat::RGBA32, overlays)->ReadPixels(TextureFormat::RGBA32);
+}
+
+void SaveLoad::RemakeComposite(CurrentDrawingModel& drawing) {
+  GetScreenshotSavingCamera(drawing, SaveMode::Normal, false, true);
+  WorkFiles::WriteComposite(PathOf(*drawing.ColoringPage),
+                            std::exchange(drawing.ScreenshotFullColoring, nullptr)->ReadPixels(TextureFormat::RGB24));
+  ForgetSavedThumbnail(drawing.ColoringPage);
 }
 
 bool SaveLoad::PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts) {

@@ -1,8 +1,10 @@
 #include <random>
 
+#include "canvas/canvas_background.h"
 #include "drive/creator_journey.h"
 #include "drive/journey.h"
 #include "library/saving/work_files.h"
+#include "overlays/stamp_object.h"
 #include "platform/ui/label.h"
 #include "screens/popup_manager.h"
 #include "startup/page_ids.h"
@@ -169,6 +171,30 @@ class DamagedWorkTest : public FinishingTest {
     return work;
   }
 
+  /// A red cell, and a stamp over a crossing of the grid's lines, whose colour there the answer holds.
+  std::pair<Work, Color> SaveStamped(bool finished) {
+    OpenPage(*driver, "grid");
+    Work work{.coloured = Cell(1, 1), .blank = Cell(4, 4), .line = CanvasPixelOfPage({300, 200})};
+    FillFlat(work.coloured, kRed);
+    Tap("ToolStamp");
+    driver->WaitFor("common_sheet_3");
+    const Vec2 from = driver->Reach("common_sheet_3"), to = ScreenPointOf(*work.line);
+    driver->Drag({from, {from.x, to.y}, to});
+    driver->Tap(ScreenPointOf({2, State().canvas.y / 2}));
+    driver->Wait(0.5);
+    const Color stamp = Color::From(ColorOnScreenAt(*work.line));
+    Tap("ToolFill");
+    if (finished) {
+      Finish();
+      TapAll({"Next", "Done"});
+      driver->Wait(2.5);
+      work.path = Drawing().FullPathFilename;
+    } else {
+      work.path = GoHome();
+    }
+    return {work, stamp};
+  }
+
   Work SaveSheet() {
     OpenBlankSheet(*driver);
     Drawer().ChangeCurColor(kRed);
@@ -254,12 +280,14 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
     const char* what;
     const Work& work;
     std::function<void()> damage;
-    bool keepsColours, keepsLines = true;
+    bool keepsColours, keepsLines = true, savesBeside = false;
   } cases[] = {
       {"a flipped byte amid the fill layer", onPage, [&] { Flip(onPage.path + "_clean.raw"); }, true},
       {"a fill layer cut short", onPage, [&] { Halve(onPage.path + "_clean.raw"); }, true},
       {"a page that has left the library", onPage, [&] { Remove("grid.png"); }, true},
-      {"a finished picture without its fill layer", finished, [&] { Remove(finished.path + "_clean.raw"); }, true},
+      // Its colours hold the effects, which the canvas can't keep as the user made it: the picture stays.
+      {"a finished picture without its fill layer", finished, [&] { Remove(finished.path + "_clean.raw"); }, true, true,
+       true},
       {"a sheet without its fill layer", sheet, [&] { Flip(sheet.path + "_clean.raw"); }, true, false},
       {"neither picture", onPage, [&] { both(onPage.path); }, false},
       // The gallery makes the composite again from what there is.
@@ -276,7 +304,7 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
        },
        false, false},
   };
-  for (const auto& [what, work, damage, keepsColours, keepsLines] : cases) {
+  for (const auto& [what, work, damage, keepsColours, keepsLines, savesBeside] : cases) {
     SCOPED_TRACE(what);
     Restart([&] {
       Restore(data, intact);
@@ -303,13 +331,88 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
     ASSERT_TRUE(fillLayer);
     EXPECT_THAT(fillLayer->At(changed.x, changed.y), IsColor(kBlue, 40));
     // What can show neither lines nor colours is drawn on a sheet of its own, beside what could not be read.
-    EXPECT_EQ(saved == work.path, keepsColours || keepsLines);
-    if (saved == work.path) {
+    EXPECT_EQ(saved == work.path, (keepsColours || keepsLines) && !savesBeside);
+    if (keepsColours || keepsLines) {
       // Without lines, a fill takes the whole sheet.
       const Color kept = work.line && !keepsLines ? kBlue : keepsColours ? kRed : kWhite;
       EXPECT_THAT(fillLayer->At(work.coloured.x, work.coloured.y), IsColor(kept, 40));
-    } else {
+    }
+    if (saved != work.path) {
       EXPECT_TRUE(AreAsIn(damaged, work.path));
+    }
+  }
+}
+
+TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
+  Start();
+  const auto [stamped, stamp] = SaveStamped(false);
+  const Work finished = SaveStamped(true).first;
+  Remote(R"("save_as_raw": false)");
+  Restart();
+  const Work encoded = SaveStamped(false).first;
+  ASSERT_TRUE(data.Files().contains(encoded.path + "_share.jpg"));
+  const FolderImage intact = ImageOf(data);
+  const auto placedStamps = [] {
+    return CanvasBackground::Instance()->textAndStampContainer->Object().GetAllInChildren<StampObject>().size();
+  };
+
+  const struct {
+    const char* what;
+    const Work& work;
+    std::string file;
+    /// Whether a line tells the user, the stamp is one that can be moved, and what is drawn goes to a new work beside.
+    bool isTold, isStampPlaced, savesBeside;
+  } files[] = {
+      // The composite still shows the stamp, which comes back in the colours.
+      {"the record", stamped, stamped.path + "_data.zip", true, false, true},
+      // The stamp comes back from the record, over colours out of the composite that carry the effects: the finished
+      // picture stays as it is.
+      {"the fill layer of a finished picture", finished, finished.path + "_clean.raw", true, true, true},
+      // The record gives back the stamp, and the canvas makes the composite again with it.
+      {"the composite", stamped, stamped.path + "_share.raw", false, true, false},
+      {"a JPEG composite", encoded, encoded.path + "_share.jpg", false, true, false},
+  };
+  for (const auto& [what, work, file, isTold, isStampPlaced, savesBeside] : files) {
+    for (const Kind kind : kKinds) {
+      SCOPED_TRACE(std::string(what) + ", " + NameOf(kind));
+      Restart([&] {
+        Restore(data, intact);
+        Damage(kind, file);
+      });
+      TapAll({"Gallery"});
+      const FolderImage damaged = ImageOf(data);
+      TapAll({work.Tile()});
+      driver->Wait(2);
+      EXPECT_EQ(State().popup == "Notification", isTold);
+      if (isTold) {
+        EXPECT_EQ(Notification(), "Part of this picture could not be read.");
+        TapAll({"Understood"});
+      }
+      EXPECT_THAT(ColorOnScreenAt(work.coloured), IsColor(kRed, 40));
+      EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(stamp, 40)) << "the page's lines run through the stamp";
+      EXPECT_EQ(placedStamps(), isStampPlaced ? 1u : 0u);
+      if (isStampPlaced) {
+        // Nothing of the stamp is left in the colours beneath it.
+        EXPECT_THAT(Pictures().first.At(work.line->x + 20, work.line->y + 20), IsColor(kWhite, 40));
+      }
+      if (file.find(AdditiveSavedFile) != std::string::npos) {
+        // Made again as soon as the work is open, with the stamp.
+        const std::optional<Bitmap> composite = WorkFiles::ReadComposite(work.path);
+        ASSERT_TRUE(composite);
+        EXPECT_THAT(composite->At(work.line->x, work.line->y), IsColor(stamp, 40));
+      }
+
+      const Vec2i changed = ChangeOn(work);
+      const std::string saved = GoHome();
+      EXPECT_EQ(saved != work.path, savesBeside);
+      if (savesBeside) {
+        EXPECT_TRUE(AreAsIn(damaged, work.path));
+      }
+      const std::optional<Bitmap> fillLayer = WorkFiles::ReadFillLayer(saved);
+      ASSERT_TRUE(fillLayer);
+      EXPECT_THAT(fillLayer->At(changed.x, changed.y), IsColor(kBlue, 40));
+      EXPECT_THAT(fillLayer->At(work.coloured.x, work.coloured.y), IsColor(kRed, 40));
+      EXPECT_THAT(WorkFiles::ReadComposite(saved)->At(work.line->x, work.line->y), IsColor(stamp, 40));
     }
   }
 }

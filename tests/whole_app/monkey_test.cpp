@@ -90,11 +90,12 @@ class MonkeyTest : public AppTest, public testing::WithParamInterface<Setting> {
   }
 
   /// Works for the monkey to come upon in the gallery: one whose fill layer has a flipped byte, one whose fill layer
-  /// is cut short, and one whose page has left the library. Answers their paths.
+  /// is cut short, one whose page has left the library, one whose record is garbage and one whose composite has a
+  /// flipped byte. Answers their paths.
   std::set<std::string> PlantDamagedWorks() {
     const std::vector<std::string> pages = PageIdsOfCategory("Santa");
     std::vector<std::string> works;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
       OpenPage(*driver, pages[i]);
       TapCanvas(*driver, State().canvas / 2);
       WindowManager::instance()->SwitchToPage(ScreenType::index);
@@ -102,19 +103,24 @@ class MonkeyTest : public AppTest, public testing::WithParamInterface<Setting> {
       works.push_back(Coloring::CurrentDrawing()->FullPathFilename);
     }
     const std::string withdrawn = "withdrawn" + works[2].substr(pages[2].size());  // With the same stamp.
+    const auto flip = [](std::string& content) { content[content.size() / 2] ^= 0xFF; };
     Restart([&] {
-      DamageFillLayer(works[0], [](std::string& content) { content[content.size() / 2] ^= 0xFF; });
-      DamageFillLayer(works[1], [](std::string& content) { content.resize(content.size() / 2); });
+      Damage(works[0], {"_clean.raw", "_clean.png"}, flip);
+      Damage(works[1], {"_clean.raw", "_clean.png"}, [](std::string& content) { content.resize(content.size() / 2); });
       for (const std::string& file : data.Files()) {
         if (!file.starts_with(works[2])) continue;
         std::filesystem::rename(data.Path() / file, data.Path() / (withdrawn + file.substr(works[2].size())));
       }
+      Damage(works[3], {"_data.zip"}, [](std::string& content) { std::ranges::fill(content, 'Z'); });
+      Damage(works[4], {"_share.raw", "_share.jpg"}, flip);
     });
-    return {works[0], works[1], withdrawn};
+    return {works[0], works[1], withdrawn, works[3], works[4]};
   }
 
-  void DamageFillLayer(const std::string& work, const std::function<void(std::string&)>& damage) const {
-    for (const std::string& file : {work + "_clean.raw", work + "_clean.png"}) {
+  void Damage(const std::string& work, std::initializer_list<const char*> endings,
+              const std::function<void(std::string&)>& damage) const {
+    for (const char* ending : endings) {
+      const std::string file = work + ending;
       if (!data.Files().contains(file)) continue;
       std::string content = data.Content(file);
       damage(content);

@@ -16,6 +16,14 @@
 namespace tinsel {
 namespace {
 
+/// Whether the record holds what neither the fill layer nor the page shows.
+bool HoldsMoreThanPictures(const std::string& path) {
+  CurrentDrawinSaveDataClass record;
+  if (!WorkFiles::ReadRecord(path, record)) return false;
+  const auto holds = [](const auto& list) { return list && !list->empty(); };
+  return holds(record.Stamps) || holds(record.Texts) || record.CurrentPostProcessData;
+}
+
 std::optional<Bitmap> ReadLineArt(const ColoringPageModel& work) {
   if (work.IsClearColoringPage()) return std::nullopt;
   const std::string folder = work.IsCreatedMandala() ? FolderOf(ColoringPageTypes::CleanLoadedMandala) : "";
@@ -55,7 +63,7 @@ std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work) {
   if (auto lineArt = ReadLineArt(work)) {
     picture = Compose(*std::move(picture), *std::move(lineArt), work.IsCreatedMandala());
   }
-  WorkFiles::WriteComposite(path, *picture);
+  if (!HoldsMoreThanPictures(path)) WorkFiles::WriteComposite(path, *picture);
   return picture;
 }
 

@@ -13,7 +13,8 @@
 namespace tinsel {
 
 /// The composite of a saved work. One that is missing or damaged is made again from the fill layer and the page, and
-/// stored; its stamps and texts return to it with the next save. Nothing when neither picture reads.
+/// stored. Where the record holds more, stamps, texts or effects, that stands in for it unstored: the canvas makes
+/// it again with all of them once the work is open. Nothing when neither picture reads.
 std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work);
 
 /// For a work of which neither picture reads: deletes it, unless its record reads or a file may be sound and merely
