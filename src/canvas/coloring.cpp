@@ -181,7 +181,7 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   background.SetupCanvasSizesCurrentColoringPage(drawing.DrawingSize());
   background.SetBackgroundColoringPage(layer, {0, 0}, true);
   RestoreSavedStampsAndTexts();
-  if (isOfComposite) ClearUnderStampsAndTexts(layer, LineMask(std::size_t(layer->Width()) * layer->Height()));
+  if (isOfComposite) ClearUnderStampsAndTexts(layer, LineMask(std::size_t(layer->Width()) * layer->Height()), false);
   if (isOfComposite) background.SetBackgroundColoringPage(layer, {0, 0}, true);
   ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
   ReadyBlankSheet(drawing);

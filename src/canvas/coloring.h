@@ -80,7 +80,8 @@ class Coloring : public Singleton<Coloring> {
   void RestoreSavedStampsAndTexts();
   /// Stamps and texts that the record gives back lie over what a fill layer made from the composite held of them: that
   /// is painted over with the colours around it, so that none of them is there twice.
-  static void ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const std::vector<std::uint8_t>& lines);
+  static void ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const std::vector<std::uint8_t>& lines,
+                                       bool wasFramed);
   /// A page of the same kind as the work, not yet saved: what is drawn on it becomes a new work beside the old.
   static ColoringPagePtr PageBeside(const ColoringPageModel& work);
 

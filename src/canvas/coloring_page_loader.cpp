@@ -198,7 +198,8 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   RestoreSavedStampsAndTexts();
   if (pictures.isFillLayerOfComposite) {
     ClearUnderStampsAndTexts(pictures.fillLayer,
-                             MakeLineMask(tempCleanColoringPage->ReadPixels(), drawing.DrawingSizeInt()));
+                             MakeLineMask(tempCleanColoringPage->ReadPixels(), drawing.DrawingSizeInt()),
+                             pictures.hasEffectsInFillLayer);
   }
   EyeDropper::Instance()->InitialiseEyeDropper(drawing.DrawingSizeInt().x, drawing.DrawingSizeInt().y);
   ScanForFloodfill();
@@ -255,9 +256,10 @@ void Coloring::ScanForFloodfill() {
   WindowManager::instance()->ActivateDrawingToolButton("Fill", false);
 }
 
-void Coloring::ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const LineMask& lines) {
-  // A finished picture was shrunk into its frame, so its stamps lie a little apart from where they are drawn now.
-  constexpr int kMisfit = 3;
+void Coloring::ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const LineMask& lines, bool wasFramed) {
+  // The soft edge of a stamp reaches a little beyond its picture. A finished picture was shrunk into its frame, so
+  // its stamps lie a little apart from where they are drawn now.
+  const int misfit = wasFramed ? 3 : 1;
   const Bitmap overlays = SaveLoad::Instance()->CaptureStampsAndTexts();
   const Vec2i canvas = fillLayer->Size();
   CoverMask cover(std::size_t(canvas.x) * canvas.y);
@@ -266,7 +268,7 @@ void Coloring::ClearUnderStampsAndTexts(const TexturePtr& fillLayer, const LineM
   }
   if (!CoversAny(cover)) return;
   Bitmap colours = fillLayer->ReadPixels(TextureFormat::RGB24);
-  PaintUnderCover(colours, Widened(std::move(cover), canvas, kMisfit), lines);
+  PaintUnderCover(colours, Widened(std::move(cover), canvas, misfit), lines);
   fillLayer->SetPixels(std::move(colours));
 }
 
