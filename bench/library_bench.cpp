@@ -143,7 +143,10 @@ struct GalleryJourney {
     };
     std::vector<Vec2> way;
     for (int step = 0; step <= 120; ++step) way.push_back({540, 400 + step * 10.f});
+    // As in a window, pictures made on other threads arrive when they are ready.
+    app.driver.waitsForWrites = false;
     app.driver.Drag(way, 0.5);
+    app.driver.waitsForWrites = true;
     dragFrameSeconds = Median(frames);
 
     DrawChangedFrames(app.driver);

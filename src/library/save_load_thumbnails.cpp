@@ -18,7 +18,6 @@
 namespace tinsel {
 namespace {
 
-constexpr int kCacheCompressionLevel = 9;
 constexpr int kBlankThumbnailSide = 200;
 
 /// With a `bake`, the picture is drawn through it and loses its transparency.
@@ -38,7 +37,7 @@ TexturePtr SaveLoad::SaveImageAsThumbnail(TexturePtr img, int width, std::string
   img->SetFilter(FilterMode::Bilinear);
   Shrink(img, width, invertColors && img->HasAlpha() ? CleanColoringThumbBakeMaterial : nullptr);
   FileBatch batch;
-  KellixIO::SaveTextureBinary(batch, img->Pixels(), CacheFileOf(fileName), kCacheCompressionLevel);
+  KellixIO::SaveTextureBinary(batch, img->Pixels(), CacheFileOf(fileName), kThumbnailCompressionLevel);
   KellixIO::Submit(std::move(batch), std::move(done));
   return img;
 }
@@ -60,8 +59,9 @@ SpritePtr SaveLoad::LoadOriginalThumbnail(const ColoringPagePtr& coloringPage, i
 SpritePtr SaveLoad::LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPage) {
   if (!coloringPage) return nullptr;
   const ColoringPageModel& work = *coloringPage;
-  // The cache would keep us waiting for a save that is still being written, and hide that a composite is lost.
-  if (!WorkFiles::IsUnwritten(PathOf(work)) && KellixIO::ExistsImage(PathOf(work) + AdditiveSavedFile + ".raw")) {
+  // The cache would keep us waiting for a save that is still being written, and hide that a picture was lost or
+  // damaged since.
+  if (!WorkFiles::IsUnwritten(PathOf(work)) && IsSavedThumbnailCurrent(PathOf(work))) {
     if (TexturePtr cached = ReadCachedThumbnail(work)) return Sprite::Create(std::move(cached));
   }
 

@@ -347,5 +347,38 @@ TEST_F(GalleryTest, AGalleryOfManyWorksHasTilesOnlyNearItsViewAndEachShowsAndOpe
   EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(colours.begin()->second, 24));
 }
 
+TEST_F(GalleryTest, TheTileOfAWorkDamagedSinceItsThumbnailShowsWhatItStillHolds) {
+  Start();
+  const std::string work = NewWork(kRed);
+  Bitmap blue = *WorkFiles::ReadFillLayer(work);
+  blue = Bitmap::Filled(blue.width, blue.height, TextureFormat::RGB24, kBlue.ToColor32());
+  const std::string composite = work + "_share.raw";
+  const std::string intact = data.Content(composite);
+  const struct {
+    const char* damage;
+    std::string composite;
+    bool keepsFillLayer = true;
+  } cases[]{
+      {"a flipped byte",
+       intact.substr(0, intact.size() / 2) + char(~intact[intact.size() / 2]) + intact.substr(intact.size() / 2 + 1)},
+      {"cut short", intact.substr(0, intact.size() / 2)},
+      {"emptied", ""},
+      {"garbage", "not a picture"},
+      {"with the fill layer", "not a picture", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.damage);
+    Restart([&] {
+      std::filesystem::remove(data.Path() / (work + "_clean.raw"));
+      data.Put(work + "_clean.png", test.keepsFillLayer ? std::string(AsText(EncodePng(blue))) : "no picture either");
+      data.Put(composite, test.composite);
+    });
+    TapAll({"Gallery"});
+    driver->Wait(1);
+    // The picture that opens, never the one from before the damage.
+    EXPECT_THAT(MarginOf(TileOf(work).Picture()), IsColor(test.keepsFillLayer ? kBlue : kWhite));
+  }
+}
+
 }  // namespace
 }  // namespace tinsel

@@ -466,8 +466,9 @@ TEST_F(DamagedWorkTest, AWorkOfWhichNoPictureReadsIsKeptUnsharedAndItsTileShowsW
     return shown.r > 128 && shown.g < 128;
   };
 
+  // From the first, not only once it has been opened.
   TapAll({"Gallery"});
-  EXPECT_TRUE(tileShowsRed());
+  EXPECT_FALSE(tileShowsRed());
   TapOn(work.path, "Share");
   TapAll({"ShareGeneral"});
   EXPECT_EQ(State().popup, "Notification");

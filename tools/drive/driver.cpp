@@ -6,6 +6,7 @@
 
 #include "desktop/gl_context.h"
 #include "drive/reach.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/errors.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
@@ -33,7 +34,10 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     clock.Advance(1.0 / Application::TargetFrameRate());
     app->Step();
-    if (waitsForWrites) DataFolder::WaitForWrites();
+    if (waitsForWrites) {
+      BackgroundJobs::WaitUntilIdle();
+      DataFolder::WaitForWrites();
+    }
     if (afterFrame) afterFrame();
   }
 }

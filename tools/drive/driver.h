@@ -17,7 +17,8 @@ class Driver {
  public:
   /// Called after every frame.
   std::function<void()> afterFrame;
-  /// Whether a frame waits for the files that it began to write, which makes runs repeat exactly.
+  /// Whether a frame waits for the files that it began to write and the work that it handed to other threads, which
+  /// makes runs repeat exactly.
   bool waitsForWrites = true;
 
   /// Starts the app.

@@ -218,6 +218,8 @@ std::optional<Bitmap> WorkFiles::ReadComposite(const std::string& path) {
   return ReadPicture(path, kComposites);
 }
 
+std::optional<Bitmap> WorkFiles::ReadStoredComposite(const std::string& path) { return ReadPicture(path, kComposites); }
+
 bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) {
     record = Extensions::Copy(snapshot->record);

@@ -50,6 +50,8 @@ class WorkFiles {
   /// The first form that reads. These delete nothing.
   static std::optional<Bitmap> ReadFillLayer(const std::string& path);
   static std::optional<Bitmap> ReadComposite(const std::string& path);
+  /// From the disk alone, for any thread.
+  static std::optional<Bitmap> ReadStoredComposite(const std::string& path);
   /// Replaces `record` by the work's, if that reads, and moves in the stamps and texts of older saves. False when the
   /// work has a record that does not read.
   static bool ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record);

@@ -4,8 +4,12 @@
 
 #include "foundation/vantors_device_info.h"
 #include "library/coloring_page_model.h"
+#include "library/init_coloringpage_index.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
 #include "library/thumbnails/thumbnail_cache.h"
 #include "library/tiles/tile.h"
+#include "platform/core/background_jobs.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
@@ -51,13 +55,43 @@ Routine ThumbnailLoader::Run() {
   for (int count = 0; !batchedThumbnailsToDownload.empty();) {
     const bool holdingBack =
         count >= kUnhinderedThumbnails && Time::RealtimeSinceStartup() < waitBatchDownloadUntilRealTimeSeconds;
-    if (const ColoringPagePtr page = NextPage(holdingBack)) {
+    const ColoringPagePtr page = beingMade < kMostBeingMade ? NextPage(holdingBack) : nullptr;
+    if (page) {
       std::erase(batchedThumbnailsToDownload, page);
-      Errors::Guard([&] { page->GetThumbnailImmediately(false); });
+      Errors::Guard([&] { Load(page); });
       ++count;
     }
     co_await Frames{1};
   }
+}
+
+void ThumbnailLoader::Load(const ColoringPagePtr& page) {
+  const std::shared_ptr<const ColoringPageModel> work = PageShownFor(*page).shared_from_this();
+  const std::string path = PathOf(*work);
+  // A save still in memory, and the repair of a work, are the main thread's.
+  if (!work->IsSavedDrawing() || WorkFiles::IsUnwritten(path)) {
+    page->GetThumbnailImmediately(false);
+    return;
+  }
+  ++beingMade;
+  BackgroundJobs::Run<std::optional<StoredThumbnail>>(
+      [path, width = InitColoringpageIndex::ThumbnailSize()] { return ReadStoredThumbnail(path, width); },
+      [page, work, path](std::optional<StoredThumbnail> made) {
+        const Ref<ThumbnailLoader> loader = Instance();
+        if (!loader) return;
+        --loader->beingMade;
+        // A save, or a new work that stands for the page, came first.
+        if (page->Thumbnail() || &PageShownFor(*page) != work.get()) return;
+        if (!made) {
+          page->GetThumbnailImmediately(false);
+          return;
+        }
+        if (made->isNew) {
+          loader->NoteThumbnailMade();
+          WriteSavedThumbnail(path, made->picture);
+        }
+        loader->Deliver(page, Sprite::Create(Texture::Create(std::move(made->picture))));
+      });
 }
 
 ColoringPagePtr ThumbnailLoader::NextPage(bool holdingBack) const {

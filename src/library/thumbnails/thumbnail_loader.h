@@ -15,6 +15,8 @@ class ThumbnailLoader : public Singleton<ThumbnailLoader> {
  public:
   /// Beyond this, the pages that were loaded longest ago and are out of view give up their thumbnails.
   static constexpr std::size_t kMostBytesHeld = 16 << 20;
+  /// The thumbnails of saved works are read and made off the main thread, so many at a time.
+  static constexpr int kMostBeingMade = 2;
 
   void Queue(const ColoringPagePtr& page, bool priority);
   void Stop() { batchedThumbnailsToDownload.clear(); }
@@ -34,12 +36,14 @@ class ThumbnailLoader : public Singleton<ThumbnailLoader> {
 
   void OnTouchDown();
   Routine Run();
+  void Load(const ColoringPagePtr& page);
   ColoringPagePtr NextPage(bool holdingBack) const;
 
   std::deque<ColoringPagePtr> batchedThumbnailsToDownload;
   RoutineHandle loader;
   float waitBatchDownloadUntilRealTimeSeconds = 0;
   std::deque<Held> held;
+  int beingMade = 0;
 };
 
 }  // namespace tinsel
