@@ -101,6 +101,18 @@ PerContext<GLuint> noArrays([] {
   return vertexArray;
 });
 
+/// Reads each texel as it is, whatever the texture's own filters and wrapping, so that the renderer needs only one
+/// kind of the program that reduces.
+PerContext<GLuint> asItIs([] {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+});
+
 /// Draws over the viewport with the program in use.
 void Cover(unsigned texture, Vec2i corner, Vec2i extent) {
   glActiveTexture(GL_TEXTURE0 + kUnit);
@@ -127,7 +139,9 @@ void CoverWithTexture(unsigned texture, Vec2i corner, Vec2i extent) {
 
 void ReduceTexture(unsigned texture, Vec2i extent) {
   glUseProgram(reduce.Get());
+  glBindSampler(kUnit, asItIs.Get());
   Cover(texture, {0, 0}, extent);
+  glBindSampler(kUnit, 0);
 }
 
 KeptDrawState::KeptDrawState() {
