@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/core/errors.h"
@@ -52,7 +53,11 @@ class Worker {
       isBusy = true;
       lock.unlock();
       std::function<void()> then;
-      Errors::Guard([&] { then = job(); });
+      try {
+        then = job();
+      } catch (const std::exception& error) {
+        then = [what = std::string(error.what())] { Errors::Report(what); };  // The count is the main thread's.
+      }
       if (then) MainThread::Post(std::move(then));
       lock.lock();
       isBusy = false;
