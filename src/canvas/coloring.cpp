@@ -157,7 +157,7 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   TexturePtr layer = SaveLoad::Instance()->LoadSavedColoringPage(drawing);
   const bool hasFillLayer = layer != nullptr;
   // A sheet has no line art, so its composite differs from its fill layer in the stamps and texts alone.
-  const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
+  const std::optional<Bitmap> composite = layer && hasRecord ? std::nullopt : SaveLoad::LoadSavedComposite(drawing);
   bool isOfComposite = false, savesBeside = false;
   if (composite && !layer) {
     layer = Texture::Create(*composite);
@@ -185,12 +185,12 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   if (isOfComposite) background.SetBackgroundColoringPage(layer, {0, 0}, true);
   ZoomController::Instance()->SetMinZoomFactor(background.BackgroundImage());
   ReadyBlankSheet(drawing);
-  if (!composite && hasFillLayer && hasRecord) SaveLoad::Instance()->RemakeComposite(drawing);
 
   DrawerMain::Instance()->SetBoolCanvasClear(false);
   OnNewColoringPageFullyLoaded(page);
   if (!hasFillLayer || !hasRecord) TellOfDamage(page, false);
   if (savesBeside) drawing.ColoringPage = PageBeside(*page);
+  if (hasFillLayer && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
   return true;
 }
 

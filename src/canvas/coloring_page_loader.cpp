@@ -37,8 +37,6 @@ struct PagePictures {
   bool hasEffectsInFillLayer = false;
   /// Stamps and texts that the record lost, which only the composite showed, are in the fill layer.
   bool hasLostOverlaysInFillLayer = false;
-  /// The composite does not read.
-  bool lacksComposite = false;
   /// Some picture of the work could not be read.
   bool isDamaged = false;
 
@@ -87,7 +85,6 @@ void HideLinesUnder(PagePictures& pictures, const CoverMask& cover, Vec2i canvas
 /// colours hold of its stamps and texts stays in them.
 void Recover(PagePictures& pictures, const CurrentDrawingModel& drawing, bool isCreatedMandala, bool hasRecord) {
   const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
-  pictures.lacksComposite = !composite;
   if (!composite) return;
   if (!pictures.lineArt) {
     const auto layer =
@@ -115,7 +112,6 @@ void Recover(PagePictures& pictures, const CurrentDrawingModel& drawing, bool is
 /// For a work that lost its record: the stamps and texts that its composite still shows join the fill layer.
 void AddLostOverlays(PagePictures& pictures, const CurrentDrawingModel& drawing, Vec2i canvas) {
   const std::optional<Bitmap> composite = SaveLoad::LoadSavedComposite(drawing);
-  pictures.lacksComposite = !composite;
   if (!composite || pictures.fillLayer->Size() != canvas) return;
   const Bitmap lineArt = pictures.lineArt->ReadPixels();
   const auto colours =
@@ -139,11 +135,7 @@ PagePictures ReadPictures(const ColoringPageModel& page, CurrentDrawingModel& dr
   if (pictures.fillLayer && pictures.lineArt) {
     const Vec2i canvas = CanvasForLayer(pictures.fillLayer->Size(), pictures.lineArt->Size(), page.IsCreatedMandala());
     if (FitsInATexture(canvas)) {
-      if (!hasRecord) {
-        AddLostOverlays(pictures, drawing, canvas);
-      } else {
-        pictures.lacksComposite = !SaveLoad::LoadSavedComposite(drawing);
-      }
+      if (!hasRecord) AddLostOverlays(pictures, drawing, canvas);
       return pictures;
     }
     pictures.fillLayer = nullptr;
@@ -208,8 +200,6 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   background.SetVisibilityStampTextContainer(true);
   ZoomController::Instance()->SetMinZoomFactor(*background.cleanColoringPage);
   drawing.SaveDrawingCorners(*background.cleanColoringPage);
-  // Only a canvas that shows all of the work may take the place of what is left of its composite.
-  if (pictures.lacksComposite && !pictures.isDamaged && hasRecord) SaveLoad::Instance()->RemakeComposite(drawing);
 
   drawing.IsIncomplete = false;
   busyImportingColoringPage = false;
@@ -219,6 +209,15 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   OnNewColoringPageFullyLoaded(page);
   if (pictures.isDamaged || !hasRecord) TellOfDamage(page, !pictures.fillLayer);
   if (pictures.SavesBeside()) drawing.ColoringPage = PageBeside(*page);
+  // Only a canvas that shows all of the work may take the place of what is left of its composite.
+  if (page->IsSavedDrawing() && !pictures.isDamaged && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
+}
+
+Routine Coloring::MendCompositeAtRest(std::shared_ptr<CurrentDrawingModel> drawing) {
+  while (BusyLoadingColoringPage()) co_await Frames{1};
+  const bool isAsSaved = drawing == CurrentDrawing() && !DrawerMain::Instance()->BoolSaveNecessary() &&
+                         WindowManager::instance()->ActiveScreen() == ScreenType::canvas;
+  if (isAsSaved && !SaveLoad::LoadSavedComposite(*drawing)) SaveLoad::Instance()->RemakeComposite(*drawing);
 }
 
 /// Shows the page's pictures and gives the canvas its size. False when there is no line art, or no texture so large.
