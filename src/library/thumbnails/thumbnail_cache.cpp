@@ -48,7 +48,10 @@ bool IsSavedThumbnailCurrent(const std::string& workPath) {
 
 Bitmap ThumbnailOf(const Bitmap& picture, int width) {
   const int height = std::clamp(RoundToInt(1.f * width * picture.height / picture.width), 1, kMaxPictureSide);
-  const Bitmap source = picture.format == TextureFormat::RGB24 ? picture : picture.Converted(TextureFormat::RGBA32);
+  const bool isReady = picture.format == TextureFormat::RGB24 || picture.format == TextureFormat::RGBA32;
+  const std::optional<Bitmap> converted =
+      isReady ? std::nullopt : std::optional(picture.Converted(TextureFormat::RGBA32));
+  const Bitmap& source = converted ? *converted : picture;
   const int channels = source.format == TextureFormat::RGB24 ? 3 : 4;
   Bitmap shrunk{width, height, source.format, Bytes(static_cast<std::size_t>(width) * height * channels)};
   const auto span = [](int at, int count, int of) {
