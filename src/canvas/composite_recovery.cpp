@@ -22,6 +22,8 @@ constexpr std::size_t kSmallestOverlay = 48;
 constexpr float kLargestErrorOnLines = 0.25f;
 /// A line that the colours show is at least this dark where its mask has it.
 constexpr float kLightestLine = 0.5f;
+/// Stamps and texts hide at most this share of the page's lines.
+constexpr double kMostHiddenLines = 1 / 3.;
 /// The picture as a whole is judged by one pixel in this many, each way.
 constexpr int kGridStep = 4;
 
@@ -105,18 +107,23 @@ class Spread {
 
 bool IsSampled(int x, int y) { return x % kGridStep == 0 && y % kGridStep == 0; }
 
-/// How much the composite varies along the lines, over how much it varies in all.
+/// How much the composite varies along the lines that it shows, over how much it varies in all. Where a line is
+/// light, a stamp or a text hides it; where more lines are hidden than they would hide, the lines do not fall on the
+/// composite's.
 float VarianceOnLines(const Plane& composite, const LineMask& lines, Vec2i canvas, const Framing& framing) {
   Spread onLines, overall;
+  std::size_t shown = 0, hidden = 0;
   for (int y = 0; y < canvas.y; ++y) {
     for (int x = 0; x < canvas.x; ++x) {
       const bool isLine = lines[std::size_t(y) * canvas.x + x];
       if (!isLine && !IsSampled(x, y)) continue;
       const float grey = Grey(composite.At(framing(x, y)));
-      if (isLine) onLines.Add(grey);
+      if (isLine && grey > kLightestLine) ++hidden;
+      if (isLine && grey <= kLightestLine) onLines.Add(grey), ++shown;
       if (IsSampled(x, y)) overall.Add(grey);
     }
   }
+  if (hidden > kMostHiddenLines * double(shown + hidden)) return std::numeric_limits<float>::infinity();
   constexpr double kNone = 1e-6;
   if (onLines.Variance() < kNone) return 0;
   return overall.Variance() < kNone ? std::numeric_limits<float>::infinity()

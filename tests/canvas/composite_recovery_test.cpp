@@ -47,6 +47,14 @@ Bitmap Finished(const Bitmap& picture, float margin, int shift = 0) {
   return framed;
 }
 
+/// With a light stamp over four crossings of the lines, which hides a fifth of them.
+Bitmap Stamped(Bitmap picture) {
+  for (int y = 100; y < 200; ++y) {
+    for (int x = 100; x < 200; ++x) picture.Set(x, y, {250, 220, 200, 255});
+  }
+  return picture;
+}
+
 LineMask Lines() {
   LineMask lines(kSide * kSide);
   for (int i = 0; i < kSide * kSide; ++i) lines[i] = IsOnLine(i % kSide, i / kSide);
@@ -61,6 +69,7 @@ TEST(CompositeRecovery, TheColoursAreTakenFromWithinTheFrameThatPutsThemBetweenT
     bool isFound, isFinished;
   } cases[] = {{"as saved from the canvas", composite, true, false},
                {"finished in a frame", Finished(composite, 8), true, true},
+               {"with a stamp over the lines", Stamped(composite), true, false},
                {"of another page", Finished(composite, 0, 20), false, false}};
   for (const auto& [what, given, isFound, isFinished] : cases) {
     SCOPED_TRACE(what);

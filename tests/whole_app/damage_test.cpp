@@ -153,6 +153,9 @@ class DamagedWorkTest : public FinishingTest {
     std::string Tile() const { return path.substr(path.rfind('/') + 1); }
   };
 
+  /// So many times its first size, a stamp hides many of the grid's lines.
+  static constexpr float kLargeStampScale = 3.5f;
+
   DamagedWorkTest() { options.engine.screen = {540, 960}; }
 
   /// With one red cell; after the effects screen, if `finished`.
@@ -171,15 +174,22 @@ class DamagedWorkTest : public FinishingTest {
     return work;
   }
 
-  /// A red cell, and a stamp over a crossing of the grid's lines, whose colour there the answer holds.
-  std::pair<Work, Color> SaveStamped(bool finished) {
+  /// A red cell, and a stamp over a crossing of the grid's lines, whose colour there the answer holds. A large one
+  /// hides many of the lines.
+  std::pair<Work, Color> SaveStamped(bool finished, bool isLarge = false) {
     OpenPage(*driver, "grid");
-    Work work{.coloured = Cell(1, 1), .blank = Cell(4, 4), .line = CanvasPixelOfPage({300, 200})};
+    Work work{.coloured = Cell(1, 1),
+              .blank = isLarge ? Cell(1, 6) : Cell(4, 4),
+              .line = CanvasPixelOfPage(isLarge ? Vec2i{700, 500} : Vec2i{300, 200})};
     FillFlat(work.coloured, kRed);
     Tap("ToolStamp");
     driver->WaitFor("common_sheet_3");
     const Vec2 from = driver->Reach("common_sheet_3"), to = ScreenPointOf(*work.line);
     driver->Drag({from, {from.x, to.y}, to});
+    if (isLarge) {
+      const Vec2 handle = driver->Reach("StampTurn");
+      driver->Drag({handle, to + (handle - to) * 2.f, to + (handle - to) * kLargeStampScale});
+    }
     driver->Tap(ScreenPointOf({2, State().canvas.y / 2}));
     driver->Wait(0.5);
     const Color stamp = Color::From(ColorOnScreenAt(*work.line));
@@ -346,6 +356,7 @@ TEST_F(DamagedWorkTest, AWorkThatCannotBeReadWholeOpensWithWhatRemainsSaysSoAndI
 TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
   Start();
   const auto [stamped, stamp] = SaveStamped(false);
+  const auto [large, largeStamp] = SaveStamped(false, true);
   const Work finished = SaveStamped(true).first;
   Remote(R"("save_as_raw": false)");
   Restart();
@@ -362,17 +373,19 @@ TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
     std::string file;
     /// Whether a line tells the user, the stamp is one that can be moved, and what is drawn goes to a new work beside.
     bool isTold, isStampPlaced, savesBeside;
+    Color stampColor;
   } files[] = {
       // The composite still shows the stamp, which comes back in the colours.
-      {"the record", stamped, stamped.path + "_data.zip", true, false, true},
+      {"the record", stamped, stamped.path + "_data.zip", true, false, true, stamp},
+      {"the record of a stamp over many lines", large, large.path + "_data.zip", true, false, true, largeStamp},
       // The stamp comes back from the record, over colours out of the composite that carry the effects: the finished
       // picture stays as it is.
-      {"the fill layer of a finished picture", finished, finished.path + "_clean.raw", true, true, true},
+      {"the fill layer of a finished picture", finished, finished.path + "_clean.raw", true, true, true, stamp},
       // The record gives back the stamp, and the canvas makes the composite again with it.
-      {"the composite", stamped, stamped.path + "_share.raw", false, true, false},
-      {"a JPEG composite", encoded, encoded.path + "_share.jpg", false, true, false},
+      {"the composite", stamped, stamped.path + "_share.raw", false, true, false, stamp},
+      {"a JPEG composite", encoded, encoded.path + "_share.jpg", false, true, false, stamp},
   };
-  for (const auto& [what, work, file, isTold, isStampPlaced, savesBeside] : files) {
+  for (const auto& [what, work, file, isTold, isStampPlaced, savesBeside, stampColor] : files) {
     for (const Kind kind : kKinds) {
       SCOPED_TRACE(std::string(what) + ", " + NameOf(kind));
       Restart([&] {
@@ -389,7 +402,7 @@ TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
         TapAll({"Understood"});
       }
       EXPECT_THAT(ColorOnScreenAt(work.coloured), IsColor(kRed, 40));
-      EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(stamp, 40)) << "the page's lines run through the stamp";
+      EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(stampColor, 40)) << "the page's lines run through the stamp";
       EXPECT_EQ(placedStamps(), isStampPlaced ? 1u : 0u);
       if (isStampPlaced) {
         // Nothing of the stamp is left in the colours beneath it.
@@ -399,7 +412,7 @@ TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
         // Made again as soon as the work is open, with the stamp.
         const std::optional<Bitmap> composite = WorkFiles::ReadComposite(work.path);
         ASSERT_TRUE(composite);
-        EXPECT_THAT(composite->At(work.line->x, work.line->y), IsColor(stamp, 40));
+        EXPECT_THAT(composite->At(work.line->x, work.line->y), IsColor(stampColor, 40));
       }
 
       const Vec2i changed = ChangeOn(work);
@@ -412,7 +425,7 @@ TEST_F(DamagedWorkTest, WhatADamagedFileTakesWithItTheOthersShowAndKeep) {
       ASSERT_TRUE(fillLayer);
       EXPECT_THAT(fillLayer->At(changed.x, changed.y), IsColor(kBlue, 40));
       EXPECT_THAT(fillLayer->At(work.coloured.x, work.coloured.y), IsColor(kRed, 40));
-      EXPECT_THAT(WorkFiles::ReadComposite(saved)->At(work.line->x, work.line->y), IsColor(stamp, 40));
+      EXPECT_THAT(WorkFiles::ReadComposite(saved)->At(work.line->x, work.line->y), IsColor(stampColor, 40));
     }
   }
 }
