@@ -14,7 +14,17 @@ std::mutex sinkMutex;
 Log::Sink currentSink;
 
 const char* Prefix(Log::Level level) {
-  return level == Log::Level::Error ? "error: " : level == Log::Level::Warning ? "warning: " : "";
+  switch (level) {
+    case Log::Level::Error:
+      return "error: ";
+    case Log::Level::Notice:
+      return "notice: ";
+    case Log::Level::Warning:
+      return "warning: ";
+    case Log::Level::Info:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -31,7 +41,7 @@ void Log::SetSink(Sink sink) {
 }
 
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
-  if (!enabled && level != Level::Error) return;
+  if (!enabled && level != Level::Error && level != Level::Notice) return;
   const std::string line = fmt::vformat(format, args);
   const std::lock_guard lock(sinkMutex);
   if (currentSink) {

@@ -10,7 +10,7 @@ namespace tinsel {
 /// The app's log: lines on standard error, from any thread.
 class Log {
  public:
-  enum class Level { Info, Warning, Error };
+  enum class Level { Info, Warning, Notice, Error };
   using Sink = std::function<void(Level, std::string_view)>;
 
   template <class... Args>
@@ -21,12 +21,18 @@ class Log {
   static void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Warning, format, fmt::make_format_args(args...));
   }
+  /// What the app did to the user's files: deleted, set aside or left alone on doubt. Written in every build.
+  template <class... Args>
+  static void Notice(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Notice, format, fmt::make_format_args(args...));
+  }
   template <class... Args>
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, format, fmt::make_format_args(args...));
   }
 
-  /// Switches the log for the rest of the run; every run starts with it on. Errors are written even when it is off.
+  /// Switches the log for the rest of the run; every run starts with it on. Notices and errors are written even when it
+  /// is off.
   static void SetEnabled(bool on);
   static bool Enabled();
 
