@@ -88,6 +88,28 @@ inline Bytes Filtered(const Bytes& rows, std::size_t rowBytes, int step, const s
   return filtered;
 }
 
+/// The image data of an interlaced file of these pixels, top down with `channels` bytes each: the seven passes one
+/// after the other, each row without a filter. A pass that takes no pixel has no rows.
+inline Bytes Interlaced(const Bytes& rows, int width, int height, int channels) {
+  struct Pass {
+    int x, y, stepX, stepY;
+  };
+  constexpr Pass passes[]{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  Bytes stream;
+  for (const auto& [x0, y0, stepX, stepY] : passes) {
+    if (x0 >= width) continue;
+    for (int y = y0; y < height; y += stepY) {
+      stream.push_back(0);
+      for (int x = x0; x < width; x += stepX) {
+        const auto pixel = rows.begin() + (std::size_t(y) * width + x) * channels;
+        stream.insert(stream.end(), pixel, pixel + channels);
+      }
+    }
+  }
+  return stream;
+}
+
 /// `stream` in `parts` IDAT chunks of about equal size.
 inline std::vector<Chunk> ImageData(const Bytes& stream, int parts) {
   std::vector<Chunk> chunks;

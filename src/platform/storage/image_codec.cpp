@@ -106,11 +106,11 @@ Bitmap DecodePngRowByRow(ByteView bytes, std::int64_t mostPixels) {
                              SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
 
   const std::size_t row = picture.pixels.size() / picture.height;
-  for (int result = SPNG_OK; result != SPNG_EOI;) {
-    spng_row_info next{};
-    CheckPng(spng_get_row_info(png.get(), &next));
-    result = spng_decode_row(png.get(), &picture.pixels.at((picture.height - 1 - next.row_num) * row), row);
-    if (result != SPNG_EOI) CheckPng(result);
+  // Either call may be the one to tell the end: in an interlaced picture whose last passes hold no pixel, as one row
+  // high, only the question for the row after the last one does.
+  const auto atEnd = [](int result) { return result == SPNG_EOI || (CheckPng(result), false); };
+  for (spng_row_info next{}; !atEnd(spng_get_row_info(png.get(), &next));) {
+    if (atEnd(spng_decode_row(png.get(), &picture.pixels.at((picture.height - 1 - next.row_num) * row), row))) break;
   }
   return picture;
 }

@@ -1,9 +1,14 @@
+#include <memory>
+#include <random>
+
 #include <gmock/gmock.h>
+#include <spng.h>
 
 #include "platform/storage/compression.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/zip_archive.h"
 #include "support/damage.h"
+#include "support/png_maker.h"
 #include "support/temporary_folder.h"
 
 namespace tinsel {
@@ -57,6 +62,53 @@ TEST(ImageCodecTest, EncodesEveryPlainFormat) {
   }
   ExpectQuarters(DecodeImage(EncodeJpeg(Decoded("quarters.jpg").Converted(TextureFormat::ARGB32), 100)));
   EXPECT_THROW(EncodePng({3, 5, TextureFormat::RGB24, Bytes(44)}), FormatError);
+}
+
+/// What libspng makes of a whole file at once, bottom row first.
+Bitmap WholeDecode(ByteView file, TextureFormat format) {
+  const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(0), spng_ctx_free);
+  spng_set_png_buffer(png.get(), file.data(), file.size());
+  spng_ihdr header{};
+  EXPECT_EQ(spng_get_ihdr(png.get(), &header), SPNG_OK);
+  const int fmt = format == TextureFormat::RGBA32 ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
+  std::size_t size = 0;
+  EXPECT_EQ(spng_decoded_image_size(png.get(), fmt, &size), SPNG_OK);
+  Bytes topDown(size);
+  EXPECT_EQ(spng_decode_image(png.get(), topDown.data(), size, fmt, 0), SPNG_OK);
+  Bitmap picture{int(header.width), int(header.height), format, Bytes(size)};
+  const std::size_t row = size / header.height;
+  for (std::size_t y = 0; y < header.height; ++y) {
+    std::copy_n(topDown.begin() + y * row, row, picture.pixels.begin() + (header.height - 1 - y) * row);
+  }
+  return picture;
+}
+
+TEST(ImageCodecTest, AnInterlacedPictureOfAnyShapeReadsAsLibspngReadsItWhole) {
+  // Small sides leave some of the seven passes empty, and the last rows of a picture may lie in any of them.
+  const Vec2i shapes[]{{1, 1}, {1, 2}, {1, 5}, {1, 9}, {2, 1}, {5, 1}, {9, 1},  {2, 2},
+                       {3, 2}, {2, 3}, {4, 4}, {5, 5}, {8, 8}, {9, 9}, {17, 3}, {3, 17}};
+  std::mt19937 random(7);
+  for (const int colourType : {2, 6}) {
+    for (const Vec2i& shape : shapes) {
+      SCOPED_TRACE(testing::Message() << shape.x << " x " << shape.y << ", colour type " << colourType);
+      const int channels = png::Channels(colourType);
+      Bytes pixels(std::size_t(shape.x) * shape.y * channels);
+      for (std::uint8_t& byte : pixels) byte = std::uint8_t(random());
+      const Bytes file = png::FileOf({{"IHDR", png::Header(shape.x, shape.y, colourType, 8, 1)},
+                                      {"IDAT", Compress(png::Interlaced(pixels, shape.x, shape.y, channels), 6)},
+                                      {"IEND", {}}});
+      const Bitmap whole = WholeDecode(file, colourType == 6 ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+      EXPECT_EQ(AsText(whole.pixels).substr((shape.y - 1) * shape.x * channels, shape.x * channels),
+                AsText(pixels).substr(0, shape.x * channels));
+      for (const auto decode : {DecodePngRowByRow, DecodeImage}) {
+        try {
+          EXPECT_TRUE(decode(file, kMostPixels) == whole);
+        } catch (const FormatError& error) {
+          ADD_FAILURE() << error.what();
+        }
+      }
+    }
+  }
 }
 
 TEST(ImageCodecTest, HugeOrDamagedPicturesAreErrors) {
