@@ -13,6 +13,7 @@
 #include "startup/page_ids.h"
 #include "support/edition_file.h"
 #include "support/failing_disk.h"
+#include "support/jpeg_layout.h"
 
 namespace tinsel {
 namespace {
@@ -296,14 +297,17 @@ TEST_F(SavingTest, AShareCopyIsAFreshJpegThatLastsUntilTheAppResumes) {
     driver->Step();
   }
 
-  // A damaged composite stays for its work to be mended. One saved as JPG is copied as it is.
+  // A damaged composite stays for its work to be mended. One saved as JPG is copied as it is, but for the place of the
+  // check in one that an older build wrote.
   data.Put(work->Name + "_share.raw", "damaged");
   EXPECT_EQ(share(), std::nullopt);
   EXPECT_EQ(data.Content(work->Name + "_share.raw"), "damaged");
   std::filesystem::remove(data.Path() / (work->Name + "_share.raw"));
   const Bytes jpeg = EncodeJpeg(Bitmap::Filled(8, 8, TextureFormat::RGB24, kRed.ToColor32()), 90);
-  Put(work->Name + "_share.jpg", jpeg);
-  EXPECT_EQ(FileBytes(share().value()), jpeg);
+  for (const Bytes& composite : {jpeg, WithCheckFirst(jpeg)}) {
+    Put(work->Name + "_share.jpg", composite);
+    EXPECT_EQ(FileBytes(share().value()), jpeg);
+  }
 
   driver->Pause();
   driver->Resume();

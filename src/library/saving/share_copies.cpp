@@ -37,12 +37,12 @@ bool IsPicture(ByteView bytes) {
 }
 
 /// Writes nothing for a composite that does not read, and leaves it as it is for its work to be mended. A JPG goes as
-/// it is, when those very bytes read.
+/// it is, when those very bytes read, but laid out as other programs expect it.
 bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conversionHolder) {
   const std::string composite = workPath + AdditiveSavedFile;
   if (!WorkFiles::IsUnwritten(workPath) && KellixIO::ExistsPreferredImage(composite) == ImageEncoding::JPG) {
     auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
-    if (jpeg && IsPicture(*jpeg)) return KellixIO::WriteBytes(copy, *std::move(jpeg));
+    if (jpeg && IsPicture(*jpeg)) return KellixIO::WriteBytes(copy, JpegAsOthersExpect(*std::move(jpeg)));
   }
   std::optional<Bitmap> picture = WorkFiles::ReadComposite(workPath);
   if (!picture) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <libdeflate.h>
 #include <spng.h>
@@ -16,13 +17,15 @@ namespace {
 constexpr std::size_t kMaxPngChunkBytes = std::size_t{16} << 20;
 constexpr int kPngLevel = 3;  // Higher levels take several times as long for a few percent.
 
-/// Our JPEGs open with a segment that holds a CRC-32 of all that follows it: one changed bit in the compressed data may
-/// shift the colours of the rest of the picture without the decoder noticing. Other readers skip the segment.
+/// Our JPEGs hold a segment with a CRC-32 of every byte of the file but the start marker and the segment itself: one
+/// changed bit in the compressed data may shift the colours of the rest of the picture without the decoder noticing.
+/// It follows the application segments that open the file, since other programs know a JPEG by the first of them;
+/// older builds put it before them. Wherever it lies among them it covers the same bytes, and other readers skip it.
 constexpr std::string_view kJpegStart = "\xFF\xD8";
 constexpr std::string_view kCheckMarker = "\xFF\xEF";
 constexpr std::string_view kCheckName{"TinselCRC", 10};
 constexpr std::size_t kCheckLength = 2 + kCheckName.size() + 4;
-constexpr std::size_t kCheckEnd = kJpegStart.size() + kCheckMarker.size() + kCheckLength;
+constexpr std::size_t kCheckSize = kCheckMarker.size() + kCheckLength;
 
 using Png = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 using Jpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
@@ -67,14 +70,36 @@ std::string CheckSegment(std::uint32_t crc) {
   return segment;
 }
 
-/// A JPEG without the segment, as older builds wrote them, is left to the decoder.
-void VerifyJpeg(ByteView bytes) {
-  const std::string_view text = AsText(bytes);
-  if (text.size() < kCheckEnd) return;
-  const std::string_view segment = text.substr(kJpegStart.size(), kCheckEnd - kJpegStart.size());
+/// Where the application segments that follow the start of a JPEG end, and where our segment lies among them.
+struct JpegLayout {
+  std::size_t afterApplicationSegments = kJpegStart.size();
+  std::optional<std::size_t> check;
+};
+
+JpegLayout LayoutOf(std::string_view jpeg) {
   const std::string ours = CheckSegment(0);
-  if (segment.substr(0, ours.size() - 4) != std::string_view(ours).substr(0, ours.size() - 4)) return;
-  if (segment != CheckSegment(Crc32(bytes.subspan(kCheckEnd)))) throw FormatError("JPEG: the data is damaged");
+  const std::string_view ourHead = std::string_view(ours).substr(0, ours.size() - 4);
+  JpegLayout layout;
+  for (std::size_t at = kJpegStart.size(); at + 4 <= jpeg.size();) {
+    const auto byte = [&](std::size_t i) { return std::uint8_t(jpeg[at + i]); };
+    if (byte(0) != 0xFF || byte(1) < 0xE0 || byte(1) > 0xEF) break;
+    if (!layout.check && jpeg.substr(at).starts_with(ourHead)) layout.check = at;
+    at += 2 + (byte(2) << 8 | byte(3));
+    if (at > jpeg.size()) break;
+    layout.afterApplicationSegments = at;
+  }
+  return layout;
+}
+
+/// A JPEG without the segment, as still older builds wrote them, is left to the decoder.
+void VerifyJpeg(ByteView bytes) {
+  const std::optional<std::size_t> at = LayoutOf(AsText(bytes)).check;
+  if (!at) return;
+  const std::size_t end = *at + kCheckSize;
+  if (end > bytes.size()) throw FormatError("JPEG: the data is damaged");
+  const std::uint32_t crc = libdeflate_crc32(Crc32(bytes.subspan(kJpegStart.size(), *at - kJpegStart.size())),
+                                             bytes.data() + end, bytes.size() - end);
+  if (AsText(bytes).substr(*at, kCheckSize) != CheckSegment(crc)) throw FormatError("JPEG: the data is damaged");
 }
 
 Bitmap DecodeJpeg(ByteView bytes, std::int64_t mostPixels) {
@@ -168,13 +193,24 @@ Bytes EncodeJpeg(const Bitmap& picture, int quality) {
   std::uint8_t* encoded = buffer.get();
   CheckJpeg(jpeg, tjCompress2(jpeg.get(), source.pixels.data(), source.width, 0, source.height, TJPF_RGB, &encoded,
                               &size, TJSAMP_444, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC));
-  const ByteView rest(encoded + kJpegStart.size(), size - kJpegStart.size());
-  const std::string check = CheckSegment(Crc32(rest));
-  Bytes file(encoded, encoded + kJpegStart.size());
+  const ByteView whole(encoded, size);
+  const std::string check = CheckSegment(Crc32(whole.subspan(kJpegStart.size())));
+  const std::size_t at = LayoutOf(AsText(whole)).afterApplicationSegments;
+  Bytes file;
   file.reserve(size + check.size());
+  file.insert(file.end(), whole.begin(), whole.begin() + at);
   file.insert(file.end(), check.begin(), check.end());
-  file.insert(file.end(), rest.begin(), rest.end());
+  file.insert(file.end(), whole.begin() + at, whole.end());
   return file;
+}
+
+Bytes JpegAsOthersExpect(Bytes jpeg) {
+  const JpegLayout layout = LayoutOf(AsText(jpeg));
+  if (layout.check && *layout.check + kCheckSize < layout.afterApplicationSegments) {
+    std::rotate(jpeg.begin() + *layout.check, jpeg.begin() + *layout.check + kCheckSize,
+                jpeg.begin() + layout.afterApplicationSegments);
+  }
+  return jpeg;
 }
 
 }  // namespace tinsel

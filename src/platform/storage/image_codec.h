@@ -30,4 +30,8 @@ Bytes EncodePng(const Bitmap& picture);
 /// Drops alpha. `quality` runs from 0 to 100.
 Bytes EncodeJpeg(const Bitmap& picture, int quality);
 
+/// A JPEG that an older build wrote, with its check before the segments by which other programs know a JPEG, laid
+/// out as `EncodeJpeg` writes one now. The check still holds. Any other file comes back as it was.
+Bytes JpegAsOthersExpect(Bytes jpeg);
+
 }  // namespace tinsel

@@ -8,6 +8,7 @@
 #include "platform/storage/image_codec.h"
 #include "platform/storage/zip_archive.h"
 #include "support/damage.h"
+#include "support/jpeg_layout.h"
 #include "support/png_maker.h"
 #include "support/temporary_folder.h"
 
@@ -153,6 +154,46 @@ TEST(ImageCodecTest, AJpegThatWeWroteWithAnyBitChangedIsAnErrorOrDecodesAsWritte
     }
   }
   EXPECT_EQ(unlike, 0);
+}
+
+TEST(ImageCodecTest, AJpegThatWeWriteIsKnownAsOneAndItsCheckHoldsInTheLayoutsOfEveryBuild) {
+  const Bitmap picture = Decoded("quarters.jpg");
+  const Bytes written = EncodeJpeg(picture, 90);
+  // Other programs know a JPEG by the application segment that follows the start marker.
+  EXPECT_EQ(AsText(written).substr(0, 11), std::string_view("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+  Bytes unchecked = written;
+  const auto check = unchecked.begin() + AsText(written).find("TinselCRC") - 4;
+  unchecked.erase(check, check + 18);
+
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool checked;
+  };
+  const Case cases[]{
+      {"as written", written, true},
+      {"as the last builds wrote it, the check first", WithCheckFirst(written), true},
+      {"laid out again for other programs", JpegAsOthersExpect(WithCheckFirst(written)), true},
+      {"without the check, as still older builds wrote it", unchecked, false},
+  };
+  const Bitmap decoded = DecodeImage(written);
+  for (const auto& [name, file, checked] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(DecodeImage(file) == decoded);
+    EXPECT_TRUE(JpegAsOthersExpect(file) == (checked ? written : unchecked));
+    // The units of the density, which the picture does not show, and a bit of the compressed data near the end.
+    for (const std::size_t at : {AsText(file).find("JFIF") + 7, file.size() - 10}) {
+      Bytes damaged = file;
+      damaged[at] ^= 1;
+      if (checked) {
+        EXPECT_THROW(DecodeImage(damaged), FormatError) << at;
+      } else {
+        EXPECT_NO_THROW(DecodeImage(damaged)) << at;
+      }
+    }
+  }
+  const Bytes png = FileBytes("fixtures/images/palette.png");
+  EXPECT_TRUE(JpegAsOthersExpect(png) == png);
 }
 
 TEST(CompressionTest, ReadsZlibStreamsUpToTheSizeAllowed) {
