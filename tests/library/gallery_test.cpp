@@ -298,6 +298,59 @@ TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce)
   }
 }
 
+TEST_F(GalleryTest, DesignsAndTheirWorksGoByOneNameRuleAndARefusedDesignIsToldOfAndLeftAlone) {
+  const std::string picture(AsText(EncodePng(Bitmap::Filled(60, 100, TextureFormat::RGB24, {40, 120, 200, 255}))));
+  const std::string stamp = "26_01_02_03_04_05";
+  // Its works' thumbnails, stamp and all, fill a name on the disk to the last byte.
+  const std::string longest = "mandala_" + std::string(255 - stamp.size() - 16 - 8, '7');
+  const struct {
+    std::string design;
+    bool isListed;
+  } cases[]{
+      {"mandala_635231197", true},
+      {longest, true},
+      {"mandala_635231197 (copy)", false},
+      {"mandala_abc", false},
+      {"mandala_\xff\xfe", false},
+      {"mandala_", false},
+      {longest + "7", false},
+      {"holly", false},
+  };
+  LogCapture log;
+  for (const auto& [design, isListed] : cases) {
+    data.Put("createdMandala/" + design + ".png", data.Content("grid.png"));
+    data.Put("coloredMandala/" + design + stamp + "_share.png", picture);
+  }
+  Start();
+
+  Names designs, works;
+  for (const auto& [design, isListed] : cases) {
+    if (isListed) designs.push_back(design), works.push_back(design + stamp);
+  }
+  TapAll({"NewColoring", "OwnDesign"});
+  EXPECT_THAT(OpenGrid(), testing::UnorderedElementsAreArray(designs));
+  TapAll({"Back", "Back", "Gallery"});
+  EXPECT_THAT(OpenGrid(), testing::UnorderedElementsAreArray(works));
+  const std::vector<std::string> lines = log.Take();
+  for (const auto& [design, isListed] : cases) {
+    const std::string file = "createdMandala/" + design + ".png";
+    const auto naming = std::ranges::count_if(
+        lines, [&](const std::string& line) { return line.find(fmt::format("{:?}", file)) != std::string::npos; });
+    EXPECT_EQ(naming, isListed ? 0 : 1) << design;
+    EXPECT_TRUE(data.Files().contains(file)) << design;
+    EXPECT_TRUE(data.Files().contains("coloredMandala/" + design + stamp + "_share.png")) << design;
+  }
+
+  // The longest name that is listed leaves room for every file of a new work.
+  TapAll({"Back", "NewColoring", "OwnDesign", longest});
+  if (State().popup == "SelectSavedOrNew") Tap(longest);
+  const std::string work = ColourAndLeave(kRed);
+  EXPECT_EQ(State().popup, "none");
+  Restart();
+  TapAll({"Gallery"});
+  EXPECT_THAT(OpenGrid(), testing::Contains(work.substr(work.rfind('/') + 1)));
+}
+
 TEST_F(GalleryTest, AGalleryOfManyWorksHasTilesOnlyNearItsViewAndEachShowsAndOpensItsOwnWork) {
   options.engine.screen = {540, 960};
   constexpr int kWorks = 300;

@@ -1,6 +1,7 @@
 #include "library/saving/work_listing.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "foundation/kellix_io.h"
@@ -8,6 +9,7 @@
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
+#include "platform/core/per_run.h"
 #include "platform/storage/data_folder.h"
 
 namespace tinsel {
@@ -16,6 +18,9 @@ namespace {
 using enum ColoringPageTypes;
 
 constexpr ColoringPageTypes kSavedTypes[]{LoadedClearPage, ColoredLoadedMandala, LoadedColoringPage, LoadedMysteryPage};
+
+/// Those that were told of in the log.
+PerRun<std::set<std::string>> refusedDesigns;
 
 /// The pictures that were found of one work; a path is empty where there is none.
 struct FoundWork {
@@ -121,7 +126,14 @@ std::map<std::string, DateTime> ListCreatedMandalas() {
   const std::string folder = FolderOf(CleanLoadedMandala);
   std::map<std::string, DateTime> mandalas;
   for (const std::string& file : FilesIn(folder, "?*.png")) {
-    mandalas[folder + file] = KellixIO::GetLastWriteTime(folder + file);
+    const std::string path = folder + file;
+    if (IsDesignName(file.substr(0, file.size() - std::string_view(KellixIO::FILE_EXTENSION_PNG).size()))) {
+      mandalas[path] = KellixIO::GetLastWriteTime(path);
+    } else if (refusedDesigns->insert(path).second) {
+      // A copy that a file manager made, say. Its works could not be listed, or not even saved.
+      Log::Notice("Load: {:?} is left alone and not listed as a design, since no save could name a work after it",
+                  path);
+    }
   }
   return mandalas;
 }

@@ -20,6 +20,12 @@ constexpr std::string_view kStampShapes[]{"_##_##_##_##_##_##", "##_##_##_##_##_
 constexpr double kMandalaNumbers = 1e9;
 constexpr std::string_view kBlankSheetStem = "coloring_";
 constexpr std::string_view kMandalaStem = "mandala_";
+/// The most bytes that a file's name may have on the disks that the app runs on.
+constexpr std::size_t kLongestFileName = 255;
+/// What a work's files add to the name of its design: the stamp, then the longest ending that any of them has, that of
+/// its thumbnail in the cache.
+constexpr std::size_t kRoomForAWork = std::string_view(kStampPattern).size() +
+                                      std::string_view(kSavedThumbnailSuffix).size() + std::string_view(".raw").size();
 
 bool FitsShape(std::string_view text, std::string_view shape) {
   return text.size() == shape.size() && std::ranges::equal(text, shape, [](char letter, char mark) {
@@ -114,12 +120,17 @@ bool IsWorkName(std::string_view name, ColoringPageTypes type, const NameTest& i
       case LoadedClearPage:
         return stem == kBlankSheetStem;
       case ColoredLoadedMandala:
-        return stem.starts_with(kMandalaStem) && IsNumber(stem.substr(kMandalaStem.size()));
+        return IsDesignName(stem);
       default:
         return isPage(std::string(stem));
     }
   }
   return false;
+}
+
+bool IsDesignName(std::string_view name) {
+  return name.starts_with(kMandalaStem) && IsNumber(name.substr(kMandalaStem.size())) &&
+         name.size() + kRoomForAWork <= kLongestFileName;
 }
 
 std::string NewMandalaName(const NameTest& isTaken) {

@@ -37,8 +37,11 @@ std::string WithoutSaveStamp(std::string_view name);
 using NameTest = std::function<bool(const std::string&)>;
 
 /// Whether a save could have given a work in the folder of `type` this name: a page id that `isPage` knows, or
-/// "coloring_" on a blank sheet, or "mandala_" and a number on a created mandala, then a stamp.
+/// "coloring_" on a blank sheet, or the name of a design on a created mandala, then a stamp.
 bool IsWorkName(std::string_view name, ColoringPageTypes type, const NameTest& isPage);
+/// Whether a design of the own designs may have this name: "mandala_" and a number, short enough that each file of a
+/// work coloured from it, stamp, ending and all, still fits in a name on the disk. Both listings go by this.
+bool IsDesignName(std::string_view name);
 
 /// "mandala_" and a random number, drawn again while the name is taken.
 std::string NewMandalaName(const NameTest& isTaken);
