@@ -63,20 +63,31 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
   Fill(Cell(2, 1), kBlue);
   const Bitmap later = Pictures().first;
 
-  // The disk stays broken, so each attempt also leaves the work as a kill at that step would.
+  // The disk stays broken, so each attempt also leaves the work as a kill at that step would. The last steps are the
+  // tile's, whose failure leaves the work whole and is not the user's to hear.
   std::set<Files> outcomes;
+  int stepsOfTile = 0;
   for (int step = 0;; ++step) {
     SCOPED_TRACE(step);
     Restore(path, before);
     const auto disk = FailingDisk::Install(step, FailingDisk::kForGood);
     SaveNow();
     DataFolder::WaitForWrites();
-    ASSERT_EQ(IsUserTold(), disk->HasFailed());
-    ASSERT_EQ(Drawer().BoolSaveNecessary(), disk->HasFailed());
+    const bool isTold = IsUserTold();
+    ASSERT_EQ(Drawer().BoolSaveNecessary(), isTold);
+    ASSERT_TRUE(disk->HasFailed() || !isTold);
     if (!disk->HasFailed()) break;
     outcomes.insert(Read(path));
+    if (!isTold) {
+      ASSERT_FALSE(WorkFiles::IsUnwritten(path));
+      ++stepsOfTile;
+      Drawer().SetBoolSaveNecessary(true);
+      continue;
+    }
+    ASSERT_EQ(stepsOfTile, 0) << "a failure of the work's own files follows one of its tile's";
     PopupManager::Instance()->CloseAllPopups();
   }
+  EXPECT_GE(stepsOfTile, 1);
   EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
   MendDisk();
   GoHome();

@@ -3,12 +3,15 @@
 #include "canvas/canvas_background.h"
 #include "drive/creator_journey.h"
 #include "drive/journey.h"
+#include "foundation/kellix_io.h"
 #include "library/saving/work_files.h"
 #include "overlays/stamp_object.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/label.h"
 #include "screens/popup_manager.h"
 #include "startup/page_ids.h"
 #include "support/finishing_test.h"
+#include "support/log_capture.h"
 #include "support/long_run.h"
 #include "support/saving_test.h"
 #include "whole_app/folder_image.h"
@@ -17,6 +20,7 @@ namespace tinsel {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
 
 enum class Damage { Halved, Emptied, Noise, Flecked, Missing, Folder };
 constexpr int kDamages = 6;
@@ -174,14 +178,14 @@ class DamagedWorkTest : public FinishingTest {
     return work;
   }
 
-  /// A red cell, and a stamp over a crossing of the grid's lines, whose colour there the answer holds. A large one
-  /// hides many of the lines.
-  std::pair<Work, Color> SaveStamped(bool finished, bool isLarge = false) {
+  /// A red cell unless `isStampAlone`, and a stamp over a crossing of the grid's lines, whose colour there the answer
+  /// holds. A large one hides many of the lines.
+  std::pair<Work, Color> SaveStamped(bool finished, bool isLarge = false, bool isStampAlone = false) {
     OpenPage(*driver, "grid");
     Work work{.coloured = Cell(1, 1),
               .blank = isLarge ? Cell(1, 6) : Cell(4, 4),
               .line = CanvasPixelOfPage(isLarge ? Vec2i{700, 500} : Vec2i{300, 200})};
-    FillFlat(work.coloured, kRed);
+    if (!isStampAlone) FillFlat(work.coloured, kRed);
     Tap("ToolStamp");
     driver->WaitFor("common_sheet_3");
     const Vec2 from = driver->Reach("common_sheet_3"), to = ScreenPointOf(*work.line);
@@ -497,6 +501,101 @@ TEST_F(DamagedWorkTest, AWorkOfWhichNoPictureReadsIsKeptUnsharedAndItsTileShowsW
   driver->Wait(1);
   EXPECT_FALSE(tileShowsRed());
   EXPECT_TRUE(AreAsIn(damaged, work.path));
+}
+
+TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess) {
+  Start();
+  const auto [alone, stamp] = SaveStamped(false, false, /*isStampAlone=*/true);
+  const FolderImage intact = ImageOf(data);
+  const TemporaryFolder elsewhere;
+  LogCapture log;
+
+  const auto linkTheCache = [&] {
+    fs::rename(data.Path() / "cache", elsewhere.Path() / "cache");
+    fs::create_directory_symlink(elsewhere.Path() / "cache", data.Path() / "cache");
+  };
+
+  enum class Edit { None, InPlace, Beside };
+  const struct {
+    const char* what;
+    const Work& work;
+    std::function<void()> damage, beforeSaving;
+    Edit edit;
+    /// Whether the stamp shows, as an object or in the colours.
+    bool showsStamp;
+    /// The endings of the files that are to be kept aside as damaged.
+    std::vector<std::string> setAside;
+    const char *toldOnOpening, *toldBackHome;
+    /// What a line of the log holds.
+    const char* logged = nullptr;
+  } cases[] = {
+      // The tile is made again when it is next shown.
+      {"a save while the cache is a link",
+       alone,
+       {},
+       linkTheCache,
+       Edit::InPlace,
+       true,
+       {},
+       nullptr,
+       nullptr,
+       "is made again when next shown"},
+  };
+  for (const auto& [what, work, damage, beforeSaving, edit, showsStamp, setAside, toldOnOpening, toldBackHome, logged] :
+       cases) {
+    SCOPED_TRACE(what);
+    Restart([&] {
+      Restore(data, intact);
+      if (damage) damage();
+    });
+    const FolderImage damaged = ImageOf(data);
+    const std::size_t works = SaveLoad::GETSavedDrawingFileNames().size();
+    log.Take();
+    TapAll({"Gallery"});
+    driver->Wait(2);
+    TapAll({work.Tile()});
+    driver->Wait(3);
+    EXPECT_EQ(State().popup == "Notification" ? Notification() : "", toldOnOpening ? toldOnOpening : "");
+    if (State().popup == "Notification") TapAll({"Understood"});
+    EXPECT_THAT(ColorOnScreenAt(*work.line), IsColor(showsStamp ? stamp : kBlack, 40));
+
+    const std::optional<Vec2i> changed = edit == Edit::None ? std::nullopt : std::optional(ChangeOn(work));
+    if (beforeSaving) beforeSaving();
+    const std::string saved = GoHome();
+    EXPECT_EQ(State().popup == "Notification" ? Notification() : "", toldBackHome ? toldBackHome : "");
+    if (State().popup == "Notification") TapAll({"Understood"});
+    TapAll({"Gallery"});
+    driver->Wait(2);
+
+    const std::vector<std::string> lines = log.Take();
+    const auto isLogged = [&](const std::string& part) {
+      return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(!logged || isLogged(logged)) << logged;
+    const FolderImage after = ImageOf(data);
+    const auto holds = [&](const std::string& file, const std::string& content) {
+      return after.contains(file) && after.at(file) == content;
+    };
+    for (const auto& [file, content] : Below(damaged, work.path)) {
+      const std::string ending = file.substr(work.path.size());
+      if (std::ranges::count(setAside, ending)) {
+        EXPECT_TRUE(holds(file + ".damaged", content)) << file << " is not kept aside";
+        EXPECT_TRUE(isLogged(file + ".damaged")) << file << " is set aside without a line";
+      } else if (edit != Edit::InPlace) {
+        EXPECT_TRUE(holds(file, content)) << file << " has changed";
+      }
+    }
+    EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), works + (edit == Edit::Beside));
+    if (edit == Edit::None) continue;
+    EXPECT_EQ(saved == work.path, edit == Edit::InPlace);
+    EXPECT_FALSE(WorkFiles::IsUnwritten(saved));
+    const std::optional<Bitmap> fillLayer = WorkFiles::ReadFillLayer(saved);
+    ASSERT_TRUE(fillLayer);
+    EXPECT_THAT(fillLayer->At(changed->x, changed->y), IsColor(kBlue, 40));
+    if (edit == Edit::Beside) {
+      EXPECT_THAT(WorkFiles::ReadComposite(saved)->At(work.line->x, work.line->y), IsColor(stamp, 40));
+    }
+  }
 }
 
 }  // namespace

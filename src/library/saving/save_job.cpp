@@ -101,7 +101,7 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
 
   // The work is safe from here on, whatever happens to its tile.
   TexturePtr thumbnail;
-  Errors::Guard([&] { thumbnail = saveLoad.SaveThumbnail(*drawing, report); });
+  Errors::Guard([&] { thumbnail = saveLoad.SaveThumbnail(*drawing, WorkFiles::TileFailureReport(PathOf(*page))); });
   Errors::Guard([&] { ShowInGallery(page, thumbnail); });
   Errors::Guard(WorkFiles::RetryFailedWrites);
   return true;

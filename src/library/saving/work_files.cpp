@@ -79,7 +79,6 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   SaveCleanColoringPage(batch, path, work->snapshot.fillLayer);
   SaveDrawingData(batch, path, work->snapshot.record);
   SaveFullColoringPage(batch, path, work->snapshot.composite);
-  batch.Delete(CacheFileOf(path + kSavedThumbnailSuffix));
 
   work->hasFailed = false;
   KellixIO::Submit(std::move(batch), [path, work, done = std::move(done)](const std::optional<WriteFailure>& failure) {
@@ -90,6 +89,10 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
     if (!failure && SnapshotOf(path) == &work->snapshot) unwritten->erase(path);
     if (done) done(failure);
   });
+  // The tile's own: a cache that can't be changed keeps no work from the disk.
+  FileBatch tile;
+  tile.Delete(CacheFileOf(path + kSavedThumbnailSuffix));
+  KellixIO::Submit(std::move(tile), WorkFiles::TileFailureReport(path));
 }
 
 std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::string_view> endings) {
@@ -151,6 +154,12 @@ void WorkFiles::Write(const std::string& path, WorkSnapshot snapshot, WriteCallb
   const auto work = std::make_shared<UnwrittenWork>(UnwrittenWork{std::move(snapshot)});
   (*unwritten)[path] = work;
   Submit(path, work, std::move(done));
+}
+
+WriteCallback WorkFiles::TileFailureReport(const std::string& path) {
+  return [path](const std::optional<WriteFailure>& failure) {
+    if (failure) Log::Notice("SaveLoad: the tile of {} is made again when next shown: {}", path, failure->message);
+  };
 }
 
 void WorkFiles::RetryFailedWrites() {

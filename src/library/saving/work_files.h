@@ -29,6 +29,9 @@ class WorkFiles {
 
   /// Replaces the files in the background, and drops the cached thumbnail.
   static void Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done);
+  /// Hears how a change to the cached tile of the work at that path ended. Its failure is the tile's alone: logged,
+  /// and the tile is made again from the work's files when next shown.
+  static WriteCallback TileFailureReport(const std::string& path);
   /// Tries once more to write every snapshot whose write has failed.
   static void RetryFailedWrites();
   /// For a work that has lost its composite.
