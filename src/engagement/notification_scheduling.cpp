@@ -57,7 +57,7 @@ std::string ExportNotificationIcon() {
   return KellixIO::AppRootDevicePath() + "/" + LARGE_ICON_EXPORT_PATH + ".png";
 }
 
-std::string TextForDevice(const std::string& term) {
+std::string TextForDevice(std::string_view term) {
   const std::string text = Localization::Translation(term).value_or("");
   return VantorsNativeTools::DeviceInfo::DeviceSDK() < kFirstSdkWithEmoji
              ? VantorToolsGeneral::RemoveUTFCodesFromString(text)
@@ -65,7 +65,7 @@ std::string TextForDevice(const std::string& term) {
 }
 
 void Schedule(const NotificationItem& item, int hours, const std::string& iconPath) {
-  const std::string text = TextForDevice(item.NotificationTextId);
+  const auto [title, text] = WordsOfReminder(item.NotificationTitleId, item.NotificationTextId);
   const Bridge::NotificationItem notification{
       .NotificationId = item.NotificationId,
       .NotificationTag = std::string(Bridge::NameOf(item.NotificationType)),
@@ -76,12 +76,14 @@ void Schedule(const NotificationItem& item, int hours, const std::string& iconPa
       .ChannelId = "New",
       .ChannelName = "New Content",
       .ChannelDescription = "New content notifications",
-      .NotificationTitle = ToUpper(TextForDevice(item.NotificationTitleId), Localization::CurrentLanguage().code),
+      .NotificationTitle = title,
       .NotificationShortDescription = text,
       .NotificationLongDescription = text,
       .LargeIconPath = iconPath,
-      .Importance = item.NotificationImportance};
-  if (notification.NotificationTitle.empty() || text.empty() || notification.NotificationMoment <= Time::Now()) {
+      .Importance = item.NotificationImportance,
+      .NotificationTitleTerm = item.NotificationTitleId,
+      .NotificationTextTerm = item.NotificationTextId};
+  if (title.empty() || text.empty() || notification.NotificationMoment <= Time::Now()) {
     Log::Info("Notification {} skipped due to content issue", item.NotificationId);
     return;
   }
@@ -127,6 +129,10 @@ void ScheduleNotifications(std::span<const NotificationItem> items,
       Schedule(item, hours[i], *iconPath);
     }
   }
+}
+
+ReminderWords WordsOfReminder(std::string_view titleTerm, std::string_view textTerm) {
+  return {ToUpper(TextForDevice(titleTerm), Localization::CurrentLanguage().code), TextForDevice(textTerm)};
 }
 
 }  // namespace tinsel

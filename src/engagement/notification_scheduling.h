@@ -13,4 +13,12 @@ namespace tinsel {
 void ScheduleNotifications(std::span<const NotificationItem> items,
                            const std::function<bool(const std::string& name)>& pageExists);
 
+struct ReminderWords {
+  std::string title;
+  std::string text;
+};
+
+/// The words of a reminder in the language of the moment, the title in capitals. A term without a text gives none.
+ReminderWords WordsOfReminder(std::string_view titleTerm, std::string_view textTerm);
+
 }  // namespace tinsel

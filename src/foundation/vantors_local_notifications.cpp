@@ -45,6 +45,8 @@ void VantorsLocalNotifications::ScheduleNotification(const NotificationItem& not
       .longDescription = notification.NotificationLongDescription,
       .largeIconPath = notification.LargeIconPath,
       .importance = static_cast<int>(notification.Importance),
+      .titleTerm = notification.NotificationTitleTerm,
+      .textTerm = notification.NotificationTextTerm,
   });
 }
 

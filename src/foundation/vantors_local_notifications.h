@@ -29,6 +29,10 @@ class VantorsLocalNotifications : public Component {
     std::string NotificationLongDescription;
     std::string LargeIconPath;
     NotificationImportance Importance = NotificationImportance::None;
+    /// The terms that the title and the text were made of, for a host that shows the notification while the app
+    /// runs, in the language of that moment; empty for words that are not translated.
+    std::string NotificationTitleTerm;
+    std::string NotificationTextTerm;
   };
 
   /// Raised with id and return value at every lookup. The id is negative when no notification was tapped.

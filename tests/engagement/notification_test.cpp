@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "desktop/device/notification_schedule.h"
 #include "engagement/local_notification_manager.h"
 #include "engagement/notification_scheduling.h"
@@ -164,6 +166,37 @@ TEST_F(NotificationTest, AReminderComesOnlyWhenItFallsDueWhileTheAppRunsAndSpeak
       EXPECT_THAT(user->shown, IsEmpty()) << "what fell due days ago is not news";
     }
   }
+}
+
+TEST_F(NotificationTest, AReminderIsWordedInTheLanguageOfTheRunThatShowsItAndAnOlderOneKeepsItsWords) {
+  // On the third day after the install a reminder is scheduled for the fourth, on which the app schedules none.
+  Start();
+  Restart([&] { driver->GetClock().Advance(71 * 3600); });
+  driver->Wait(6);  // Past the scheduling after the remote settings.
+  ASSERT_THAT(LoadNotificationSchedule(), SizeIs(1));
+  const std::int64_t due = LoadNotificationSchedule()[0].due;
+  Restart([&] {
+    driver->Options().language = "fr";
+    auto schedule = nlohmann::json::parse(data.Content("notifications.json"));
+    schedule.push_back({{"due", due + 10},
+                        {"id", 5},
+                        {"tag", "General"},
+                        {"returnValue", ""},
+                        {"title", "HELLO"},
+                        {"text", "Stored with its words"},
+                        {"iconPath", ""},
+                        {"importance", 3}});
+    data.Put("notifications.json", schedule.dump());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(driver->GetClock().UtcNow());
+    driver->GetClock().Advance(double(due - 30 - seconds.time_since_epoch().count()));
+  });
+  driver->Wait(50);
+  const auto shows = [](const char* title, const char* text) {
+    return AllOf(testing::Contains(title), testing::Contains(text), testing::Contains("--action=default=Ouvrir"));
+  };
+  EXPECT_THAT(user->shown,
+              ElementsAre(shows("C’EST L’HEURE DE COLORIER !", "Détends-toi un moment avec un dessin de Noël."),
+                          shows("HELLO", "Stored with its words")));
 }
 
 TEST_F(NotificationTest, ATapLeadsToTheIndexAndOffersItsPageIfThatStillExists) {

@@ -68,13 +68,14 @@ TEST_F(DeviceBridgeTest, SchedulesInWholeSecondsAndReportsATapOnce) {
   for (const auto ahead : {-1000ms, -900ms, 900ms, 61'500ms}) {
     Bridge::ScheduleNotification({3, "tag", "value", Bridge::NotificationType::PlayColoringPage, Time::Now() + ahead,
                                   "id", "name", "about", "title", "short", "long", "icon",
-                                  Bridge::NotificationImportance::High});
+                                  Bridge::NotificationImportance::High, "title.term", "text.term"});
   }
   ASSERT_EQ(plugin->requests.size(), 3u);
   EXPECT_EQ(plugin->requests[0].seconds, 0);
   EXPECT_EQ(plugin->requests[1].seconds, 0);
-  EXPECT_EQ(plugin->requests[2], (LocalNotificationRequest{61, 3, "tag", "value", "PlayColoringPage", "id", "name",
-                                                           "about", "title", "short", "long", "icon", 4}));
+  EXPECT_EQ(plugin->requests[2],
+            (LocalNotificationRequest{61, 3, "tag", "value", "PlayColoringPage", "id", "name", "about", "title",
+                                      "short", "long", "icon", 4, "title.term", "text.term"}));
 
   std::vector<std::string> reports;
   Bridge::OnReceivedUserNotificationClick.Add(

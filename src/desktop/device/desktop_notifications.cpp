@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engagement/notification_scheduling.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/text/localization.h"
@@ -25,13 +26,23 @@ std::string LiteralBody(std::string_view text) {
   return body;
 }
 
+/// The words in the language of the moment where the terms are known; else those that were stored.
+ReminderWords WordsToShow(const ScheduledNotification& notification) {
+  if (!notification.titleTerm.empty() || !notification.textTerm.empty()) {
+    ReminderWords words = WordsOfReminder(notification.titleTerm, notification.textTerm);
+    if (!words.title.empty() && !words.text.empty()) return words;
+  }
+  return {notification.title, notification.text};
+}
+
 Launcher::Command CommandToShow(const ScheduledNotification& notification) {
   const bool isMinor = notification.importance >= 0 && notification.importance <= 2;
   Launcher::Command command{
       "notify-send", "--app-name=Tinsel", isMinor ? "--urgency=low" : "--urgency=normal",
       fmt::format("--action={}={}", kClickAction, Localization::Translate("Desktop.OpenNotification"))};
   if (!notification.iconPath.empty()) command.push_back("--icon=" + notification.iconPath);
-  command.insert(command.end(), {"--", notification.title, LiteralBody(notification.text)});
+  const auto [title, text] = WordsToShow(notification);
+  command.insert(command.end(), {"--", title, LiteralBody(text)});
   return command;
 }
 
@@ -79,7 +90,9 @@ void DesktopNotifications::SetScheduledLocalNotification(const LocalNotification
                       .title = request.title,
                       .text = request.longDescription.empty() ? request.shortDescription : request.longDescription,
                       .iconPath = request.largeIconPath,
-                      .importance = request.importance});
+                      .importance = request.importance,
+                      .titleTerm = request.titleTerm,
+                      .textTerm = request.textTerm});
   SaveNotificationSchedule(schedule);
 }
 

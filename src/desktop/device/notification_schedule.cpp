@@ -12,7 +12,8 @@ constexpr std::string_view kFile = "notifications.json";
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ScheduledNotification, due, id, tag, returnValue, title, text, iconPath, importance)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ScheduledNotification, due, id, tag, returnValue, title, text, iconPath,
+                                                importance, titleTerm, textTerm)
 
 std::vector<ScheduledNotification> LoadNotificationSchedule() {
   try {

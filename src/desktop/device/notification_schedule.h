@@ -17,6 +17,9 @@ struct ScheduledNotification {
   std::string text;
   std::string iconPath;
   int importance = 0;
+  /// The terms of the title and the text, which are translated when it shows. Earlier versions stored words alone.
+  std::string titleTerm;
+  std::string textTerm;
 };
 
 /// What the data folder holds; none, with a warning, when that is damaged.

@@ -61,6 +61,9 @@ struct LocalNotificationRequest {
   std::string longDescription;
   std::string largeIconPath;
   int importance = 0;
+  /// What the title and the descriptions were made of, for a host that translates them when it shows them.
+  std::string titleTerm;
+  std::string textTerm;
 
   bool operator==(const LocalNotificationRequest&) const = default;
 };
