@@ -36,10 +36,12 @@ std::string GetRandomValidPackageName(const Apps& apps) {
   return {};
 }
 
-/// An app that has no icon here is shown under this one's, rather than as a blank.
+/// None for an app that has no icon here, which a line names: another's icon would promote the wrong app.
 SpritePtr GetIconOfPackageName(const std::string& id) {
   const std::string path = "OtherAppIcons/iconsheet/" + id + ".png";
-  return LoadSprite(Resources::Exists(path) ? path : "Images/app_icon");
+  if (Resources::Exists(path)) return LoadSprite(path);
+  Log::Warning("PROMOPOPUP: {} has no icon {}, and is shown without one", id, path);
+  return nullptr;
 }
 
 std::string GetPackageNameTitle(const Apps& apps, const std::string& id) {
@@ -76,7 +78,9 @@ void PopupOurAppsCrossPromotion::SetupSingleAppPromotionPopup() {
   if (activeApp.empty()) return SetupMultipleAppsPromotionPopup();
 
   SetActivePanel(true);
-  ActivePromotionAppIcon->SetSprite(GetIconOfPackageName(activeApp));
+  SpritePtr icon = GetIconOfPackageName(activeApp);
+  ActivePromotionAppIcon->Object().SetActive(icon != nullptr);  // The text and the button close up.
+  ActivePromotionAppIcon->SetSprite(std::move(icon));
   const std::string term = GetPackageNameTitle(apps, activeApp);
   Log::Info("PROMOPOPUP term: {}", term);
   ActiveLocalizedAppPromotionText->SetTerm(term);

@@ -9,6 +9,7 @@
 #include "screens/promo_rules.h"
 #include "support/app_test.h"
 #include "support/edition_file.h"
+#include "support/log_capture.h"
 
 namespace tinsel {
 namespace {
@@ -106,6 +107,36 @@ TEST_F(PromotionTest, ASingleAppThatTheEditionDoesNotListGivesWayToOneThatItDoes
     ASSERT_TRUE(std::regex_search(last, offered, std::regex("^id=([^&]*)&")));
     EXPECT_THAT(offered[1].str(), testing::AnyOf("org.example.reef", "org.example.orbit"));
     Preferences::SetString("AppCrossPromoClicked", "");
+  }
+}
+
+TEST_F(PromotionTest, AnAppWithoutAnIconIsShownWithoutOneAndALineNamesIt) {
+  Configure("edition.json", EditionWith(R"({"otherApps": [{"packageName": "org.example.reef"},
+      {"packageName": "org.example.nowhere"}]})"));
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"single", "OpenStore", "AppIcon"}, {"all", "org.example.nowhere", "org.example.nowhere"}};
+  for (const auto& [mode, control, holder] : cases) {
+    SCOPED_TRACE(mode);
+    ConfigureRemote(
+        fmt::format(R"({{"popup_otherapps_mode": "{}", "popup_otherapp_singleapp": "org.example.nowhere"}})", mode));
+    LogCapture log;
+    if (driver) {
+      Restart();
+    } else {
+      Start();
+    }
+    Log::SetEnabled(true);  // As in a beta build.
+    Tap("MoreApps");
+    driver->WaitFor(control);
+    SceneObject* found = nullptr;
+    VisitObjects(true, [&](SceneObject& object) { found = found || object.Name() != holder ? found : &object; });
+    ASSERT_NE(found, nullptr);
+    const Image& icon = *found->GetInChildren<Image>(true);
+    EXPECT_FALSE(icon.GetSprite() && icon.Object().ActiveInHierarchy());
+    if (SceneObject* reef = FindObject("org.example.reef"); reef && reef->ActiveInHierarchy()) {
+      EXPECT_NE(reef->GetInChildren<Image>()->GetSprite(), nullptr);
+    }
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("org.example.nowhere has no icon")));
   }
 }
 
