@@ -22,6 +22,7 @@ namespace tinsel {
 namespace {
 
 constexpr char kPictureSetAsideTerm[] = "Notification_PictureSetAside";
+constexpr char kWorkFileSetAsideTerm[] = "Notification_WorkFileSetAside";
 
 std::string_view NameOf(SaveLoad::SaveMode mode) {
   return mode == SaveLoad::SaveMode::Normal ? "Normal" : "PostProcessing";
@@ -117,10 +118,14 @@ void SaveLoad::SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera,
 
 void SaveLoad::TellOfSetAsidePictures(std::string_view instead) {
   if (instead.empty() && PopupScreen::IsAnyOpen()) return;
-  const bool isSetAside = TakeSetAsidePictures();
-  if (isSetAside || !instead.empty()) {
-    PopupManager::Instance()->ShowNotificationBasedOnTerm(isSetAside ? kPictureSetAsideTerm : instead);
+  // One at a time: what is not told now is told the next time.
+  std::string_view term = instead;
+  if (TakeSetAsidePictures()) {
+    term = kPictureSetAsideTerm;
+  } else if (WorkFiles::TakeSetAsideFiles()) {
+    term = kWorkFileSetAsideTerm;
   }
+  if (!term.empty()) PopupManager::Instance()->ShowNotificationBasedOnTerm(term);
 }
 
 Routine SaveLoad::SaveInNextFrame() {
@@ -136,6 +141,8 @@ void SaveLoad::FinishWaitingSave() {
   const bool isSaved = RunSaveJob(*this, drawing, request->captures);
   if (std::exchange(request, std::nullopt)->showsWaitPanel) PopupManager::Instance()->ShowWait(false);
   if (!isSaved) return;
+  // A file of the work that did not read may have been set aside.
+  TellOfSetAsidePictures();
 
   const ColoringPageModel& page = *drawing->ColoringPage;
   OnColoringSaved(drawing->FullPathFilename, page.ColoringPageType, page.Thumbnail());

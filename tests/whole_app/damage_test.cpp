@@ -510,6 +510,13 @@ TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess
   const TemporaryFolder elsewhere;
   LogCapture log;
 
+  constexpr char kPartLost[] = "Part of this picture could not be read.";
+  constexpr char kKeptAside[] = "Part of one of your pictures could not be read. It has been kept aside as damaged.";
+  const auto damageBoth = [&] {
+    Flip(alone.path + "_data.zip");
+    const std::string composite = data.Content(alone.path + "_share.raw");
+    data.Put(alone.path + "_share.raw", composite.substr(0, composite.size() * 3 / 4));
+  };
   const auto linkTheCache = [&] {
     fs::rename(data.Path() / "cache", elsewhere.Path() / "cache");
     fs::create_directory_symlink(elsewhere.Path() / "cache", data.Path() / "cache");
@@ -529,6 +536,25 @@ TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess
     /// What a line of the log holds.
     const char* logged = nullptr;
   } cases[] = {
+      // The composite was the last holder of the stamp: nothing takes its place, not even once the work is at rest.
+      {"a stamp alone, whose record and composite do not read, left as it opens",
+       alone,
+       damageBoth,
+       {},
+       Edit::None,
+       false,
+       {},
+       kPartLost,
+       nullptr},
+      {"the same, coloured",
+       alone,
+       damageBoth,
+       {},
+       Edit::InPlace,
+       false,
+       {"_data.zip", "_share.raw"},
+       kPartLost,
+       kKeptAside},
       // The tile is made again when it is next shown.
       {"a save while the cache is a link",
        alone,

@@ -16,7 +16,14 @@ constexpr char kSetAsideEnding[] = ".damaged";
 
 PerRun<bool> hasSetAside;
 
-std::optional<Bitmap> Decode(const std::string& file) {
+/// One that can't be reached may be sound, and stays.
+void SetAside(const std::string& file) {
+  if (KellixIO::ReadBytes(file) && SetAsideAsDamaged(file)) *hasSetAside = true;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodePicture(const std::string& file) {
   if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
     auto record = KellixIO::GetBinaryTexture(file);
     return record ? std::optional(std::move(*record).ToBitmap()) : std::nullopt;
@@ -25,17 +32,16 @@ std::optional<Bitmap> Decode(const std::string& file) {
   return KellixIO::ImportImage(file, isPng ? ImageEncoding::PNG : ImageEncoding::JPG, /*deleteCorrupted=*/false);
 }
 
-/// Under a name that no listing takes for a picture. One that can't be reached may be sound, and stays.
-void SetAside(const std::string& file) {
-  if (!KellixIO::ReadBytes(file)) return;
+bool SetAsideAsDamaged(const std::string& file) {
   std::string aside = file + kSetAsideEnding;
   for (int n = 2; KellixIO::Exists(aside); ++n) aside = file + kSetAsideEnding + std::to_string(n);
-  if (!KellixIO::Rename(file, aside)) return;
-  Log::Warning("SaveLoad: {} does not read, and is kept as {}", file, aside);
-  *hasSetAside = true;
+  if (!KellixIO::Rename(file, aside)) {
+    Log::Notice("SaveLoad: {} does not read, and could not be kept as {}", file, aside);
+    return false;
+  }
+  Log::Notice("SaveLoad: {} does not read, and is kept as {}", file, aside);
+  return true;
 }
-
-}  // namespace
 
 namespace {
 
@@ -59,7 +65,7 @@ bool IsPagePicture(const std::string& id) {
 std::optional<Bitmap> ReadPictureFile(std::string_view path) {
   const auto file = KellixIO::GetValidatedExistingImageFileName(path, ImageEncoding::Any);
   if (!file) return std::nullopt;
-  if (auto picture = Decode(*file)) return picture;
+  if (auto picture = DecodePicture(*file)) return picture;
   SetAside(*file);
   return std::nullopt;
 }

@@ -17,7 +17,15 @@ bool IsPagePicture(const std::string& id);
 /// all the same: it is set aside under a name that says it is damaged, and no longer found here.
 std::optional<Bitmap> ReadPictureFile(std::string_view path);
 
-/// Whether a picture was set aside since this was last asked.
+/// The picture in a file of the data folder, in the form that its ending names; nothing when it does not read. It
+/// deletes nothing.
+std::optional<Bitmap> DecodePicture(const std::string& file);
+
+/// Renames a file of the user's that does not read to its name with ".damaged" (and a number, if that is taken), which
+/// no listing takes, with a line in the log. False when it stays where it is.
+bool SetAsideAsDamaged(const std::string& file);
+
+/// Whether the picture of a design was set aside since this was last asked.
 bool TakeSetAsidePictures();
 
 }  // namespace tinsel

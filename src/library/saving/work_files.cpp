@@ -10,6 +10,7 @@
 #include "foundation/extensions.h"
 #include "foundation/kellix_io.h"
 #include "foundation/vantors_device_info.h"
+#include "library/saving/page_pictures.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
@@ -38,6 +39,10 @@ struct UnwrittenWork {
 PerRun<std::map<std::string, std::shared_ptr<UnwrittenWork>>> unwritten;
 /// The XML files whose lists were taken over in this run. One that outlived its migration would undo later saves.
 PerRun<std::set<std::string>> migratedFiles;
+/// The pictures and records of works that were there but did not read in this run, until they are set aside or written.
+PerRun<std::set<std::string>> unreadFiles;
+/// Whether a file of a work was set aside since this was last asked.
+PerRun<bool> hasSetAside;
 
 const WorkSnapshot* SnapshotOf(const std::string& path) {
   const auto found = unwritten->find(path);
@@ -73,7 +78,33 @@ void SaveDrawingData(FileBatch& batch, const std::string& path, const CurrentDra
   }
 }
 
+/// A file that did not read is never written over by one that may show less: it is set aside, unless `isNeeded` is
+/// false. It is no longer noted in either case.
+void SetAsideIfUnread(const std::string& file, bool isNeeded = true) {
+  if (unreadFiles->erase(file) && isNeeded && SetAsideAsDamaged(file)) *hasSetAside = true;
+}
+
+/// Before the pictures and the record of a work are written. A composite alone holds nothing that the fill layer and
+/// the record that it was made of do not, where both read.
+void SetAsideUnreadFiles(const std::string& path) {
+  // Nothing here waits for the writer, unless something did not read.
+  const auto isOfWork = [&](const std::string& file) { return file.starts_with(path); };
+  if (std::ranges::none_of(*unreadFiles, isOfWork)) return;
+  const auto isRead = [&](std::string_view ending) {
+    const std::string file = path + std::string(ending);
+    return !unreadFiles->contains(file) && KellixIO::Exists(file);
+  };
+  const bool holdsAllOfComposite =
+      std::ranges::any_of(WorkFiles::kFillLayers, isRead) && !unreadFiles->contains(path + kRecordFile);
+  for (const std::string_view ending : WorkFiles::kFillLayers) SetAsideIfUnread(path + std::string(ending));
+  SetAsideIfUnread(path + kRecordFile);
+  for (const std::string_view ending : WorkFiles::kComposites) {
+    SetAsideIfUnread(path + std::string(ending), !holdsAllOfComposite);
+  }
+}
+
 void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work, WriteCallback done) {
+  SetAsideUnreadFiles(path);
   // The fill layer goes in first: if the app is killed in between, it alone is enough to list and open the work.
   FileBatch batch;
   SaveCleanColoringPage(batch, path, work->snapshot.fillLayer);
@@ -95,15 +126,14 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   KellixIO::Submit(std::move(tile), WorkFiles::TileFailureReport(path));
 }
 
-std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::string_view> endings) {
+/// On the main thread, each form that is there but does not read is noted.
+std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::string_view> endings, bool notes) {
   for (const std::string_view ending : endings) {
     const std::string file = path + std::string(ending);
-    if (ending.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
-      if (auto raw = KellixIO::GetBinaryTexture(file)) return std::move(*raw).ToBitmap();
-    } else if (auto picture = KellixIO::ImportImage(
-                   file, ending.ends_with(KellixIO::FILE_EXTENSION_PNG) ? ImageEncoding::PNG : ImageEncoding::JPG)) {
-      return picture;
-    }
+    auto picture = DecodePicture(file);
+    if (notes && picture) unreadFiles->erase(file);
+    if (picture) return picture;
+    if (notes && KellixIO::Exists(file)) unreadFiles->insert(file);
   }
   return std::nullopt;
 }
@@ -169,6 +199,7 @@ void WorkFiles::RetryFailedWrites() {
 }
 
 void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
+  SetAsideUnreadFiles(path);
   FileBatch batch;
   SaveFullColoringPage(batch, path, std::move(composite));
   KellixIO::Submit(std::move(batch));
@@ -177,7 +208,10 @@ void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
 void WorkFiles::Delete(const std::string& path) {
   Log::Info("Deleting; {}", path);
   unwritten->erase(path);
-  for (const char* ending : kAllFiles) KellixIO::Delete(path + ending);
+  for (const char* ending : kAllFiles) {
+    unreadFiles->erase(path + ending);
+    KellixIO::Delete(path + ending);
+  }
   KellixIO::Delete(CacheFileOf(path + kSavedThumbnailSuffix));
 }
 
@@ -211,6 +245,8 @@ bool WorkFiles::MayRead(const std::string& path) {
 
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
 
+bool WorkFiles::TakeSetAsideFiles() { return std::exchange(*hasSetAside, false); }
+
 std::map<std::string, DateTime> WorkFiles::Unwritten() {
   std::map<std::string, DateTime> works;
   for (const auto& [path, work] : *unwritten) works[path] = work->savedAt;
@@ -219,15 +255,17 @@ std::map<std::string, DateTime> WorkFiles::Unwritten() {
 
 std::optional<Bitmap> WorkFiles::ReadFillLayer(const std::string& path) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) return snapshot->fillLayer;
-  return ReadPicture(path, kFillLayers);
+  return ReadPicture(path, kFillLayers, true);
 }
 
 std::optional<Bitmap> WorkFiles::ReadComposite(const std::string& path) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) return snapshot->composite;
-  return ReadPicture(path, kComposites);
+  return ReadPicture(path, kComposites, true);
 }
 
-std::optional<Bitmap> WorkFiles::ReadStoredComposite(const std::string& path) { return ReadPicture(path, kComposites); }
+std::optional<Bitmap> WorkFiles::ReadStoredComposite(const std::string& path) {
+  return ReadPicture(path, kComposites, false);
+}
 
 bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record) {
   if (const WorkSnapshot* snapshot = SnapshotOf(path)) {
@@ -241,15 +279,18 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     }
   } catch (const std::exception& error) {
     Log::Warning("SaveLoad: cannot read {}{}: {}", path, kRecordFile, error.what());
+    unreadFiles->insert(path + kRecordFile);
     isRead = false;
   }
 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
   const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
-  if (!hasOlderTexts && !hasOlderStamps) return isRead;
-  FileBatch migration;
-  SaveDrawingData(migration, path, record);
-  KellixIO::Submit(std::move(migration));
+  if (hasOlderTexts || hasOlderStamps) {
+    SetAsideIfUnread(path + kRecordFile);
+    FileBatch migration;
+    SaveDrawingData(migration, path, record);
+    KellixIO::Submit(std::move(migration));
+  }
   return isRead;
 }
 

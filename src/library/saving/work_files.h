@@ -36,6 +36,11 @@ class WorkFiles {
   static void RetryFailedWrites();
   /// For a work that has lost its composite.
   static void WriteComposite(const std::string& path, Bitmap composite);
+  /// Whether `Write` or `WriteComposite` set a file aside since this was last asked. Both first rename each file of the
+  /// work that did not read when it was read in this run to "<file>.damaged": a file that does not read is never
+  /// written over by one that may show less. A composite is replaced all the same where the fill layer and the record
+  /// read, which hold all of it.
+  static bool TakeSetAsideFiles();
   static void Delete(const std::string& path);
 
   /// Whether it has either picture.
@@ -50,13 +55,13 @@ class WorkFiles {
   /// The paths of all those, each with the time of that save.
   static std::map<std::string, DateTime> Unwritten();
 
-  /// The first form that reads. These delete nothing.
+  /// The first form that reads. These delete nothing, and note the files that did not read.
   static std::optional<Bitmap> ReadFillLayer(const std::string& path);
   static std::optional<Bitmap> ReadComposite(const std::string& path);
-  /// From the disk alone, for any thread.
+  /// From the disk alone, for any thread. It notes nothing.
   static std::optional<Bitmap> ReadStoredComposite(const std::string& path);
   /// Replaces `record` by the work's, if that reads, and moves in the stamps and texts of older saves. False when the
-  /// work has a record that does not read.
+  /// work has a record that does not read, which is noted.
   static bool ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& record);
 };
 

@@ -16,10 +16,10 @@
 namespace tinsel {
 namespace {
 
-/// Whether the record holds what neither the fill layer nor the page shows.
+/// Whether the record may hold what neither the fill layer nor the page shows: one that does not read may.
 bool HoldsMoreThanPictures(const std::string& path) {
   CurrentDrawinSaveDataClass record;
-  if (!WorkFiles::ReadRecord(path, record)) return false;
+  if (!WorkFiles::ReadRecord(path, record)) return true;
   const auto holds = [](const auto& list) { return list && !list->empty(); };
   return holds(record.Stamps) || holds(record.Texts) || record.CurrentPostProcessData;
 }
