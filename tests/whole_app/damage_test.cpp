@@ -506,6 +506,13 @@ TEST_F(DamagedWorkTest, AWorkOfWhichNoPictureReadsIsKeptUnsharedAndItsTileShowsW
 TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess) {
   Start();
   const auto [alone, stamp] = SaveStamped(false, false, /*isStampAlone=*/true);
+  const Work stamped = SaveStamped(false).first;
+  // As another version of the app may have written it: a stamp set has changed since.
+  CurrentDrawinSaveDataClass foreign;
+  ASSERT_TRUE(WorkFiles::ReadRecord(stamped.path, foreign));
+  foreign.Stamps->front().spriteName = "stamp_of_another_version";
+  KellixIO::WriteObjectToBinaryFile(stamped.path + kRecordSuffix, foreign);
+  DataFolder::WaitForWrites();
   const FolderImage intact = ImageOf(data);
   const TemporaryFolder elsewhere;
   LogCapture log;
@@ -555,6 +562,8 @@ TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess
        {"_data.zip", "_share.raw"},
        kPartLost,
        kKeptAside},
+      // The composite still shows the stamp, which comes back in the colours as for a record that does not read.
+      {"a record naming a stamp that this build lacks", stamped, {}, {}, Edit::Beside, true, {}, kPartLost, nullptr},
       // The tile is made again when it is next shown.
       {"a save while the cache is a link",
        alone,

@@ -12,6 +12,7 @@
 #include "foundation/vantors_device_info.h"
 #include "library/saving/page_pictures.h"
 #include "library/saving/work_names.h"
+#include "overlays/stamp_library.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/storage/data_folder.h"
@@ -101,6 +102,12 @@ void SetAsideUnreadFiles(const std::string& path) {
   for (const std::string_view ending : WorkFiles::kComposites) {
     SetAsideIfUnread(path + std::string(ending), !holdsAllOfComposite);
   }
+}
+
+/// A stamp whose picture this build lacks can't come back from the record as it was.
+bool LacksAStampOf(const CurrentDrawinSaveDataClass& record) {
+  const auto isLacking = [](const StampSaveObject& stamp) { return !FindStampPicture(stamp.spriteName); };
+  return record.Stamps && std::ranges::any_of(*record.Stamps, isLacking);
 }
 
 void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work, WriteCallback done) {
@@ -290,6 +297,16 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     FileBatch migration;
     SaveDrawingData(migration, path, record);
     KellixIO::Submit(std::move(migration));
+  }
+  // Taken as one that does not read: what the composite shows of its stamps and texts comes back in the colours, so
+  // none of them may come a second time from the record.
+  if (isRead && LacksAStampOf(record)) {
+    Log::Notice("SaveLoad: {}{} names a stamp that this build lacks, and is taken for one that does not read", path,
+                kRecordFile);
+    unreadFiles->insert(path + kRecordFile);
+    record.Stamps.reset();
+    record.Texts.reset();
+    isRead = false;
   }
   return isRead;
 }
