@@ -83,7 +83,7 @@ void fillArea::KeepOnlyPaintings(int newest) {
   if (newest >= std::ssize(fillHistory)) return;
   const auto firstKept = fillHistory.end() - newest;
   colorBeforeFirstArea = firstKept[-1].BaseColor;
-  progress.areaHasBeenColoredBeforeExistince = colorBeforeFirstArea != kWhite;
+  progress.areaHasBeenColoredBeforeExistince = colorBeforeFirstArea.ShowsOnWhite();
   fillHistory.erase(fillHistory.begin(), firstKept);
 }
 
@@ -93,7 +93,9 @@ bool fillArea::ShowsOnWhite() const {
   const FloodFillEffectModel& effect = painting.EffectValues;
   const bool isShaded = effect.GradientIntensity != 0 || effect.BevelStrength != 0 || effect.OutlineIntensity != 0;
   const FloodFillPatternModel& pattern = painting.PatternValues;
-  return IsColored() || isShaded || (pattern.patternType != FloodFillPatternType::none && pattern.Intensity > 0);
+  const bool isPatterned = pattern.patternType != FloodFillPatternType::none && pattern.Intensity > 0;
+  // A colour that covers nothing hides its shading and its pattern with it.
+  return IsColored() || (painting.BaseColor.Covers() && (isShaded || isPatterned));
 }
 
 Vec2 fillArea::GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const {

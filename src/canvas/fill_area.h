@@ -58,7 +58,8 @@ class fillArea : public Component {
   void KeepOnlyPaintings(int newest);
 
   Vec2 GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const;
-  bool IsColored() const { return !fillHistory.empty() && fillHistory.back().BaseColor != kWhite; }
+  /// Whether its newest painting is in a colour that shows on the white page.
+  bool IsColored() const { return !fillHistory.empty() && fillHistory.back().BaseColor.ShowsOnWhite(); }
   /// Whether its newest painting can be told from the white page: by its colour, its shading or its pattern.
   bool ShowsOnWhite() const;
 

@@ -36,7 +36,7 @@ bool ShowsOnWhite(const Transform& part) {
   const SceneObject& object = part.Object();
   if (!object.ActiveSelf() || object.IsBeingDestroyed()) return false;
   const LineRenderer* line = object.Get<LineRenderer>();
-  return (line && line->GetColor() != kWhite) ||
+  return (line && line->GetColor().ShowsOnWhite()) ||
          std::ranges::any_of(part.Children(), [](const Transform* child) { return ShowsOnWhite(*child); });
 }
 

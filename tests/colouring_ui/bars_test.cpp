@@ -37,6 +37,47 @@ TEST_F(ColouringTest, ProgressFollowsTheFillsComesBackWithTheWorkAndStaysInItsFr
   EXPECT_FLOAT_EQ(shown(), 1);
 }
 
+TEST_F(ColouringTest, ProgressCountsAnAreaOnlyWhileItsColourShows) {
+  constexpr char kPage[] = "folio_41000101";
+  StartOnGrid();
+  GoHome();
+  OpenPage(*driver, kPage);
+  const auto shown = [&] { return Part("Filled").GetTransform().AnchorMax().x; };
+  const float one = 0.95f / AreaCounter::GetAreaCount(kPage);
+  /// The picker's opacity, from its slider's left end to its right.
+  const auto pickOpacity = [&](float opacity) {
+    Press({"CustomColor"});
+    for (const ControlInfo& control : driver->Controls()) {
+      if (control.name == "Opacity") {
+        driver->Tap(Vec2{control.rect.x + opacity * control.rect.width, control.rect.Center().y});
+      }
+    }
+    Press({"ApplyColor"});
+  };
+  // Flat, so that white shows nothing either.
+  Press({"FillStyle", "Effect0"});
+  if (driver->CanTouch("Effect0")) Press({"FillStyle"});
+  // In turn on one area, each over the one before.
+  const struct {
+    const char* colour;
+    std::function<void()> choose;
+    bool counts;
+  } cases[]{
+      {"red", [&] { Drawer().ChangeCurColor(kRed); }, true},
+      {"the picker's at no opacity", [&] { pickOpacity(0); }, false},
+      {"blue", [&] { Drawer().ChangeCurColor(kBlue); }, true},
+      {"blue that shows nothing", [&] { Drawer().ChangeCurColor(kBlue.WithAlpha(0.001f)); }, false},
+      {"the picker's at half opacity", [&] { pickOpacity(0.5f); }, true},
+      {"white", [&] { Drawer().ChangeCurColor(kWhite); }, false},
+  };
+  for (const auto& [colour, choose, counts] : cases) {
+    choose();
+    TapCanvas(*driver, {4, 4});
+    EXPECT_FLOAT_EQ(shown(), counts ? 0.05f + one : 0.05f) << colour;
+    EXPECT_EQ(driver->CanTouch("OK"), counts) << colour;
+  }
+}
+
 TEST_F(ColouringTest, AWorkSavedBeforeItsFirstFillShowsItsProgressLikeAnyOther) {
   constexpr char kPage[] = "folio_41000101";
   StartOnGrid();

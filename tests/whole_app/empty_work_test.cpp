@@ -118,6 +118,31 @@ TEST_F(EmptyWorkTest, NoWayOffTheCanvasWritesAPageThatShowsNothingOfTheUsers) {
          Fill(Cell(2, 2), kBlue);
        },
        true},
+      {"a fill that can hardly be seen, which is kept",
+       [&] {
+         OpenPage(*driver, "grid");
+         FillFlat(Cell(2, 2), kBlue.WithAlpha(0.02f));
+       },
+       true},
+      {"a fill in a colour that shows nothing",
+       [&] {
+         OpenPage(*driver, "grid");
+         Fill(Cell(2, 2), kBlue.WithAlpha(0));
+       }},
+      {"a patterned fill in a colour that shows nothing",
+       [&] {
+         OpenPage(*driver, "grid");
+         TapAll({"FillStyle", "Pattern3"});
+         if (driver->CanTouch("Pattern3")) TapAll({"FillStyle"});
+         Fill(Cell(2, 2), kBlue.WithAlpha(0));
+       }},
+      {"a stroke in a colour that shows nothing",
+       [&] {
+         OpenPage(*driver, "grid");
+         TapAll({"ToolLine"});
+         Drawer().ChangeCurColor(kRed.WithAlpha(0.001f));
+         DragOnCanvas({Cell(1, 1), Cell(3, 2)});
+       }},
       {"an eraser's tap on a page",
        [&] {
          OpenPage(*driver, "grid");
