@@ -38,6 +38,7 @@ class KeyboardStrip : public Component {
     const bool opens = Keyboard::IsVisible() && !canvas->ActiveSelf();
     canvas->SetActive(Keyboard::IsVisible());
     if (opens) LayOnTheBars();
+    if (Keyboard::IsVisible()) Keyboard::SetCovered(strip->WorldRect());
     if (Keyboard::IsVisible() && shownText != Keyboard::Text())
       line->SetText(Tail(shownText.emplace(Keyboard::Text())));
   }

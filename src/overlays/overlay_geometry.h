@@ -12,6 +12,15 @@ namespace tinsel {
 /// The nearest place to `position` to which an object may be dragged on a canvas that covers that part of the screen.
 Vec2 ClampToCanvas(Vec2 position, const Rect& canvas);
 
+/// The part of the screen in which the handles and the bar of a selected text or stamp must stand whole: what the top
+/// bar and the bottom panel leave free, less what the keyboard covers while it is open.
+Rect ObjectRoom();
+
+/// The nearest place to `position` for the middle of an object whose buttons of that side must all stand in `room`:
+/// far enough from its edges for a button on either side of the middle however the object is turned, or in its middle
+/// where it is too small.
+Vec2 HoldInRoom(Vec2 position, const Rect& room, float buttonSide);
+
 /// How large a toolset is on a screen.
 struct ToolsetMetrics {
   /// The smaller the screen is in inches, the larger a part of it the handles take.
@@ -26,15 +35,19 @@ struct ToolsetMetrics {
 /// How far buttons of that side must move out from the corners of a frame to keep clear of each other.
 Vec2 CornerSpread(Vec2 frame, float buttonSide);
 
-/// Where buttons of that side go, from the places that they would have, so that a finger finds them in `view`: each
-/// slides in, but no further than the places of the others reach, and not onto another. Places are their middles, on
-/// the screen.
-std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Rect& view);
+/// Where buttons of that side go, from the places that they would have around the middle of a frame, so that a finger
+/// finds them whole in `view` on the screen and clear of `other`: each that is not moves to the nearest point that is,
+/// but stays in its own quarter of the frame, half a gap clear of the others'. One that has no such point stays.
+/// Places, sides, `other` and what comes back are in the frame's units, and `frame` takes them to the screen.
+std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Affine& frame, const Rect& view,
+                              const Rect& other = {});
 
-/// How far a row of buttons must slide along itself to lie whole between `left` and `right` on the screen, in its own
-/// units: no further than that takes, and where it cannot fit, to stand out as far on either side. `corners` are where
-/// it would lie unmoved, and `along` is the move to the right that one of its units makes. It slides at most `reach`.
-float SlideAcross(const Corners& corners, float along, float left, float right, float reach);
+/// How far a row of buttons must move to lie whole in `room` on the screen, in the units of the frame that holds it:
+/// along itself alone where that is enough, else as little across as it takes, and where it cannot fit, to stand out
+/// as far on either side. `corners` are where it would lie unmoved, and `along` and `across` are the moves on the
+/// screen that a unit of each of the frame's axes makes, which stand at right angles. It moves at most `reach` on each
+/// axis.
+Vec2 SlideInto(const Corners& corners, Vec2 along, Vec2 across, const Rect& room, Vec2 reach);
 
 /// One hold of the handle that turns and resizes an object. The finger is given as its offset from the object's centre.
 class TurnAndResize {

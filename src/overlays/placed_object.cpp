@@ -74,6 +74,7 @@ void PlacedObject::BeginEditing(bool pInstantiating) {
   ComeToRest();
   isEditing = IsDragable = true;
   grip.reset();
+  if (!unheld) unheld = GetTransform().Parent()->InverseTransformPoint(GetTransform().Position());
   if (Input::PointerHeld()) Grip(Input::PointerPosition());
   ToggleToolset(true);
   FitToolset();
@@ -83,6 +84,7 @@ void PlacedObject::BeginEditing(bool pInstantiating) {
 void PlacedObject::EndEditing(bool animate) {
   isEditing = IsDragable = false;
   handle.reset();
+  unheld.reset();
   pendingSnapshot.Stop();
   ToggleToolset(false);
   KeepUndoStackObject();
@@ -118,7 +120,13 @@ void PlacedObject::DoDeselectAnimation() {
 
 void PlacedObject::MoveTo(Vec2 position) {
   const Vec2 place = ClampToCanvas(position, ZoomContainer().WorldRect());
-  if (glm::distance(place, GetTransform().Position()) > kLeastMove) GetTransform().SetPosition(place);
+  unheld = GetTransform().Parent()->InverseTransformPoint(place);
+  PutAt(place);
+}
+
+void PlacedObject::PutAt(Vec2 place) {
+  const Vec2 held = HoldInRoom(place, ObjectRoom(), toolset->ButtonSide());
+  if (glm::distance(held, GetTransform().Position()) > kLeastMove) GetTransform().SetPosition(held);
 }
 
 void PlacedObject::FollowFinger(Vec2 finger) {
@@ -127,12 +135,20 @@ void PlacedObject::FollowFinger(Vec2 finger) {
   MoveTo(finger + *grip);
 }
 
+void PlacedObject::Grip(Vec2 finger) {
+  grip = (unheld ? GetTransform().Parent()->TransformPoint(*unheld) : GetTransform().Position()) - finger;
+}
+
 void PlacedObject::OnClickRotateResizeHandle() { handle.emplace(Input::PointerPosition() - GetTransform().Position()); }
 
 void PlacedObject::Update() {
   if (!isEditing) return;
   if (handle && Input::TouchCount() <= 1) FollowHandle();
   if (!Input::PointerHeld()) grip.reset();
+}
+
+void PlacedObject::LateUpdate() {
+  if (isEditing) PutAt(unheld ? GetTransform().Parent()->TransformPoint(*unheld) : GetTransform().Position());
 }
 
 void PlacedObject::FollowHandle() {

@@ -13,7 +13,8 @@ class Toolset;
 enum class DrawingModes;
 
 /// What a text and a stamp on the drawing have in common: being selected by a touch or a hold, dragged, turned and
-/// resized by a handle, and deleted. Its object's rectangle is its frame, in canvas pixels.
+/// resized by a handle, and deleted. Its object's rectangle is its frame, in canvas pixels. Wherever it is put, and
+/// whatever moves while it is selected, its middle is held where its handles can all be reached.
 class PlacedObject : public Component {
  public:
   Ref<Toolset> toolset;
@@ -74,6 +75,8 @@ class PlacedObject : public Component {
 
   void Awake() override;
   void Update() override;
+  /// After the drag, the handle, the typing, the zoom and the keyboard of this frame.
+  void LateUpdate() override;
 
   static bool CanvasTakesTouches();
   static Vec2 CanvasSize();
@@ -83,11 +86,11 @@ class PlacedObject : public Component {
   /// Selects it at once where the active tool allows, and otherwise if the finger stays.
   void SelectByTouchOrHold();
   virtual void OnTouchHoldStampToSelect();
-  /// Moves it to a point of the screen, or as near as the canvas allows.
+  /// Moves it to a point of the screen, or as near as the canvas and the room for its handles allow.
   void MoveTo(Vec2 position);
   /// Keeps it as far from the finger as it was at `Grip`, or else at the first call of this touch.
   void FollowFinger(Vec2 finger);
-  void Grip(Vec2 finger) { grip = GetTransform().Position() - finger; }
+  void Grip(Vec2 finger);
   /// Hides it, for undo to show again.
   void Remove(UndoAction action);
   /// Ends the bounce, if there is one.
@@ -111,6 +114,8 @@ class PlacedObject : public Component {
   static Routine CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating);
   void StartSnapshot(bool pInstantiating);
   void OnZoomContainerChanged();
+  /// Puts it there, or as near as the room for its handles allows.
+  void PutAt(Vec2 place);
   void ToggleToolset(bool shown);
   void FollowHandle();
   void DoDeselectAnimation();
@@ -118,6 +123,9 @@ class PlacedObject : public Component {
   Kind kind;
   bool isEditing = false;
   std::optional<Vec2> grip;  ///< From the dragging finger to the object.
+  /// Where it was put while it is selected, before it was held in the room, in its parent's units: the finger keeps
+  /// its distance from there, and it goes back there once the room, the view or the keyboard allows.
+  std::optional<Vec2> unheld;
   std::optional<TurnAndResize> handle;
   RoutineHandle pendingSnapshot;
   Tween punch;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/core/geometry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/tween.h"
@@ -9,28 +7,28 @@
 
 namespace tinsel {
 
-/// The row of buttons above a selected text. It crosses to the other side when it would go out of view above or
-/// below, and slides along the text to stay whole between the sides of the view.
+/// The row of buttons above a selected text. It stands whole in the room that the bars and the keyboard leave free:
+/// it slides along the text, crosses to the other side where that needs less of a move, and where neither side has
+/// room, moves in over the text.
 class TextButtonBar : public Component {
  public:
-  /// The two upper and the two lower corners of the room that the bar needs.
-  std::array<Ref<Transform>, 4> buttonBarBorderDetectors;
+  /// From the text's edge to its middle, in the units of the toolset that holds it.
+  float distance = 0;
   /// Each shows while its style is on.
   Ref<SceneObject> boldButtonActiveSprite, italicButtonActiveSprite, underlineButtonActiveSprite;
 
   void ShowStyle(TextStyle style);
 
  protected:
-  void Update() override;
-  /// The text, the view or the zoom may have moved.
+  /// The text, the view, the zoom or the keyboard may have moved.
   void LateUpdate() override;
 
  private:
-  /// Whether a whole pair of detectors would be out of view, if they were moved by so many screen pixels.
-  bool CheckIfButtonBarIsOverBorder(Vec2 shift = {0, 0}) const;
-  bool IsOppositeButtonBarPositionInView() const;
-  /// Sends it to the other side.
-  void ButtonBarAnimationStarted();
+  /// How far it must move from where it would stand on that side of the text, 1 above and -1 below, in the toolset's
+  /// units.
+  Vec2 MoveIntoRoom(float side) const;
+  /// Sends it from that side to the other.
+  void Cross(float side);
 
   Tween crossing;
 };

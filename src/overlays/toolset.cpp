@@ -1,6 +1,5 @@
 #include "overlays/toolset.h"
 
-#include "canvas/canvas_background.h"
 #include "overlays/overlay_geometry.h"
 #include "platform/scene/transform.h"
 #include "screens/zoom_controller.h"
@@ -19,6 +18,9 @@ void Toolset::RecalculateToolsetBasedOnTextBoxSizeAndZoom() {
 
 Vec2 Toolset::SizeOnCanvas() const { return GetTransform().Size() * GetTransform().LocalScale(); }
 
+// In its own units, which are the screen's even before it has been fitted to the zoom.
+float Toolset::ButtonSide() const { return ToolsetHandles.empty() ? 0 : ToolsetHandles.front()->Size().y; }
+
 void Toolset::MakeSureToolButtonsAreSpacedApartCorrectly() {
   if (ToolsetHandles.empty()) return;
   const Transform& frame = GetTransform();
@@ -29,13 +31,17 @@ void Toolset::MakeSureToolButtonsAreSpacedApartCorrectly() {
     const Vec2 corner = handle->AnchorMin();
     corners.push_back(frame.Size() * (corner - frame.Pivot()));
     spread.push_back((corner * 2.f - 1.f) * CornerSpread(frame.Size(), side));
-    places.push_back(frame.TransformPoint(corners.back() + spread.back()));
+    places.push_back(corners.back() + spread.back());
   }
-  const Rect view = Rect::Around(CanvasBackground::Instance()->DeviceMaxDrawingViewPortScreenSpaceCorners());
-  const std::vector<Vec2> reached = WithinReach(places, side * frame.LossyScale().x, view);
+  // As it stood at the end of the last frame.
+  Rect clear;
+  if (keptClear && keptClear->Object().ActiveSelf()) {
+    const Corners corners = keptClear->WorldCorners();
+    clear = Rect::Between(frame.InverseTransformPoint(corners[0]), frame.InverseTransformPoint(corners[2]));
+  }
+  const std::vector<Vec2> reached = WithinReach(places, side, frame.LocalToWorld(), ObjectRoom(), clear);
   for (std::size_t i = 0; i < ToolsetHandles.size(); ++i) {
-    const bool stays = reached[i] == places[i];
-    ToolsetHandles[i]->SetAnchoredPosition(stays ? spread[i] : frame.InverseTransformPoint(reached[i]) - corners[i]);
+    ToolsetHandles[i]->SetAnchoredPosition(reached[i] == places[i] ? spread[i] : reached[i] - corners[i]);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "overlays/toolset.h"
 #include "platform/core/redraw.h"
+#include "platform/scene/application.h"
 #include "platform/scene/keyboard.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raycast.h"
+#include "scenes/node.h"
 #include "support/overlay_test.h"
 
 namespace tinsel {
@@ -441,6 +443,97 @@ TEST_P(OverlayKeyboard, LeavesEveryControlOfTheColoursAndFontsWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayKeyboard,
+                         testing::Combine(testing::Values("UI2021", "UI2020"),
+                                          testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560})));
+
+/// Texts and stamps at every edge and corner, zoomed out and in, turned or not, typed into or not, in either layout
+/// and on screens of every size.
+class OverlayRoom : public OverlayTest, public testing::WithParamInterface<std::tuple<const char*, Vec2i>> {
+ protected:
+  OverlayRoom() {
+    ConfigureRemote(fmt::format(R"({{"ui_version_for_coloring": "{}"}})", std::get<0>(GetParam())));
+    options.engine.screen = std::get<1>(GetParam());
+  }
+
+  /// The older layout's menu offers only the tools that are not chosen.
+  void ChooseTool(std::string_view tool) {
+    if (std::get<0>(GetParam()) == std::string_view("UI2020")) Tap("ToolsMenu");
+    Tap(driver->CanTouch(tool) ? tool : "ToolsMenu");
+  }
+
+  /// What the top bar and the bottom panel leave of the screen, less the typing strip while it shows.
+  static Rect Room() {
+    const Rect view = Rect::Between(InView(0, 0), InView(1, 1));
+    if (!Keyboard::IsVisible()) return view;
+    const float strip = Node(*Ref(FindObject("Keyboard"))).Find("Strip").GetTransform().WorldRect().Max().y;
+    return Rect::Between({view.x, std::max(view.y, strip)}, view.Max());
+  }
+
+  /// Those of the controls that are not whole in the room, or that a finger aiming at their middles misses.
+  static std::vector<std::string> OutOfReach(const std::vector<std::string>& names) {
+    const Rect room = Room().Grown(0.5f);
+    std::vector<std::string> missed = names;
+    for (const ControlInfo& control : ActiveControls()) {
+      const Transform& shape = control.object->GetTransform();
+      const Vec2 middle = shape.TransformPoint(shape.LocalRect().Center());
+      // The discs and the icons of the bar are round.
+      const Vec2 size = shape.Size() * shape.LossyScale();
+      const float radius = std::min(size.x, size.y) / 2;
+      if (room.Contains(middle - radius) && room.Contains(middle + radius) && ControlAt(middle) == control.object) {
+        std::erase(missed, control.name);
+      }
+    }
+    return missed;
+  }
+};
+
+TEST_P(OverlayRoom, EveryHandleAndButtonOfTheSelectedObjectStandsWholeInTheRoomThatTheBarsAndTheStripLeave) {
+  StartOnGrid();
+  const Vec2 screen = Screen::Size();
+  struct Kind {
+    const char *tool, *cell, *turn;
+    std::vector<std::string> controls;
+    bool typed;
+  };
+  const std::vector<std::string> text = {"TextDelete", "TextDone", "TextEdit", "TextTurn", "TextKeyboard",
+                                         "TextColor",  "TextFont", "Bold",     "Italic",   "Underline"};
+  const Kind kinds[] = {{"ToolText", "Lobster", "TextTurn", text, false},
+                        {"ToolText", "Lobster", "TextTurn", text, true},
+                        {"ToolStamp", kStamp, "StampTurn", {"StampDelete", "StampMirror", "StampTurn"}, false}};
+  // Edges and corners, by a finger that goes on into the bars and to the screen's edge; the last lets the next start.
+  const Vec2 places[] = {{0.5f, 0}, {0, 0}, {1, 0}, {0, 0.5f}, {0.5f, 1}, {0, 1}, {1, 0.5f}, {1, 1}};
+  for (const float zoom : {1.f, 3.f}) {
+    driver->Pinch(InView(0.5f, 0.5f), 200, 200 * zoom);
+    driver->Wait(1);
+    for (const Kind& kind : kinds) {
+      for (const bool turned : {false, true}) {
+        ChooseTool(kind.tool);
+        DragOut(kind.cell, InView(0.5f, 0.5f));
+        if (Keyboard::IsVisible() && !kind.typed) driver->Type("Ho ho");
+        if (kind.typed) Keyboard::SetText("Ho ho\nho ho\nho!");
+        driver->Wait(0.5);
+        PlacedObject* selected = SelectedText();
+        if (!selected) selected = SelectedStamp();
+        const PlacedObject& object = *Ref(selected);
+        if (turned) Turn(object, kind.turn, 40, 1.3f);
+        for (const Vec2& place : places) {
+          driver->Drag({CentreOf(object), glm::clamp(place * screen, Vec2{1}, screen - 1.f)});
+          driver->Wait(0.5);
+          const std::string where = fmt::format("{} {} at {}, {} zoomed {}{}", kind.cell, kind.typed ? "typing" : "",
+                                                place.x, place.y, zoom, turned ? " turned" : "");
+          EXPECT_THAT(OutOfReach(kind.controls), IsEmpty()) << where;
+          const auto revision = Redraw::Revision();
+          driver->Wait(0.5);
+          EXPECT_EQ(Redraw::Revision(), revision) << where << " at rest";
+        }
+        if (Keyboard::IsVisible()) Tap("KeyboardDone");
+        LetGo();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayRoom,
                          testing::Combine(testing::Values("UI2021", "UI2020"),
                                           testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560})));
 

@@ -31,16 +31,30 @@ TEST_F(OverlayRules, HandlesSlideIntoViewAlongTheirObjectButNotOntoEachOther) {
   const auto square = [](Vec2 centre, float half) {
     return std::vector<Vec2>{centre + Vec2{-half, half}, centre + half, centre - half, centre + Vec2{half, -half}};
   };
+  // On the screen itself, as an upright frame of its own size has them.
   const std::tuple<std::vector<Vec2>, std::vector<Vec2>> cases[] = {
-      {square({500, 1000}, 300), {{200, 950}, {800, 950}, {200, 700}, {800, 700}}},
-      {square({500, 1000}, 100), {{400, 1005}, {600, 1005}, {400, 900}, {600, 900}}},
-      {square({1100, 500}, 300), {{800, 800}, {950, 800}, {800, 200}, {950, 200}}},
+      {square({500, 850}, 300), {{200, 950}, {800, 950}, {200, 550}, {800, 550}}},
+      {square({500, 880}, 100), {{400, 950}, {600, 950}, {400, 780}, {600, 780}}},
+      {square({850, 500}, 300), {{550, 800}, {950, 800}, {550, 200}, {950, 200}}},
+      // Half a gap from the middle is as far as they go; where that is still out of view, they stay.
+      {square({500, 930}, 100), square({500, 930}, 100)},
       {square({500, 1500}, 100), square({500, 1500}, 100)},
   };
-  for (const auto& [places, reached] : cases) EXPECT_EQ(WithinReach(places, 100, view), reached) << places[0].y;
+  for (const auto& [places, reached] : cases) EXPECT_EQ(WithinReach(places, 100, {}, view), reached) << places[0].y;
+
+  // Turned by 45 degrees at the left edge, the top left one slides out of its corner to the edge, along its own
+  // quarter, and the others stay; their units are half a pixel.
+  const Affine turned = Affine::From({70, 500}, 45, {0.5f, 0.5f});
+  const std::vector<Vec2> places = square({0, 0}, 200);
+  const std::vector<Vec2> reached = WithinReach(places, 100, turned, view);
+  EXPECT_NEAR((turned * reached[0]).x, 25, 1e-3f);
+  EXPECT_NEAR((turned * reached[0]).y, 500, 1e-3f);
+  EXPECT_NEAR(reached[0].x, -reached[0].y, 1e-3f);
+  EXPECT_EQ(std::vector(reached.begin() + 1, reached.end()), std::vector(places.begin() + 1, places.end()));
 }
 
 TEST_F(OverlayRules, ARowOfButtonsSlidesAlongItselfUntilItIsWholeOrStandsOutEvenly) {
+  const Rect room{0, 0, 1000, 1000};
   const auto row = [](float left, float right) { return Rect::Between({left, 500}, {right, 560}).GetCorners(); };
   // Row, the move of one of its units, how far it may go, and how far it goes in its units.
   const std::tuple<Corners, float, float, float> cases[] = {
@@ -49,8 +63,39 @@ TEST_F(OverlayRules, ARowOfButtonsSlidesAlongItselfUntilItIsWholeOrStandsOutEven
       {row(-200, 400), 1, 50, 50},      {row(700, 1300), 0, 1000, 0},
   };
   for (const auto& [corners, along, reach, slide] : cases) {
-    EXPECT_FLOAT_EQ(SlideAcross(corners, along, 0, 1000, reach), slide) << corners[0].x << " " << along;
+    EXPECT_EQ(SlideInto(corners, {along, 0}, {0, 1}, room, {reach, 1000}), Vec2(slide, 0))
+        << corners[0].x << " " << along;
   }
+  // Across a turned frame, whose units are two pixels: a row standing upright, past the top and the right.
+  const Corners upright = Rect::Between({950, 900}, {1010, 1300}).GetCorners();
+  EXPECT_EQ(SlideInto(upright, {0, 2}, {-2, 0}, room, {1000, 1000}), Vec2(-150, 5));
+  EXPECT_EQ(SlideInto(upright, {0, 2}, {-2, 0}, room, {100, 2}), Vec2(-100, 2));
+  // Turned, it slides along itself alone where that is enough.
+  const Corners slanting{{{-100, -100}, {-120, -80}, {280, 320}, {300, 300}}};
+  EXPECT_EQ(SlideInto(slanting, {1, 1}, {-1, 1}, room, {1000, 1000}), Vec2(120, 0));
+  // Taller than the room, it stands out as far above as below.
+  EXPECT_EQ(SlideInto(Rect::Between({0, -300}, {60, 1500}).GetCorners(), {0, 1}, {-1, 0}, room, {1000, 1000}),
+            Vec2(-100, 0));
+}
+
+TEST_F(OverlayRules, TheMiddleOfAnObjectKeepsRoomForAButtonOnEitherSideOfIt) {
+  const Rect room{0, 300, 1000, 1000};
+  // Where it is put, and where it is held, with buttons of a side of 100: half of one, and a gap of 105 across the
+  // corner of a quarter, which comes to 124.25.
+  const float margin = 50 + 105 / std::sqrt(2.f);
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{500, 800}, {500, 800}},
+      {{0, 800}, {margin, 800}},
+      {{1000, 800}, {1000 - margin, 800}},
+      {{500, 0}, {500, 300 + margin}},
+      {{500, 2000}, {500, 1300 - margin}},
+      {{-50, 5000}, {margin, 1300 - margin}},
+      {{2000, 350}, {1000 - margin, 300 + margin}},
+  };
+  for (const auto& [put, held] : cases)
+    EXPECT_TRUE(NearlyEqual(HoldInRoom(put, room, 100), held)) << put.x << ", " << put.y;
+  // In a room too narrow for two buttons, in the middle of it.
+  EXPECT_EQ(HoldInRoom({0, 800}, {0, 300, 200, 1000}, 100), Vec2(100, 800));
 }
 
 TEST_F(OverlayRules, TheHandleGoesDeadNearTheCentreUntilTheFingerHasLeftTheToolset) {

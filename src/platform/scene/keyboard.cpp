@@ -7,6 +7,7 @@ namespace {
 
 PerRun<Keyboard::Status> status;
 PerRun<std::string> typed;
+PerRun<Rect> covered;
 
 }  // namespace
 
@@ -22,5 +23,7 @@ void Keyboard::Close(Status outcome) {
 Keyboard::Status Keyboard::GetStatus() { return *status; }
 const std::string& Keyboard::Text() { return *typed; }
 void Keyboard::SetText(std::string text) { typed = std::move(text); }
+Rect Keyboard::Covered() { return IsVisible() ? *covered : Rect{}; }
+void Keyboard::SetCovered(Rect area) { covered = area; }
 
 }  // namespace tinsel

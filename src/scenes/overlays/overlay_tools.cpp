@@ -7,6 +7,7 @@
 #include "overlays/text_drawer.h"
 #include "overlays/text_manager.h"
 #include "overlays/text_object.h"
+#include "overlays/toolset.h"
 #include "platform/scene/application.h"
 #include "platform/ui/label.h"
 #include "scenes/overlays/stamp_picture.h"
@@ -27,8 +28,6 @@ constexpr float kBarDistance = 1.1f;
 constexpr float kBarHeight = 1;
 constexpr float kBarPitch = 1.05f;
 constexpr float kBarButton = 0.78f;
-/// The top bar reaches further down than the limit at which the text's bar changes sides.
-constexpr float kBarHeadroom = 0.5f;
 
 Node SelectsOnTouch(Node area, PlacedObject& object) {
   return area.OnPress(object, &PlacedObject::OnTouchObject).OnRelease(object, [&object] {
@@ -65,7 +64,9 @@ void BuildButtonBar(Node toolset, TextObject& text, float side) {
   bar.GetTransform().SetAnchors(at::kTop, at::kTop);
   bar.GetTransform().SetAnchoredPosition({0, kBarDistance * side});
   auto& buttons = bar.Add<TextButtonBar>();
+  buttons.distance = kBarDistance * side;
   text.ButtonsParent = buttons;
+  toolset.Get<Toolset>().keptClear = bar;
 
   const auto button = [&](std::string_view name, Icon icon) {
     const Node node = bar.Child(name).Width(kBarPitch * side).Pressable(0.85f);
@@ -84,12 +85,6 @@ void BuildButtonBar(Node toolset, TextObject& text, float side) {
   buttons.boldButtonActiveSprite = styleButton("Bold", Icon::Bold, TextStyle::Bold);
   buttons.italicButtonActiveSprite = styleButton("Italic", Icon::Italic, TextStyle::Italic);
   buttons.underlineButtonActiveSprite = styleButton("Underline", Icon::Underline, TextStyle::Underline);
-
-  const auto detector = [&](Vec2 corner) {
-    return bar.Child("BorderDetector").Size(0).Pin(corner).Move(0, corner.y * kBarHeadroom * side);
-  };
-  buttons.buttonBarBorderDetectors = {detector(at::kTopLeft), detector(at::kTopRight), detector(at::kBottomLeft),
-                                      detector(at::kBottomRight)};
 }
 
 void BuildText(SceneObject& object) {
