@@ -1,4 +1,5 @@
 // tinsel-bench --summary [NAME...] prints the figures of all benchmarks, or the named ones, as one JSON object.
+// tinsel-bench --here NAME does the same for one, in this process, so that a heap profiler can follow it.
 // Without --summary it takes the benchmark library's options and shows the figures as counters.
 
 #include <iostream>
@@ -19,15 +20,27 @@ const Measurement kQ("q", [](Figures& figures) {
   figures["q_ms"] = SecondsOfQ() * 1000;
 });
 
+void PrintFigures(const Figures& figures) {
+  std::vector<std::string> members;
+  for (const auto& [name, value] : figures) members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
+  fmt::print("{{{}}}\n", fmt::join(members, ", "));
+}
+
 void PrintSummary(const std::vector<std::string>& only) {
   Figures figures;
   for (const Measurement* measurement : Measurement::All()) {
     if (only.empty() ? !measurement->onlyByName : std::ranges::count(only, measurement->name) > 0)
       figures.merge(InFreshProcess(measurement->run));
   }
-  std::vector<std::string> members;
-  for (const auto& [name, value] : figures) members.push_back(fmt::format("\"{}\": {:.3f}", name, value));
-  fmt::print("{{{}}}\n", fmt::join(members, ", "));
+  PrintFigures(figures);
+}
+
+void PrintHere(std::string_view name) {
+  const auto found = std::ranges::find(Measurement::All(), name, &Measurement::name);
+  if (found == Measurement::All().end()) throw std::runtime_error(fmt::format("there is no benchmark {}", name));
+  Figures figures;
+  (*found)->run(figures);
+  PrintFigures(figures);
 }
 
 void RunInLibrary(benchmark::State& state, const Measurement* measurement) {
@@ -46,6 +59,10 @@ int main(int argc, char** argv) try {
   });
   if (argc > 1 && std::string_view(argv[1]) == "--summary") {
     PrintSummary({argv + 2, argv + argc});
+    return 0;
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--here") {
+    PrintHere(argv[2]);
     return 0;
   }
 
