@@ -43,6 +43,11 @@ void PostProcessManager::InitializeData() {
   OnDrawingCaptured(drawing.ScreenshotFullColoring);
 }
 
+void PostProcessManager::LetGoOfPictures() {
+  originalColorsSprite = originalOutlineSprite = adjustedColorsSprite = adjustedOutlineSprite = nullptr;
+  adjustedOutlineStyle = OutlineEffectType::NONE;
+}
+
 void PostProcessManager::InitializePostProcess() {
   ApplyPostProcess();
   hasBeenInitialized = true;

@@ -63,6 +63,12 @@ void PostProcessPreviewManager::LateUpdate() {
     realtimeLUT->GetLutCamera().SetClip(coloringPreviewImage->GetTransform().WorldRect().Grown(1));
 }
 
+void PostProcessPreviewManager::LetGoOfPictures() {
+  // At the end of a run the images may have gone first.
+  if (coloringPreviewImage) SetColoringPreviewImage(nullptr);
+  if (outlinePreviewImage) SetOutlinePreviewImage(nullptr);
+}
+
 void PostProcessPreviewManager::SetColoringPreviewImage(SpritePtr sprite) {
   coloringPreviewImage->SetSprite(std::move(sprite));
 }

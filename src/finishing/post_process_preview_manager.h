@@ -26,6 +26,8 @@ class PostProcessPreviewManager : public Singleton<PostProcessPreviewManager> {
 
   void TogglePreviewCanvas(bool turnOn);
   void TurnOffAllPostProcessingPreviewObjects() { TogglePreviewCanvas(false); }
+  /// Lets the preview's pictures go, for when the screen has been left.
+  void LetGoOfPictures();
   /// Only the preview's own pictures.
   void SetVisibility(bool enabled) { postProcessPreviewCanvas->SetActive(enabled); }
   bool IsPreviewShowing() const { return postProcessPreviewCanvas->ActiveSelf(); }

@@ -54,6 +54,12 @@ void PostProcessView::Initialize() {
   hasBeenInitialized = true;
 }
 
+// Whichever way the screen is left, no other shows its pictures, and the next visit makes them again from the drawing.
+void PostProcessView::OnDisable() {
+  if (const auto preview = PostProcessPreviewManager::Instance()) preview->LetGoOfPictures();
+  if (const auto manager = PostProcessManager::Instance()) manager->LetGoOfPictures();
+}
+
 void PostProcessView::Start() {
   SetupShareButtons();
   Manager().OnPostProcessSettingsChanged.Add(this, &PostProcessView::HandlePostProcessSettingsChanged);

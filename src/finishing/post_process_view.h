@@ -56,6 +56,7 @@ class PostProcessView : public Singleton<PostProcessView> {
 
  protected:
   void OnEnable() override { Initialize(); }
+  void OnDisable() override;
   void Start() override;
 
  private:

@@ -1,10 +1,13 @@
 #include "drive/creator_journey.h"
+#include "finishing/post_process_preview_manager.h"
 #include "library/saving/work_files.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/text_manager.h"
 #include "overlays/text_object.h"
+#include "platform/gfx/sprite_renderer.h"
 #include "platform/scene/keyboard.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/image.h"
 #include "support/fake_services.h"
 #include "support/finishing_test.h"
 
@@ -97,6 +100,32 @@ TEST_F(EffectsJourneyTest, UntouchedSettingsKeepThePaintedColoursAndTheLastDrawi
   Finish();
   EXPECT_TRUE(IsHighlighted("Effect_none"));
   EXPECT_EQ(ShareAndCompareWithPreview(), plain);
+}
+
+// Neither the canvas nor the index shows the preview, the pictures behind it or the samples on the buttons.
+TEST_F(EffectsJourneyTest, LeavingTheScreenEitherWayLetsGoOfItsPictures) {
+  StartOnEffects();
+  const Ref<Image> sample = FindObject("Effect_snowfall")->Get<Image>();
+  const auto picturesHeld = [&] {
+    const auto preview = PostProcessPreviewManager::Instance();
+    const auto manager = PostProcessManager::Instance();
+    return std::vector<bool>{!!manager->GetDefaultColorSprite(), !!preview->coloringPreviewImage->GetSprite(),
+                             !!preview->outlinePreviewImage->GetSprite(), !!sample->GetTexture()};
+  };
+  const std::vector<bool> all(4, true), none(4, false);
+  ChooseOneOfEverything();
+  EXPECT_EQ(picturesHeld(), all);
+  driver->Back();
+  driver->Wait(1);
+  ASSERT_EQ(State().screen, "canvas");
+  EXPECT_EQ(picturesHeld(), none);
+
+  Finish();
+  EXPECT_EQ(picturesHeld(), all);
+  TapAll({"Next", "Done"});
+  driver->WaitFor("Gallery");
+  driver->Wait(1);
+  EXPECT_EQ(picturesHeld(), none);
 }
 
 TEST_F(EffectsJourneyTest, EveryFrameFillsTheImageToItsEdge) {

@@ -52,12 +52,15 @@ void EffectSamples::Awake() {
   });
 }
 
-// The final picture, which is made when the buttons have gone, needs the room.
-void EffectSamples::LateUpdate() {
-  if (!panel->ActiveSelf()) loadedEffects.clear();
+// The next visit renders every sample again.
+void EffectSamples::OnDisable() {
+  plainSample = nullptr;
+  for (const auto* group : {&samples, &outlineSamples}) {
+    for (const Sample& sample : *group) {
+      if (sample.picture) sample.picture->SetTexture(nullptr);
+    }
+  }
 }
-
-void EffectSamples::OnDisable() { loadedEffects.clear(); }
 
 void EffectSamples::HandleDrawingCaptured(const TexturePtr& drawing) {
   plainSample = NewSample();
@@ -86,7 +89,6 @@ TexturePtr EffectSamples::RenderEffect(const std::string& overlayId) {
   const TexturePtr effect = LoadEffectTexture(overlayId);
   if (!effect) return plainSample;
   if (effect->HasAlpha()) effect->SetPixels(effect->ReadPixels(TextureFormat::RGB24));
-  loadedEffects.push_back(effect);
 
   const MaterialPtr material = effectMaterial->Copy();
   // A copy, so that no effect but the chosen one stays on the GPU.

@@ -20,8 +20,6 @@ class EffectSamples : public Component {
   int side = 256;
   /// Blend an effect into the colours, and colour the outline.
   MaterialPtr effectMaterial, outlineMaterial;
-  /// Holds the buttons.
-  Ref<SceneObject> panel;
 
   // An empty id shows the drawing as it is.
   void AddEffect(Ref<Image> picture, std::string overlayId);
@@ -31,7 +29,6 @@ class EffectSamples : public Component {
 
  protected:
   void Awake() override;
-  void LateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -50,8 +47,6 @@ class EffectSamples : public Component {
   std::vector<Sample> samples, outlineSamples;
   TexturePtr plainSample;
   Color sampledOutlineColor;
-  /// Kept while the buttons show, so that a press finds its effect loaded.
-  std::vector<TexturePtr> loadedEffects;
 };
 
 }  // namespace tinsel
