@@ -1,3 +1,4 @@
+#include "drive/canvas_journey.h"
 #include "library/thumbnails/coloringpage_fader.h"
 #include "library/thumbnails/thumbnail_loader.h"
 #include "platform/ui/image.h"
@@ -63,6 +64,19 @@ TEST_F(ThumbnailsTest, MemoryIsLimitedAndPicturesComeBackIntoView) {
   driver->Reach(santas.back());
   EXPECT_TRUE(TileOf(santas.back()).thumbnail->GetTexture());
   EXPECT_FALSE(TileOf(santas.front()).thumbnail->GetTexture());
+}
+
+// The canvas shows no tiles, so only the pages that were in view as it opened keep their pictures.
+TEST_F(ThumbnailsTest, APageThatOpensLetsGoOfThePicturesOutOfView) {
+  Start();
+  Tap("NewColoring");
+  Tap("Santa");
+  driver->Wait(7);
+  const int inView = std::ranges::count_if(santas, [](const std::string& id) { return IsInView(*Page(id)); });
+  ASSERT_GT(LoadedSantas(), inView);
+  Tap(santas.front());
+  WaitForCanvas(*driver);
+  EXPECT_LE(LoadedSantas(), inView);
 }
 
 TEST(ColoringpageFader, SoftensTheStepsOfASlantingLine) {

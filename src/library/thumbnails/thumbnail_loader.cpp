@@ -15,6 +15,7 @@
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "screens/input_key_manager.h"
+#include "screens/window_manager.h"
 
 namespace tinsel {
 namespace {
@@ -25,7 +26,17 @@ constexpr int kFirstFastSdk = 21;
 
 bool IsOldSystem() { return VantorsDeviceInfo::DeviceSDK() < kFirstFastSdk; }
 
+bool ShowsTiles(ScreenType screen) {
+  return screen != ScreenType::canvas && screen != ScreenType::PostProcessing && screen != ScreenType::MandalCreator;
+}
+
 }  // namespace
+
+void ThumbnailLoader::Awake() {
+  WindowManager::OnAfterScreenChange.Add(this, [this](ScreenType, ScreenType to) {
+    if (!ShowsTiles(to)) LetGoBeyond(0);
+  });
+}
 
 void ThumbnailLoader::Queue(const ColoringPagePtr& page, bool priority) {
   auto& queue = batchedThumbnailsToDownload;
@@ -109,11 +120,17 @@ ColoringPagePtr ThumbnailLoader::NextPage(bool holdingBack) const {
 void ThumbnailLoader::Deliver(const ColoringPagePtr& page, SpritePtr thumbnail) {
   const Texture& texture = *thumbnail->texture;
   std::size_t bytes = PictureBytes(texture.Width(), texture.Height(), texture.Format()).value();
-  std::erase_if(held, [&](const Held& other) { return other.page.expired() || other.page.lock() == page; });
-  const Held delivered{page, bytes};
+  std::erase_if(held, [&](const Held& other) { return other.page.lock() == page; });
+  LetGoBeyond(kMostBytesHeld - std::min(bytes, kMostBytesHeld));
+  held.push_back({page, bytes});
+  page->SetThumbnail(std::move(thumbnail));
+}
 
+void ThumbnailLoader::LetGoBeyond(std::size_t most) {
+  std::erase_if(held, [](const Held& other) { return other.page.expired(); });
+  std::size_t bytes = 0;
   for (const Held& other : held) bytes += other.bytes;
-  for (auto other = held.begin(); other != held.end() && bytes > kMostBytesHeld;) {
+  for (auto other = held.begin(); other != held.end() && bytes > most;) {
     const ColoringPagePtr holder = other->page.lock();
     if (IsInView(*holder)) {
       ++other;
@@ -123,8 +140,6 @@ void ThumbnailLoader::Deliver(const ColoringPagePtr& page, SpritePtr thumbnail) 
     other = held.erase(other);
     holder->SetThumbnail(nullptr);
   }
-  held.push_back(delivered);
-  page->SetThumbnail(std::move(thumbnail));
 }
 
 }  // namespace tinsel

@@ -10,7 +10,8 @@
 namespace tinsel {
 
 /// Gives queued pages their thumbnails, one a frame and those in view first, and holds back while the user is
-/// touching the screen. It also limits the memory that all pages' thumbnails take together.
+/// touching the screen. It also limits the memory that all pages' thumbnails take together, and lets go of those out
+/// of view once a screen without tiles opens.
 class ThumbnailLoader : public Singleton<ThumbnailLoader> {
  public:
   /// Beyond this, the pages that were loaded longest ago and are out of view give up their thumbnails.
@@ -28,6 +29,9 @@ class ThumbnailLoader : public Singleton<ThumbnailLoader> {
   /// Sets the page's thumbnail, which from now on counts towards the limit.
   void Deliver(const ColoringPagePtr& page, SpritePtr thumbnail);
 
+ protected:
+  void Awake() override;
+
  private:
   struct Held {
     std::weak_ptr<ColoringPageModel> page;
@@ -35,6 +39,8 @@ class ThumbnailLoader : public Singleton<ThumbnailLoader> {
   };
 
   void OnTouchDown();
+  /// Takes the thumbnails of pages out of view, the longest held first, until those held take at most `most` bytes.
+  void LetGoBeyond(std::size_t most);
   Routine Run();
   void Load(const ColoringPagePtr& page);
   ColoringPagePtr NextPage(bool holdingBack) const;
