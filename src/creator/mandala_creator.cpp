@@ -29,15 +29,16 @@ constexpr float kSmallerWidthFactor = 0.6f, kThinnestSmallerLine = 2.2f;
 
 float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
 
-TexturePtr CaptureStrokes(LayerMask strokes) { return SaveLoad::Instance()->CaptureCreatedMandala(strokes); }
+void DrawStrokes(LayerMask strokes, FineCoverage& design) { SaveLoad::Instance()->DrawCreatedMandala(strokes, design); }
 
 }  // namespace
 
 void MandalaCreator::Awake() {
   WindowManager::OnBeforeScreenChange.Add(this, [this](ScreenType from, ScreenType to) {
     if (to == ScreenType::MandalCreator && !isMandalaCreatorInitialized) InitializeMandalaEnvironment();
-    // The next visit starts a design of its own. What was kept of this one stays, unless the user gave it up first.
-    if (from == ScreenType::MandalCreator) unfinishedDesign.clear();
+    // The next visit starts a design of its own. What was kept of this one stays, unless the user gave it up first;
+    // its picture, which is as large as sixteen pages, goes.
+    if (from == ScreenType::MandalCreator) unfinishedDesign.clear(), picture.Clear();
   });
 }
 
@@ -46,7 +47,7 @@ void MandalaCreator::Update() {
   if (allMandalaLines.size() <= linesAtLastPicture || Time::RealtimeSinceStartup() - lastTouch < kRestSeconds) return;
   if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
   linesAtLastPicture = allMandalaLines.size();
-  picture.CatchUp(FinishedLines(), kUnlaidLines, CaptureStrokes);
+  picture.CatchUp(FinishedLines(), kUnlaidLines, DrawStrokes);
 }
 
 void MandalaCreator::InitializeMandalaEnvironment() {
@@ -162,7 +163,7 @@ std::vector<Ref<LineRenderer>> MandalaCreator::FinishedLines() const {
 
 TexturePtr MandalaCreator::PictureOfDesign() {
   linesAtLastPicture = allMandalaLines.size();
-  return picture.Update(FinishedLines(), CaptureStrokes);
+  return picture.Update(FinishedLines(), DrawStrokes);
 }
 
 void MandalaCreator::CreateAllPointsInLines() {

@@ -65,9 +65,6 @@ void MandalaCreator::BtnCreateMandalaColoringPage() {
   ZoomController::Instance()->ResetZoom();
   OwnDesigns().SetPreferredVisibility(true);
   PopupManager::Instance()->CloseAllPopups();
-  // The page that the user asked for is drawn whole: laid in steps, where the soft edges of two strokes share a pixel
-  // it comes out a little lighter, and a fill could then slip between strokes that touch.
-  picture.Clear();
   const ColoringPagePtr page = isMandalaAvailableForColoring ? SaveDesign() : nullptr;
   if (!page) return;
   OwnDesigns().SetColoringPageAsThumbnail(page);
@@ -85,7 +82,6 @@ void MandalaCreator::handleHomeButtonWhenCreating() {
 
 void MandalaCreator::handleYesButtonOnSavePopup() {
   PopupManager::Instance()->CloseAllPopups();
-  picture.Clear();  // Drawn whole, as the page that OK makes.
   if (!SaveDesign()) return;
   Library().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
   WindowManager::instance()->SwitchToPage(ScreenType::index);

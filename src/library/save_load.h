@@ -22,6 +22,7 @@ namespace tinsel {
 class CurrentDrawingModel;
 class Image;
 class SavingCameraControl;
+struct FineCoverage;
 
 /// The front of the user's saved work: it saves the drawing when the canvas is left and when the app is paused or
 /// quit, and hands out pages, works, thumbnails and copies to share. docs/saved-work.md describes the files.
@@ -108,8 +109,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// fails. The caller closes the wait panel, which the first of these opens.
   ColoringPagePtr SaveCreatedMandala();
   ColoringPagePtr SaveCreatedMandala(const std::string& naam);
-  /// A picture of these layers of the creator as `SaveCreatedMandala` writes its design.
-  TexturePtr CaptureCreatedMandala(LayerMask strokes);
+  /// Draws these layers of the creator over the fine coverage from which `SaveCreatedMandala` writes its design.
+  void DrawCreatedMandala(LayerMask strokes, FineCoverage& design);
 
   // Thumbnails
 

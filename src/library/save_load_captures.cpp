@@ -123,15 +123,14 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala() {
   return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + NewMandalaName(IsMandalaNameTaken));
 }
 
-TexturePtr SaveLoad::CaptureCreatedMandala(LayerMask strokes) {
+void SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design) {
   SetCanvasSizeAndRectangles();
   // Zoomed out for the capture, and then back to the user's view: a pause saves too, after which the user goes on.
   ZoomController& zoom = *ZoomController::Instance();
   zoom.RegisterCurrentZoomStatus();
   zoom.SetZoom(ZoomController::MinZoomFactor());
-  const TexturePtr lineArt = savingCamera->CaptureSmoothly(canvasSize, TextureFormat::ARGB32, strokes);
+  savingCamera->DrawSmoothly(canvasSize, strokes, design);
   zoom.RestorePreviousZoomStatus();
-  return lineArt;
 }
 
 ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {

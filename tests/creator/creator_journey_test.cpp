@@ -193,19 +193,19 @@ TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnc
   };
   const auto expectAlike = [](const Bitmap& picture, const Bitmap& expected) {
     ASSERT_EQ(picture.width, expected.width);
-    int differing = 0, inked = 0, mostApart = 0;
+    int differing = 0, inked = 0, maskDiffering = 0;
     for (int y = 0; y < expected.height; ++y) {
       for (int x = 0; x < expected.width; ++x) {
         const Color32 pixel = picture.At(x, y), wanted = expected.At(x, y);
         EXPECT_EQ(pixel.r + pixel.g + pixel.b, 0);
         inked += wanted.a > 150;
-        differing += (pixel.a > 150) != (wanted.a > 150);
-        mostApart = std::max(mostApart, std::abs(pixel.a - wanted.a));
+        differing += pixel.a != wanted.a;
+        maskDiffering += (pixel.a > 150) != (wanted.a > 150);
       }
     }
     EXPECT_GT(inked, 10000);
-    EXPECT_LE(differing, inked / 400) << "of the lines that a fill stops at";
-    EXPECT_LE(mostApart, 64) << "where soft edges of two strokes meet in a pixel";
+    EXPECT_EQ(differing, 0) << "where soft edges of two strokes meet in a pixel";
+    EXPECT_EQ(maskDiffering, 0) << "of the lines that a fill stops at";
   };
   // Strokes that cross those before them, kept in steps: at a pause, and all but the newest while the user rests.
   DrawWheel();
@@ -226,10 +226,9 @@ TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnc
   expectAlike(keptPicture(), beforeLine);
 }
 
-TEST_F(CreatorJourneyTest, APageMadeOfADesignIsDrawnWholeHoweverMuchOfItWasLaidInWhileTheUserRested) {
-  std::vector<Bitmap> pages;
-  for (const bool rests : {true, false}) {
-    SCOPED_TRACE(rests ? "with rests" : "drawn whole");
+TEST_F(CreatorJourneyTest, EveryWayADesignBecomesAPageGivesThePageDrawnWholeHoweverMuchWasLaidInAtRest) {
+  const std::filesystem::path designs = data.Path() / "createdMandala";
+  const auto drawDesign = [&](bool rests) {
     StartInCreator(8);
     DrawWheel();
     Tap("ToolMirror");
@@ -240,21 +239,45 @@ TEST_F(CreatorJourneyTest, APageMadeOfADesignIsDrawnWholeHoweverMuchOfItWasLaidI
     Draw("ToolDiamond", {{0, 0}, {180, 260}});
     if (rests) driver->Wait(1.5);
     Draw("ToolStraight", {{-300, 100}, {300, 160}});
-    if (!rests) {
-      // A change to every stroke has them all drawn again, whatever was laid in before.
-      Creator().setAllLinesToSmallerWidth();
-      Creator().setAllLinesToDefaultWidth();
-    }
+  };
+  const auto openForColouring = [&] {
     Tap("OK");
     Tap("Yes");
     ASSERT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
-    const std::string png = data.Content("createdMandala/" + State().page + ".png");
-    pages.push_back(DecodeImage(Bytes(png.begin(), png.end())));
-    driver->Quit();
-    driver.reset();
+  };
+  // What the way out kept, as the next start finds it; then no design is left.
+  const auto keptPage = [&] {
+    if (driver) driver->Quit(), driver.reset();
+    std::vector<std::filesystem::path> pages;
+    for (const auto& file : std::filesystem::directory_iterator(designs)) pages.push_back(file.path());
+    EXPECT_EQ(pages.size(), 1u);
+    const Bitmap page = pages.empty() ? Bitmap{} : DecodeImage(FileBytes(pages.front()));
+    std::filesystem::remove_all(designs);
+    return page;
+  };
+
+  drawDesign(false);
+  // A change to every stroke has them all drawn again, whatever was laid in before.
+  Creator().setAllLinesToSmallerWidth();
+  Creator().setAllLinesToDefaultWidth();
+  openForColouring();
+  const Bitmap whole = keptPage();
+  ASSERT_GT(std::ranges::count_if(whole.pixels, [](std::uint8_t byte) { return byte > 150; }), 10000);
+
+  const std::pair<std::string_view, std::function<void()>> waysOut[] = {
+      {"OK and Yes", openForColouring},
+      {"home and Yes", [&] { Tap("CreatorHome"), Tap("Yes"), driver->WaitFor("Design"); }},
+      {"a pause", [&] { driver->Pause(); }},
+      {"quitting", [&] { driver->Quit(); }},
+  };
+  for (const auto& [wayOut, take] : waysOut) {
+    SCOPED_TRACE(wayOut);
+    drawDesign(true);
+    take();
+    const Bitmap kept = keptPage();
+    ASSERT_EQ(kept.width, whole.width);
+    EXPECT_TRUE(kept.pixels == whole.pixels) << "the lines that a fill stops at are those of the whole design";
   }
-  ASSERT_EQ(pages[0].width, pages[1].width);
-  EXPECT_TRUE(pages[0].pixels == pages[1].pixels) << "the lines that a fill stops at are those of the whole design";
 }
 
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {

@@ -20,22 +20,26 @@ TexturePtr SavingCameraControl::Capture(Vec2i size, TextureFormat format, std::o
   return picture;
 }
 
-TexturePtr SavingCameraControl::CaptureSmoothly(Vec2i size, TextureFormat format, LayerMask only) {
+void SavingCameraControl::DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage) {
   int times = 4;
   while (times > 1 && times * size.x > kMaxPictureSide) times /= 2;
-  const int rows = std::min(kRowsOfABand, size.y);
-  const TexturePtr picture = Texture::Create(size.x, size.y, format);
-  for (int y = 0; y < size.y; y += rows) {
-    const int bottom = std::min(y, size.y - rows);
-    const TexturePtr band = Texture::Create(size.x * times, rows * times, format);
-    Render(band, {.height = float(rows), .rise = bottom + (rows - size.y) / 2.f}, only);
-    while (band->Width() > size.x) band->Resize(band->Width() / 2, band->Height() / 2);
-    picture->SetPixels(0, bottom, band->ReadPixels(format));
+  if (coverage.size != size || coverage.times != times) coverage = FineCoverage::Empty(size, times);
+  // Bands that do not overlap: each of its samples is drawn over once.
+  for (int y = 0; y < size.y; y += kRowsOfABand) {
+    const int rows = std::min(kRowsOfABand, size.y - y);
+    const std::span<std::uint8_t> samples = coverage.Rows(y, rows);
+    const bool isBlank = std::ranges::all_of(samples, [](std::uint8_t sample) { return sample == 0; });
+    const Vec2i fine{size.x * times, rows * times};
+    const TexturePtr band =
+        isBlank ? Texture::Create(fine.x, fine.y, TextureFormat::Alpha8)
+                : Texture::Create({fine.x, fine.y, TextureFormat::Alpha8, Bytes(samples.begin(), samples.end())});
+    Render(band, {.height = float(rows), .rise = y + (rows - size.y) / 2.f}, only, true);
+    const Bitmap drawn = band->ReadPixels(TextureFormat::Alpha8);
+    std::ranges::copy(drawn.pixels, samples.begin());
   }
-  return picture;
 }
 
-void SavingCameraControl::Render(const TexturePtr& picture, View view, std::optional<LayerMask> only) {
+void SavingCameraControl::Render(const TexturePtr& picture, View view, std::optional<LayerMask> only, bool over) {
   Camera& camera = SavingCamera();
   const LayerMask usualLayers = camera.CullingMask();
   const auto putAway = [&] {
@@ -46,7 +50,7 @@ void SavingCameraControl::Render(const TexturePtr& picture, View view, std::opti
   camera.SetCullingMask(only.value_or(usualLayers));
   EnableSaveCamera(picture, view);
   try {
-    camera.Render();
+    over ? camera.RenderOver() : camera.Render();
   } catch (...) {
     putAway();
     throw;

@@ -4,6 +4,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/event.h"
+#include "platform/core/fine_coverage.h"
 #include "platform/core/geometry.h"
 #include "platform/gfx/fwd.h"
 #include "platform/scene/component.h"
@@ -23,8 +24,10 @@ class SavingCameraControl : public Component {
   /// A new picture of so many world units around the subject, one to a pixel. `only` takes the place of the camera's
   /// layers. What nothing covers is white, or transparent in a format with alpha.
   TexturePtr Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only = {});
-  /// The same, drawn larger and scaled down, for lines that lie on each other: their soft edges add up to a jagged one.
-  TexturePtr CaptureSmoothly(Vec2i size, TextureFormat format, LayerMask only);
+  /// Draws what is on the layers `only` over `coverage`, finer than the picture of `size` and shrunk to it later, for
+  /// lines that lie on each other: at the picture's size their soft edges add up to a jagged one. A coverage of
+  /// another size is started anew.
+  void DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage);
 
  private:
   /// In world units; `rise` is how far its middle lies above the subject.
@@ -33,7 +36,8 @@ class SavingCameraControl : public Component {
   };
 
   Camera& SavingCamera() const;
-  void Render(const TexturePtr& picture, View view, std::optional<LayerMask> only);
+  /// Over what `picture` holds, or cleared.
+  void Render(const TexturePtr& picture, View view, std::optional<LayerMask> only, bool over = false);
   void EnableSaveCamera(const TexturePtr& target, View view);
   void DisableSaveCamera();
 };

@@ -45,11 +45,15 @@ Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return (world - View().Min()
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return screen * (View().Size() / PixelSize()) + View().Min(); }
 
-void Camera::Render() {
+void Camera::Render() { RenderTarget(true); }
+
+void Camera::RenderOver() { RenderTarget(false); }
+
+void Camera::RenderTarget(bool clears) {
   OnBeforeRender();
   if (!target) return;
-  if (!clearColor) target->Clear();
-  DrawInto(target);
+  if (clears && !clearColor) target->Clear();
+  DrawInto(target, clears ? clearColor : std::nullopt);
 }
 
 void Camera::OnEnable() { Redraw::Request(); }
@@ -73,12 +77,12 @@ std::vector<Camera*> Camera::OfScreen() {
   return cameras;
 }
 
-void Camera::DrawInto(const TexturePtr& output) {
+void Camera::DrawInto(const TexturePtr& output, std::optional<Color> background) {
   if (View().IsEmpty()) return;
   std::vector<ImageEffect*> effects;
   Object().Collect(effects);
   std::erase_if(effects, [](const ImageEffect* effect) { return !effect->Enabled(); });
-  if (effects.empty()) return DrawScene(output, View(), clearColor);
+  if (effects.empty()) return DrawScene(output, View(), background);
 
   // Effects work on no more of the output's pixels than the clip touches.
   const Vec2 pixelSize = View().Size() / Vec2(output->Size());
@@ -101,7 +105,7 @@ void Camera::DrawInto(const TexturePtr& output) {
     });
   }
   Batch batch(output, View());
-  if (clearColor) batch.DisableBlending();
+  if (background) batch.DisableBlending();
   batch.DrawRect({effectSource}, {}, part);
 }
 

@@ -60,6 +60,8 @@ class Camera : public Component {
   /// Draws into the target texture now, active or not; without a clear colour it starts transparent. A camera of the
   /// screen only raises `OnBeforeRender`, since its picture comes with the frame.
   void Render();
+  /// The same over what the target holds: nothing is cleared, whatever the clear colour.
+  void RenderOver();
 
  protected:
   void OnEnable() override;
@@ -73,7 +75,8 @@ class Camera : public Component {
   static std::vector<Camera*> OfScreen();
 
   Vec2 PixelSize() const;
-  void DrawInto(const TexturePtr& output);
+  void RenderTarget(bool clears);
+  void DrawInto(const TexturePtr& output, std::optional<Color> background);
   void DrawScene(const TexturePtr& output, const Rect& view, std::optional<Color> background);
 
   Roster<Camera> roster{this};

@@ -40,7 +40,7 @@ void Graphics::DrawFrame(const TexturePtr& target) {
       std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return camera->ClearColor().has_value(); });
   if (topClearing != cameras.rend()) cameras.erase(cameras.begin(), std::prev(topClearing.base()));
   if (cameras.empty() || !cameras.front()->ClearColor()) target->Clear(kBlack);
-  for (Camera* camera : cameras) camera->DrawInto(target);
+  for (Camera* camera : cameras) camera->DrawInto(target, camera->clearColor);
 }
 
 Bitmap Graphics::Screenshot() {
