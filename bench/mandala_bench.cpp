@@ -1,7 +1,12 @@
 #include "bench_app.h"
+#include "canvas/canvas_background.h"
+#include "canvas/coloring.h"
+#include "drive/app_state.h"
 #include "drive/creator_journey.h"
 #include "drive/journey.h"
 #include "measurement.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
 #include "platform/scene/input.h"
 #include "platform/storage/data_folder.h"
 
@@ -23,13 +28,25 @@ void DrawFinishedStrokes(Driver& driver, int count) {
   }
 }
 
+/// Spirals from the centre to the rim, each turned a little further, so that in 24 segments they cover the canvas.
+/// The user rests for a moment after every twenty.
+void DrawLongStrokes(Driver& driver, int count) {
+  const float rim = float(std::min(ReadAppState().canvas.x, ReadAppState().canvas.y)) / 2 - 10;
+  for (int stroke = 0; stroke < count; ++stroke) {
+    std::vector<Vec2> spiral;
+    for (int i = 0; i <= 24; ++i) spiral.push_back(Rotated({20 + (rim - 20) * i / 24, 0}, stroke * 3.7f + i * 2.5f));
+    DrawInCreator(driver, spiral);
+    if (stroke % 20 == 19) driver.Wait(1);
+  }
+}
+
 /// A design of so many mirrored strokes in 24 segments.
 struct Design {
-  explicit Design(int strokes) {
+  explicit Design(int strokes, void (*draw)(Driver&, int) = DrawFinishedStrokes) {
     ReachIndex(app.driver);
     OpenCreator(app.driver);
     ChooseSegments(app.driver, 24);
-    DrawFinishedStrokes(app.driver, strokes);
+    draw(app.driver, strokes);
   }
 
   /// A drawn frame while one more stroke is drawn over it.
@@ -88,6 +105,25 @@ const Measurement kMandalaCrowd("mandala_crowd", [](Figures& figures) {
         DataFolder::WaitForWrites();
         DrawInCreator(driver, {Rotated({100, 0}, ++more * 11), Rotated({300, 20}, more * 11)});
       });
+});
+
+// OK and Yes on a design of 400 long strokes in 24 segments, until its page is drawn, open for colouring.
+const Measurement kMandalaPage("mandala_page", [](Figures& figures) {
+  std::vector<double> times;
+  for (int run = 0; run < 3; ++run) {
+    Design design(400, DrawLongStrokes);
+    Driver& driver = design.app.driver;
+    bool loaded = false;
+    Coloring::OnNewColoringPageFullyLoaded.Add([&] { loaded = true; });
+    times.push_back(MedianQ(1, [&] {
+      driver.Tap("OK");
+      driver.Tap("Yes");
+      if (!driver.WaitUntil([&] { return loaded; })) throw std::runtime_error("the page did not open");
+      CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
+      design.app.Draw();
+    }));
+  }
+  figures["mandala_page_q"] = Median(times);
 });
 
 }  // namespace
