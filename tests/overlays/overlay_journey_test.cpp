@@ -533,6 +533,29 @@ TEST_P(OverlayRoom, EveryHandleAndButtonOfTheSelectedObjectStandsWholeInTheRoomT
   }
 }
 
+TEST_P(OverlayRoom, TheStripLiftsATextWhileItIsTypedAndTheTextGoesBackWhereItWasPutOnceTypingEnds) {
+  StartOnGrid();
+  ChooseTool("ToolText");
+  DragOut("Lobster", InView(0.5f, 0.5f));
+  driver->Type("Ho ho");
+  TextObject& text = *Ref(SelectedText());
+  driver->Drag({CentreOf(text), InView(0.5f, 0.05f)});
+  driver->Wait(0.5);
+  const Vec2 put = FrameOf(text).position;
+
+  Tap("TextKeyboard");
+  Keyboard::SetText("Ho ho\nho ho\nho!");
+  driver->Wait(0.5);
+  EXPECT_GT(CentreOf(text).y, Room().y) << "lifted";
+  EXPECT_THAT(OutOfReach({"TextDelete", "TextDone", "TextEdit", "TextTurn", "TextKeyboard", "TextColor", "TextFont",
+                          "Bold", "Italic", "Underline"}),
+              IsEmpty());
+  Tap("KeyboardDone");
+  driver->Wait(0.5);
+  EXPECT_LT(glm::distance(FrameOf(text).position, put), 0.1f);
+  EXPECT_EQ(text.ParsedText(), "Ho ho\nho ho\nho!");
+}
+
 INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayRoom,
                          testing::Combine(testing::Values("UI2021", "UI2020"),
                                           testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560})));
