@@ -186,17 +186,7 @@ class DamagedWorkTest : public FinishingTest {
               .blank = isLarge ? Cell(1, 6) : Cell(4, 4),
               .line = CanvasPixelOfPage(isLarge ? Vec2i{700, 500} : Vec2i{300, 200})};
     if (!isStampAlone) FillFlat(work.coloured, kRed);
-    Tap("ToolStamp");
-    driver->WaitFor("common_sheet_3");
-    const Vec2 from = driver->Reach("common_sheet_3"), to = ScreenPointOf(*work.line);
-    driver->Drag({from, {from.x, to.y}, to});
-    if (isLarge) {
-      const Vec2 handle = driver->Reach("StampTurn");
-      driver->Drag({handle, to + (handle - to) * 2.f, to + (handle - to) * kLargeStampScale});
-    }
-    driver->Tap(ScreenPointOf({2, State().canvas.y / 2}));
-    driver->Wait(0.5);
-    const Color stamp = Color::From(ColorOnScreenAt(*work.line));
+    const Color stamp = PlaceStamp(*work.line, isLarge);
     Tap("ToolFill");
     if (finished) {
       Finish();
@@ -209,11 +199,35 @@ class DamagedWorkTest : public FinishingTest {
     return {work, stamp};
   }
 
-  Work SaveSheet() {
+  /// Drags a stamp onto the canvas pixel and lets go of it; a large one hides many of the grid's lines. Answers the
+  /// stamp's colour there.
+  Color PlaceStamp(Vec2i at, bool isLarge = false) {
+    Tap("ToolStamp");
+    driver->WaitFor("common_sheet_3");
+    const Vec2 from = driver->Reach("common_sheet_3"), to = ScreenPointOf(at);
+    driver->Drag({from, {from.x, to.y}, to});
+    if (isLarge) {
+      const Vec2 handle = driver->Reach("StampTurn");
+      driver->Drag({handle, to + (handle - to) * 2.f, to + (handle - to) * kLargeStampScale});
+    }
+    driver->Tap(ScreenPointOf({2, State().canvas.y / 2}));
+    driver->Wait(0.5);
+    return Color::From(ColorOnScreenAt(at));
+  }
+
+  /// With a red line, and a stamp at the work's `line` if `isStamped`.
+  Work SaveSheet(bool isStamped = false) {
     OpenBlankSheet(*driver);
     Drawer().ChangeCurColor(kRed);
     DragOnCanvas({{100, 200}, {400, 200}});
-    return {GoHome(), {250, 200}, {250, 400}};
+    Work work{.coloured = {250, 200}, .blank = {250, 400}};
+    if (isStamped) {
+      work.line = Vec2i{State().canvas.x * 3 / 4, State().canvas.y / 2};
+      PlaceStamp(*work.line);
+      Tap("ToolLine");
+    }
+    work.path = GoHome();
+    return work;
   }
 
   void Flip(const std::string& file) const {
@@ -506,12 +520,14 @@ TEST_F(DamagedWorkTest, AWorkOfWhichNoPictureReadsIsKeptUnsharedAndItsTileShowsW
 TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess) {
   Start();
   const auto [alone, stamp] = SaveStamped(false, false, /*isStampAlone=*/true);
-  const Work stamped = SaveStamped(false).first;
-  // As another version of the app may have written it: a stamp set has changed since.
-  CurrentDrawinSaveDataClass foreign;
-  ASSERT_TRUE(WorkFiles::ReadRecord(stamped.path, foreign));
-  foreign.Stamps->front().spriteName = "stamp_of_another_version";
-  KellixIO::WriteObjectToBinaryFile(stamped.path + kRecordSuffix, foreign);
+  const Work stamped = SaveStamped(false).first, stampedSheet = SaveSheet(/*isStamped=*/true);
+  // As another version of the app may have written them: a stamp set has changed since.
+  for (const Work& work : {stamped, stampedSheet}) {
+    CurrentDrawinSaveDataClass foreign;
+    ASSERT_TRUE(WorkFiles::ReadRecord(work.path, foreign));
+    foreign.Stamps->front().spriteName = "stamp_of_another_version";
+    KellixIO::WriteObjectToBinaryFile(work.path + kRecordSuffix, foreign);
+  }
   DataFolder::WaitForWrites();
   const FolderImage intact = ImageOf(data);
   const TemporaryFolder elsewhere;
@@ -564,6 +580,7 @@ TEST_F(DamagedWorkTest, AFileThatDoesNotReadIsNeverWrittenOverByOneThatShowsLess
        kKeptAside},
       // The composite still shows the stamp, which comes back in the colours as for a record that does not read.
       {"a record naming a stamp that this build lacks", stamped, {}, {}, Edit::Beside, true, {}, kPartLost, nullptr},
+      {"the same on a blank sheet", stampedSheet, {}, {}, Edit::Beside, true, {}, kPartLost, nullptr},
       // The tile is made again when it is next shown.
       {"a save while the cache is a link",
        alone,
