@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "desktop/device/desktop_host.h"
@@ -9,6 +10,8 @@
 #include "platform/scene/engine.h"
 
 namespace tinsel {
+
+class Disk;
 
 struct AppOptions {
   std::filesystem::path data;
@@ -20,6 +23,8 @@ struct AppOptions {
   std::optional<DesktopHost> host;
   /// The device's language, in place of the system's.
   std::optional<std::string> language;
+  /// The disk under the data folder in place of the system's, such as one that fails.
+  std::shared_ptr<Disk> disk;
   /// Builds something else in place of the app's own scenes.
   std::function<void()> buildScene;
 };

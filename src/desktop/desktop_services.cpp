@@ -26,6 +26,7 @@ void StartServices(const AppOptions& options) {
   Edition::Current();  // A malformed one ends the start here.
 
   DataFolder::Open(options.data);
+  if (options.disk) DataFolder::UseDisk(options.disk);
 
   DesktopHost host = options.host ? *options.host : HeadlessHost(DataFolder::Path());
   host.showNotice = ShowNotice;

@@ -9,22 +9,40 @@
 
 namespace tinsel {
 
-/// A disk on which chosen steps that change files fail, counted from 0. A failing write gets halfway first.
+/// A disk on which chosen steps fail, counted from 0: those that change files, or the reads. A failing write gets
+/// halfway first; a short read ends the file early, as one that shrank while it was read.
 class FailingDisk : public Disk {
  public:
   static constexpr int kForGood = INT_MAX;
+  enum class Fault { NoSpace, InputOutput, ShortRead };
+  enum class Steps { Changes, Reads };
 
   /// Puts a disk under the open data folder on which `count` steps fail, starting with `firstStep`.
-  static std::shared_ptr<FailingDisk> Install(int firstStep, int count = 1) {
-    auto disk = std::make_shared<FailingDisk>(firstStep, count);
+  static std::shared_ptr<FailingDisk> Install(int firstStep, int count = 1, Fault fault = Fault::NoSpace,
+                                              Steps counted = Steps::Changes) {
+    auto disk = std::make_shared<FailingDisk>(firstStep, count, fault, counted);
     DataFolder::UseDisk(disk);
     return disk;
   }
-  FailingDisk(int firstStep, int count) : firstStep(firstStep), count(count) {}
+  FailingDisk(int firstStep, int count, Fault fault = Fault::NoSpace, Steps counted = Steps::Changes)
+      : firstStep(firstStep), count(count), fault(fault), counted(counted) {}
 
   /// False once `firstStep` lies beyond the work that is tested: every step has had its turn.
   bool HasFailed() const { return steps > firstStep; }
 
+  Bytes Read(const std::filesystem::path& file, std::size_t most) override {
+    if (counted != Steps::Reads || !IsFailingStep()) return Disk::Read(file, most);
+    if (fault != Fault::ShortRead) throw Error();
+    cutShort = 2;
+    struct Reset {
+      ~Reset() { cutShort = 0; }
+    } reset;
+    return Disk::Read(file, most);
+  }
+  std::size_t ReadSome(const OpenFile& file, std::span<std::uint8_t> into) override {
+    if (cutShort == 0) return Disk::ReadSome(file, into);
+    return --cutShort == 0 ? 0 : Disk::ReadSome(file, into.first(into.size() / 2));
+  }
   OpenFile Create(const std::filesystem::path& file) override {
     Step();
     return Disk::Create(file);
@@ -48,20 +66,32 @@ class FailingDisk : public Disk {
   }
 
  private:
-  void Step() {
+  bool IsFailingStep() {
     const int since = steps++ - firstStep;
-    if (since >= 0 && since < count) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    return since >= 0 && since < count;
   }
+  void Step() {
+    if (counted == Steps::Changes && IsFailingStep()) throw Error();
+  }
+  std::system_error Error() const {
+    return std::system_error(
+        std::make_error_code(fault == Fault::NoSpace ? std::errc::no_space_on_device : std::errc::io_error));
+  }
+
+  /// The reads of this thread that are left before the file ends early: the first gives half of what is asked.
+  static inline thread_local int cutShort = 0;
 
   const int firstStep;
   const int count;
+  const Fault fault;
+  const Steps counted;
   std::atomic<int> steps = 0;
 };
 
 /// A disk whose files are all there, but can't be read.
 class UnreadableDisk : public Disk {
  public:
-  Bytes Read(const std::filesystem::path&) override {
+  Bytes Read(const std::filesystem::path&, std::size_t) override {
     throw std::system_error(std::make_error_code(std::errc::io_error));
   }
 };

@@ -107,9 +107,19 @@ fs::path DataFolder::Resolve(std::string_view path) {
   return Folder().path / safe;
 }
 
-bool DataFolder::Exists(std::string_view file) { return fs::is_regular_file(Resolve(file)); }
+bool DataFolder::Exists(std::string_view file) { return KindOf(file) == fs::file_type::regular; }
 
-Bytes DataFolder::Read(std::string_view file) { return Folder().disk->Read(Resolve(file)); }
+fs::file_type DataFolder::KindOf(std::string_view path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(Resolve(path), error);
+  return error && status.type() != fs::file_type::not_found ? fs::file_type::unknown : status.type();
+}
+
+Bytes DataFolder::Read(std::string_view file, std::size_t most) {
+  const fs::path path = Resolve(file);
+  RefuseLinksOnTheWay(Folder().path, Checked(file), /*isFolder=*/true);
+  return Folder().disk->Read(path, most);
+}
 
 std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view pattern) {
   std::vector<std::string> names;
@@ -117,8 +127,9 @@ std::vector<std::string> DataFolder::List(std::string_view folder, std::string_v
   RefuseLinksOnTheWay(Folder().path, Checked(folder), /*isFolder=*/true);
   for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
     std::string name = entry.path().filename();
-    std::error_code brokenLink;
-    if (MatchesPattern(name, pattern) && entry.is_regular_file(brokenLink)) names.push_back(std::move(name));
+    std::error_code gone;
+    const bool isFile = entry.symlink_status(gone).type() == fs::file_type::regular;
+    if (MatchesPattern(name, pattern) && isFile) names.push_back(std::move(name));
   }
   std::ranges::sort(names);
   return names;
@@ -133,14 +144,15 @@ void DataFolder::Rename(std::string_view from, std::string_view to) {
   Folder().disk->Rename(Resolve(from), Resolve(to));
 }
 
-void DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
+bool DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
   const fs::path place = Resolve(path);
   std::error_code missing;
   const fs::file_type found = fs::symlink_status(place, missing).type();
-  if (found == kind || found == fs::file_type::not_found) return;
-  const std::string stray = fmt::format("{}.stray", path);
+  if (found == kind || found == fs::file_type::not_found) return false;
+  const std::string stray = fmt::format("{}{}", path, kStrayEnding);
   Folder().disk->Rename(place, Resolve(stray));
-  Log::Warning("{} is not what the app keeps there, and is now {}", path, stray);
+  Log::Notice("{} is not what the app keeps there, and is now {}", path, stray);
+  return true;
 }
 
 std::optional<WriteFailure> DataFolder::Apply(FileBatch batch) {

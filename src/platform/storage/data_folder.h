@@ -29,9 +29,13 @@ class DataFolder {
 
   /// The full path of a file or folder, once nothing is being written there.
   static std::filesystem::path Resolve(std::string_view path);
+  /// Whether a plain file is there. A link is none, whatever it leads to.
   static bool Exists(std::string_view file);
-  static Bytes Read(std::string_view file);
-  /// The names of the files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
+  /// What lies there, without following a link; `not_found` for nothing, `unknown` when that can't be found out now.
+  static std::filesystem::file_type KindOf(std::string_view path);
+  /// The file, or no more than its first `most` bytes. A link in its place raises, like an error of the disk.
+  static Bytes Read(std::string_view file, std::size_t most = static_cast<std::size_t>(-1));
+  /// The names of the plain files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
   static std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*");
   /// When a file was last written, in local time.
   static DateTime LastWriteTime(std::string_view file);
@@ -39,7 +43,8 @@ class DataFolder {
   static void Rename(std::string_view from, std::string_view to);
   /// Renames whatever lies at `path` to "<path>.stray" unless it is of that kind, as the file or folder that the app
   /// means to write there. A link is of no kind: what the app wrote in or through it would leave the data folder.
-  static void ClearTheWay(std::string_view path, std::filesystem::file_type kind);
+  /// Answers whether it set something aside, which a line in the log names.
+  static bool ClearTheWay(std::string_view path, std::filesystem::file_type kind);
 
   /// Makes the changes at once, on this thread. Answers a failure instead of raising it.
   [[nodiscard]] static std::optional<WriteFailure> Apply(FileBatch batch);

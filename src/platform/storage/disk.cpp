@@ -1,5 +1,6 @@
 #include "platform/storage/disk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -33,21 +34,28 @@ OpenFile::~OpenFile() {
   if (descriptor >= 0) close(descriptor);
 }
 
-Bytes Disk::Read(const std::filesystem::path& file) {
+Bytes Disk::Read(const std::filesystem::path& file, std::size_t most) {
   const OpenFile source(file, O_RDONLY | O_NONBLOCK);  // Opening a stray pipe must not hang.
   struct stat status {};
   if (fstat(source.Descriptor(), &status) != 0) Fail("examine");
   if (!S_ISREG(status.st_mode)) Fail("read " + file.string(), S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
   if (status.st_size > kMaxFileSize) Fail("read " + file.string(), EFBIG);
 
-  Bytes bytes(status.st_size);
+  Bytes bytes(std::min(static_cast<std::size_t>(status.st_size), most));
   for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t count = read(source.Descriptor(), bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno != EINTR) Fail("read");
-    if (count == 0) bytes.resize(done);
-    if (count > 0) done += count;
+    const std::size_t count = ReadSome(source, std::span(bytes).subspan(done));
+    if (count == 0) Fail("read all of " + file.string() + ", which ended early", EIO);
+    done += count;
   }
   return bytes;
+}
+
+std::size_t Disk::ReadSome(const OpenFile& file, std::span<std::uint8_t> into) {
+  for (;;) {
+    const ssize_t count = read(file.Descriptor(), into.data(), into.size());
+    if (count >= 0) return static_cast<std::size_t>(count);
+    if (errno != EINTR) Fail("read");
+  }
 }
 
 OpenFile Disk::Create(const std::filesystem::path& file) { return {file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW}; }

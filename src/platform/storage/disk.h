@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
+#include <span>
 
 #include "platform/storage/bytes.h"
 
@@ -26,7 +29,13 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  virtual Bytes Read(const std::filesystem::path& file);
+  static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+  /// The file, or no more than its first `most` bytes. Anything but a plain file raises, and so does a file that ends
+  /// before the size that it had when it was opened: fewer bytes than there are would pass for a damaged file.
+  virtual Bytes Read(const std::filesystem::path& file, std::size_t most = kWhole);
+  /// One read of the system into `into`: what it filled, and 0 at the end of the file.
+  virtual std::size_t ReadSome(const OpenFile& file, std::span<std::uint8_t> into);
   virtual OpenFile Create(const std::filesystem::path& file);
   virtual void Write(const OpenFile& file, ByteView bytes);
   /// Returns once a file's content, or a folder's names, would survive a power cut.

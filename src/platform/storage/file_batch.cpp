@@ -1,12 +1,14 @@
 #include "platform/storage/file_batch.h"
 
 #include <atomic>
+#include <cerrno>
 #include <set>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "platform/core/log.h"
 #include "platform/storage/disk.h"
 #include "platform/storage/relative_path.h"
 
@@ -20,6 +22,17 @@ fs::path FileBelow(const fs::path& root, const std::string& path) {
   if (!safe || safe->empty()) throw std::invalid_argument("the path names no file inside the data folder");
   RefuseLinksOnTheWay(root, *safe);
   return root / *safe;
+}
+
+/// A folder in the place of a file would fail the batch however much room the disk has. It is set aside; a link or a
+/// pipe is replaced, and nothing is written through it.
+void ClearTheWay(Disk& disk, const fs::path& file) {
+  std::error_code missing;
+  if (!fs::is_directory(fs::symlink_status(file, missing))) return;
+  fs::path stray = file;
+  stray += kStrayEnding;
+  disk.Rename(file, stray);
+  Log::Notice("{} is a folder, where the app keeps a file, and is now {}", file.string(), stray.string());
 }
 
 void SetWriteTime(const OpenFile& file, DateTime utc) {
@@ -53,6 +66,7 @@ class StagedFile {
   }
 
   fs::path Folder() const { return target.parent_path(); }
+  const fs::path& Target() const { return target; }
 
  private:
   fs::path target;
@@ -97,6 +111,7 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
     for (NewFile& file : newFiles) {
       current = file.path;
       staged.emplace_back(FileBelow(root, file.path));
+      ClearTheWay(disk, staged.back().Target());
       staged.back().Fill(disk, std::exchange(file.produce, {})(), file.isAppended, madeAtUtc);
     }
 
@@ -111,9 +126,14 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
 
     for (const std::string& path : deletions) {
       current = path;
-      disk.Remove(FileBelow(root, path));
+      const fs::path file = FileBelow(root, path);
+      ClearTheWay(disk, file);
+      disk.Remove(file);
     }
     return std::nullopt;
+  } catch (const std::system_error& error) {
+    const bool isFull = error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT;
+    return WriteFailure{current, error.what(), isFull};
   } catch (const std::exception& error) {
     return WriteFailure{current, error.what()};
   }

@@ -18,15 +18,20 @@ class Disk;
 struct WriteFailure {
   std::string path;
   std::string message;
+  /// The disk or the user's quota is full, rather than that something else went wrong.
+  bool isOutOfSpace = false;
 };
 
 /// Hears on the main thread how a batch ended: with nothing when all of it is in place.
 using WriteCallback = std::function<void(const std::optional<WriteFailure>&)>;
 
-/// Changes to files that belong together. Every new file is first written beside its old one and flushed; only when
-/// all of them are whole are they renamed into place, in order; only after that is anything deleted. So a full disk
-/// changes nothing, and at every moment each file is wholly old or wholly new.
-/// A batch is put together on the main thread.
+/// Added to the name of what is set aside because it is not the kind of file that the app keeps in its place.
+inline constexpr char kStrayEnding[] = ".stray";
+
+/// Changes to files that belong together. A folder in the place of one of them is first set aside. Every new file is
+/// first written beside its old one and flushed; only when all of them are whole are they renamed into place, in order;
+/// only after that is anything deleted. So a full disk changes nothing, and at every moment each file is wholly old or
+/// wholly new. A batch is put together on the main thread.
 class FileBatch {
  public:
   FileBatch& Write(std::string_view path, Bytes content);

@@ -31,7 +31,7 @@ void RefuseLinksOnTheWay(const std::filesystem::path& root, std::string_view pat
     std::error_code missing;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(at, missing))) {
       throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
-                              "the folder " + at.string() + " is a link");
+                              at.string() + " is a link");
     }
   }
 }
