@@ -138,6 +138,11 @@ class KellixIO {
   static T ReadObjectFromBinaryFile(std::string_view filePath, bool isFileZipped = true) {
     return Deserialize<T>(ReadObjectFile(filePath, isFileZipped));
   }
+  /// The object in the bytes of such a file. Raises `FormatError`.
+  template <class T>
+  static T ObjectFromFileBytes(ByteView fileBytes, bool isFileZipped = true) {
+    return Deserialize<T>(UnpackObjectFile(fileBytes, isFileZipped));
+  }
   template <class T>
   static Bytes ObjectToByteArray(const T& obj) {
     return Serialize(obj);
@@ -156,6 +161,7 @@ class KellixIO {
   static bool WriteNow(FileBatch batch);
   static void AddObjectFile(FileBatch& batch, std::string_view filePath, Bytes stream, bool zipFile, bool append);
   static Bytes ReadObjectFile(std::string_view filePath, bool isFileZipped);
+  static Bytes UnpackObjectFile(ByteView fileBytes, bool isFileZipped);
 };
 
 }  // namespace tinsel

@@ -32,7 +32,11 @@ Bytes KellixIO::ReadObjectFile(std::string_view filePath, bool isFileZipped) {
   if (!isFileZipped) return DataFolder::Read(file);
   const auto bytes = ReadBytes(file);
   if (!bytes) throw std::runtime_error("cannot read " + file);
-  return Decompress(*bytes, kMaxObjectBytes);
+  return UnpackObjectFile(*bytes, isFileZipped);
+}
+
+Bytes KellixIO::UnpackObjectFile(ByteView fileBytes, bool isFileZipped) {
+  return isFileZipped ? Decompress(fileBytes, kMaxObjectBytes) : Bytes(fileBytes.begin(), fileBytes.end());
 }
 
 void KellixIO::SavBitArray(const std::vector<bool>& bits, std::string_view filePath) {

@@ -52,7 +52,10 @@ class InitColoringpageIndex : public Singleton<InitColoringpageIndex>, public Ca
   ColoringPagePtr AddCreatedMandalaToIndex(std::string_view fullPath);
   /// After a save: the work now stands for the page that it was made from.
   void SetSavedColoringPageAsThumbnail(const ColoringPagePtr& savedColoringPage, const TexturePtr& newThumb);
-  void DeleteSavedDrawingFromGallery(ColoringPagePtr work);
+  /// Deletes its files, with a line that says why, and takes it out of the gallery.
+  void DeleteSavedDrawingFromGallery(ColoringPagePtr work, std::string_view why);
+  /// Takes it out of the gallery and leaves its files alone: for a work that was found to have none.
+  void RemoveSavedDrawingFromGallery(ColoringPagePtr work);
   void LoadOwnCreatedMandalasIntoIndex();
   void RemoveCreatedMandalaFromGallery(ColoringPagePtr mandala);
 

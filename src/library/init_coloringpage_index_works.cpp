@@ -48,8 +48,12 @@ void InitColoringpageIndex::SetSavedColoringPageAsThumbnail(const ColoringPagePt
   if (page->PopularPage || page->IsNew()) UpdateCategoriesOfBorrowedPages();
 }
 
-void InitColoringpageIndex::DeleteSavedDrawingFromGallery(ColoringPagePtr work) {
-  SaveLoad::DeleteSavedColoringPage(PathOf(*work));
+void InitColoringpageIndex::DeleteSavedDrawingFromGallery(ColoringPagePtr work, std::string_view why) {
+  SaveLoad::DeleteSavedColoringPage(PathOf(*work), why);
+  RemoveSavedDrawingFromGallery(std::move(work));
+}
+
+void InitColoringpageIndex::RemoveSavedDrawingFromGallery(ColoringPagePtr work) {
   view->RemoveFromGrid(*work);
   RemoveColoringPage(work);
   ReplaceThumbnailsBySavedColoringPagesThumbnails();

@@ -48,7 +48,8 @@ void SaveLoad::DropWorkOfThisVisit() {
   InitColoringpageIndex& catalogue = *InitColoringpageIndex::instance();
   // The drawing holds a model of its own, which is not the gallery's.
   const ColoringPagePtr entry = catalogue.GetColoringPageByName(drawing->ColoringPage->Name);
-  catalogue.DeleteSavedDrawingFromGallery(entry ? entry : drawing->ColoringPage);
+  catalogue.DeleteSavedDrawingFromGallery(entry ? entry : drawing->ColoringPage,
+                                          "the visit that made it leaves nothing of it to keep");
 }
 
 void SaveLoad::Awake() {

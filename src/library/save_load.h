@@ -52,7 +52,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   static FileDates GETSavedDrawingFileNames();
   static FileDates GetCreatedMandalaColoringpageFileNames();
   /// Every file of the work at folder + name, its thumbnail too.
-  static void DeleteSavedColoringPage(const std::string& fullPath);
+  static void DeleteSavedColoringPage(const std::string& fullPath, std::string_view why);
   static void RemoveAllCachedThumbnails();
   static void RemoveAllThumbnailsOfSavedPages();
 

@@ -32,7 +32,9 @@ SaveLoad::FileDates SaveLoad::GETSavedDrawingFileNames() { return ListWorks(); }
 
 SaveLoad::FileDates SaveLoad::GetCreatedMandalaColoringpageFileNames() { return ListCreatedMandalas(); }
 
-void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath) { WorkFiles::Delete(fullPath); }
+void SaveLoad::DeleteSavedColoringPage(const std::string& fullPath, std::string_view why) {
+  WorkFiles::Delete(fullPath, why);
+}
 
 void SaveLoad::RemoveAllCachedThumbnails() { ClearCache("*.raw"); }
 

@@ -136,14 +136,19 @@ TEST_F(GalleryTest, DeletingFallsBackToTheOlderWorkAndThenToThePage) {
   EXPECT_FALSE(ShowsEmptyText());
   const std::string blue = NewWork(kBlue);
 
+  Log::SetEnabled(false);  // As in a release build: what is done to the user's files is logged all the same.
+  LogCapture log;
   TapAll({"Gallery"});
   TapOn(blue, "Delete");
   TapAll({"No"});
   EXPECT_THAT(OpenGrid(), ElementsAre(blue, red));
+  EXPECT_THAT(log.Take(), testing::Not(testing::Contains(testing::HasSubstr("deleted"))));
   TapOn(blue, "Delete");
   TapAll({"Yes"});
   EXPECT_THAT(OpenGrid(), ElementsAre(red));
   EXPECT_THAT(FilesOf(blue), IsEmpty());
+  EXPECT_THAT(log.Take(), testing::Contains(testing::AllOf(testing::HasSubstr(blue), testing::HasSubstr("deleted"),
+                                                           testing::HasSubstr("the user deleted it"))));
   EXPECT_THAT(MarginOf(Page(id)->Thumbnail()), IsColor(kRed, kShading));
 
   TapAll({"Delete", "Yes"});
@@ -275,7 +280,7 @@ TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce)
       {{"mystery/" + id + "26_01_02_03_04_08_share.png"}, picture.substr(4), "", true},
   };
   Start();
-  Log::SetEnabled(true);
+  Log::SetEnabled(false);  // As in a release build.
   LogCapture log;
   for (const Case& test : cases) {
     for (const std::string& file : test.files) data.Put(file, test.content);

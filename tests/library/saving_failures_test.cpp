@@ -1,11 +1,15 @@
 #include <future>
 
+#include "canvas/canvas_background.h"
 #include "foundation/kellix_io.h"
 #include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
 #include "platform/storage/xml_list.h"
 #include "screens/popup_manager.h"
 #include "support/failing_disk.h"
 #include "support/saving_test.h"
+#include "support/temporary_folder.h"
+#include "whole_app/folder_image.h"
 
 namespace tinsel {
 namespace {
@@ -313,6 +317,86 @@ TEST_F(SavingFailureTest, OlderStampsAndTextsMoveIntoTheRecordBeforeTheirFilesGo
   Drawer().MarkDrawnOn();
   GoHome();
   EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+}
+
+TEST_F(SavingFailureTest, WhatLiesInThePlaceOfAFileOfAWorkIsNotReadAndNoSaveFailsForIt) {
+  Start();
+  const std::string path = SaveAWork();
+  const FolderImage intact = ImageOf(data);
+  TemporaryFolder elsewhere;
+  enum class Thing { Folder, Link };
+  const struct {
+    const char* ending;
+    Thing thing;
+    /// Whether the user is told that part of the work could not be read.
+    bool isTold;
+  } cases[] = {
+      {"_data.zip", Thing::Folder, true}, {"_clean.raw", Thing::Folder, true}, {"_share.raw", Thing::Folder, false},
+      {"_data.zip", Thing::Link, true},   {"_clean.raw", Thing::Link, true},   {"_share.raw", Thing::Link, false},
+  };
+  for (const auto& [ending, thing, isTold] : cases) {
+    SCOPED_TRACE(fmt::format("{} in the place of {}", thing == Thing::Folder ? "a folder" : "a link", ending));
+    const std::string file = path + ending;
+    // What the link leads to is a copy of the work's own file: were it followed, nothing would look amiss.
+    elsewhere.Put(file, intact.at(file));
+    Restart([&] {
+      Restore(data, intact);
+      fs::remove(data.Path() / file);
+      if (thing == Thing::Folder) {
+        data.Put(file + "/inside", "the user's own");
+      } else {
+        fs::create_symlink(elsewhere.Path() / file, data.Path() / file);
+      }
+    });
+    Tap("Gallery");
+    Tap(WorkAt(path)->Name);
+    WaitForCanvas(*driver);
+    EXPECT_EQ(IsUserTold(), isTold);
+    if (IsUserTold()) Tap("Understood");
+    EXPECT_TRUE(IsColoured(Cell(1, 1)));
+
+    const Vec2i changed = Cell(2, 1);
+    Fill(changed, kBlue);
+    const std::string saved = GoHome();
+    EXPECT_FALSE(IsUserTold()) << "the save failed";
+    const std::optional<Bitmap> fillLayer = WorkFiles::ReadFillLayer(saved);
+    ASSERT_TRUE(fillLayer);
+    EXPECT_NE(fillLayer->At(changed.x, changed.y), kWhite.ToColor32());
+    EXPECT_EQ(elsewhere.Content(file), intact.at(file));
+    if (thing == Thing::Folder) {
+      EXPECT_EQ(data.Content(file + ".stray/inside"), "the user's own");
+    }
+  }
+
+  // Nor is a work listed whose pictures are links.
+  const std::string linked = WithoutSaveStamp(path) + "26_01_01_00_00_00";
+  Restart([&] {
+    for (const char* ending : {"_clean.raw", "_share.raw"}) {
+      fs::create_symlink(elsewhere.Path() / (path + ending), data.Path() / (linked + ending));
+    }
+  });
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), testing::Not(testing::Contains(Key(testing::HasSubstr(linked)))));
+}
+
+TEST_F(SavingFailureTest, AnOlderWorkWhosePicturesAreDamagedIsKeptAndOpensOnItsPageWithItsStampsAndTexts) {
+  const Bytes stamps = FileBytes("fixtures/records/stamps.xml"), texts = FileBytes("fixtures/records/texts.xml");
+  Start();
+  const std::string path = SaveAWork();
+  Restart([&] {
+    fs::remove(data.Path() / (path + "_data.zip"));
+    data.Put(path + "_clean.raw", "damaged");
+    data.Put(path + "_share.raw", "damaged");
+    Put(path + ".xml", stamps);
+    Put(path + "_text.xml", texts);
+  });
+  Tap("Gallery");
+  driver->Wait(2);
+  Tap(WorkAt(path)->Name);
+  WaitForCanvas(*driver);
+  EXPECT_TRUE(IsUserTold());
+  const std::size_t placed = CanvasBackground::Instance()->textAndStampContainer->Children().size();
+  EXPECT_EQ(placed, ReadXmlList<StampSaveObject>(stamps).size() + ReadXmlList<TextSaveObject>(texts).size());
+  EXPECT_EQ(data.Content(path + "_clean.raw"), "damaged");
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(SavingTest, OnlyAChangeIsSavedAndAWorkKeepsItsFilesInEitherForm) {
 
   data.Put(path + "_text.xml", "older");
   ASSERT_TRUE(KellixIO::Exists(CacheFileOf(path + "_thumb_saved")));
-  SaveLoad::DeleteSavedColoringPage(path);
+  SaveLoad::DeleteSavedColoringPage(path, "the test deletes it");
   EXPECT_THAT(data.Files(), testing::Each(testing::Not(testing::HasSubstr(path))));
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "foundation/kellix_io.h"
+#include "foundation/raw_texture.h"
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
+#include "platform/storage/image_codec.h"
 #include "platform/storage/resources.h"
 
 namespace tinsel {
@@ -16,9 +18,24 @@ constexpr char kSetAsideEnding[] = ".damaged";
 
 PerRun<bool> hasSetAside;
 
-/// One that can't be reached may be sound, and stays.
+/// Whether bytes that were read are a picture: a failed read may have been the disk's.
+bool IsPicture(const std::string& file, ByteView bytes) {
+  try {
+    if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
+      DecodeRawTexture(bytes);
+    } else {
+      DecodeImage(bytes);
+    }
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
+/// Once its bytes were read and found wrong. One that can't be read now may be sound, and stays.
 void SetAside(const std::string& file) {
-  if (KellixIO::ReadBytes(file) && SetAsideAsDamaged(file)) *hasSetAside = true;
+  const auto bytes = KellixIO::ReadBytes(file);
+  if (bytes && !IsPicture(file, *bytes) && SetAsideAsDamaged(file)) *hasSetAside = true;
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 namespace tinsel {
 namespace {
 
+/// The disk is full; or anything else, which more room would not mend.
 constexpr char kSaveFailedTerm[] = "Notification_SaveFailed";
+constexpr char kWriteFailedTerm[] = "Notification_SaveFailedWrite";
 
 /// Hears how the files of one save ended, and acts on the first failure.
 class FailureReport {
@@ -29,13 +31,13 @@ class FailureReport {
   explicit FailureReport(std::weak_ptr<CurrentDrawingModel> drawing) : drawing(std::move(drawing)) {}
 
   void operator()(const std::optional<WriteFailure>& failure) const {
-    if (failure) Fail();
+    if (failure) Fail(failure->isOutOfSpace);
   }
 
-  void Fail() const {
+  void Fail(bool isOutOfSpace) const {
     if (std::exchange(*hasFailed, true)) return;
     if (IsStillOpen()) DrawerMain::Instance()->SetBoolSaveNecessary(true);
-    PopupManager::Instance()->ShowNotificationBasedOnTerm(kSaveFailedTerm);
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(isOutOfSpace ? kSaveFailedTerm : kWriteFailedTerm);
   }
 
  private:
@@ -95,7 +97,7 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
     DrawerMain::Instance()->MarkSaved();
   } catch (const std::exception& error) {
     Errors::Report(error.what());
-    Errors::Guard([&] { report.Fail(); });
+    Errors::Guard([&] { report.Fail(/*isOutOfSpace=*/false); });
     return false;
   }
 

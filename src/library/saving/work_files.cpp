@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "foundation/extensions.h"
 #include "foundation/kellix_io.h"
+#include "foundation/raw_texture.h"
 #include "foundation/vantors_device_info.h"
 #include "library/saving/page_pictures.h"
 #include "library/saving/work_names.h"
@@ -16,6 +17,8 @@
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/image_codec.h"
 #include "platform/storage/xml_list.h"
 #include "startup/app_settings.h"
 #include "startup/remote_settings.h"
@@ -152,21 +155,89 @@ constexpr std::array<std::string_view, 3> kPictureStarts{
     std::string_view("\x00????\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00", 17)};
 constexpr std::size_t kLongestStart = 17;
 
-enum class Opening { Missing, OutOfReach, Picture, Other };
-
-Opening OpeningOf(const std::string& file) {
-  if (!KellixIO::Exists(file)) return Opening::Missing;
-  std::ifstream stream(DataFolder::Resolve(file), std::ios::binary);
-  if (!stream.is_open()) return Opening::OutOfReach;
-  char start[kLongestStart]{};
-  stream.read(start, sizeof start);
-  const std::string_view read(start, static_cast<std::size_t>(stream.gcount()));
+void CheckPictureStart(ByteView bytes) {
+  const std::string_view read = AsText(bytes);
   const auto fits = [&](std::string_view expected) {
     return read.size() >= expected.size() &&
            std::ranges::equal(expected, read.substr(0, expected.size()),
                               [](char mark, char byte) { return mark == '?' || mark == byte; });
   };
-  return std::ranges::any_of(kPictureStarts, fits) ? Opening::Picture : Opening::Other;
+  if (!std::ranges::any_of(kPictureStarts, fits)) throw FormatError("it does not begin as a picture does");
+}
+
+/// What was found of one file of a work.
+enum class Finding {
+  Missing,
+  /// Its bytes were read, and they are not what such a file holds.
+  Damaged,
+  /// It read, as far as it was looked at.
+  Sound,
+  /// It can't be read now, since the disk failed: it may well be sound.
+  OutOfReach,
+  /// A folder, a link or a pipe lies in its place. What that holds is not the app's to judge.
+  Stray,
+};
+
+/// Reads no more than `most` bytes of a file, and has `check` raise `FormatError` if they are wrong.
+Finding Examine(const std::string& file, std::size_t most, const std::function<void(ByteView)>& check) {
+  try {
+    const std::filesystem::file_type kind = DataFolder::KindOf(file);
+    if (kind == std::filesystem::file_type::not_found) return Finding::Missing;
+    if (kind == std::filesystem::file_type::unknown) return Finding::OutOfReach;
+    if (kind != std::filesystem::file_type::regular) return Finding::Stray;
+    const Bytes bytes = DataFolder::Read(file, most);
+    try {
+      check(bytes);
+      return Finding::Sound;
+    } catch (const FormatError& error) {
+      Log::Warning("SaveLoad: {} does not read: {}", file, error.what());
+      return Finding::Damaged;
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("SaveLoad: cannot read {} now: {}", file, error.what());
+    return Finding::OutOfReach;
+  }
+}
+
+/// Decodes a picture whole, or with `isWhole` false looks at its first bytes alone.
+Finding ExaminePicture(const std::string& file, bool isWhole) {
+  if (!isWhole) return Examine(file, kLongestStart, CheckPictureStart);
+  return Examine(file, Disk::kWhole, [&](ByteView bytes) {
+    if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
+      DecodeRawTexture(bytes);
+    } else {
+      DecodeImage(bytes);
+    }
+  });
+}
+
+/// The files of a work that may hold what the user made, each with a check of its bytes. With `isThorough` the
+/// pictures are decoded whole; otherwise only their first bytes are looked at, which is enough to list many works.
+std::vector<std::pair<std::string, Finding>> ExamineWork(const std::string& path, bool isThorough) {
+  std::vector<std::pair<std::string, Finding>> findings;
+  for (const auto endings : {std::span<const std::string_view>(WorkFiles::kFillLayers),
+                             std::span<const std::string_view>(WorkFiles::kComposites)}) {
+    for (const std::string_view ending : endings) {
+      const std::string file = path + std::string(ending);
+      findings.emplace_back(file, ExaminePicture(file, isThorough));
+    }
+  }
+  findings.emplace_back(path + kRecordFile, Examine(path + kRecordFile, Disk::kWhole, [](ByteView bytes) {
+                          KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes);
+                        }));
+  findings.emplace_back(path + kOlderStamps, Examine(path + kOlderStamps, Disk::kWhole,
+                                                     [](ByteView bytes) { ReadXmlList<StampSaveObject>(bytes); }));
+  findings.emplace_back(path + kOlderTexts, Examine(path + kOlderTexts, Disk::kWhole,
+                                                    [](ByteView bytes) { ReadXmlList<TextSaveObject>(bytes); }));
+  return findings;
+}
+
+/// Whether any file of the work reads or can't be read now.
+bool MayHoldAnything(const std::string& path, bool isThorough) {
+  if (WorkFiles::IsUnwritten(path)) return true;
+  return std::ranges::any_of(ExamineWork(path, isThorough), [](const auto& found) {
+    return found.second != Finding::Missing && found.second != Finding::Damaged;
+  });
 }
 
 /// Takes over the list in an older save's XML file. False when there is none or it does not read.
@@ -207,13 +278,20 @@ void WorkFiles::RetryFailedWrites() {
 
 void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
   SetAsideUnreadFiles(path);
+  for (const std::string_view ending : kComposites) {
+    const std::string file = path + std::string(ending);
+    if (ExaminePicture(file, /*isWhole=*/true) == Finding::OutOfReach) {
+      Log::Notice("SaveLoad: {} is left as it is: it can't be read now, and may be sound", file);
+      return;
+    }
+  }
   FileBatch batch;
   SaveFullColoringPage(batch, path, std::move(composite));
   KellixIO::Submit(std::move(batch));
 }
 
-void WorkFiles::Delete(const std::string& path) {
-  Log::Info("Deleting; {}", path);
+void WorkFiles::Delete(const std::string& path, std::string_view why) {
+  Log::Notice("SaveLoad: the work {} is deleted: {}", path, why);
   unwritten->erase(path);
   for (const char* ending : kAllFiles) {
     unreadFiles->erase(path + ending);
@@ -227,27 +305,20 @@ bool WorkFiles::Exists(const std::string& path) {
   return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
 }
 
-bool WorkFiles::HasRecord(const std::string& path) {
-  if (IsUnwritten(path)) return true;
-  if (!KellixIO::Exists(path + kRecordFile)) return false;
-  try {
-    KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool WorkFiles::MayRead(const std::string& path) { return MayHoldAnything(path, /*isThorough=*/false); }
 
-bool WorkFiles::MayRead(const std::string& path) {
-  if (IsUnwritten(path)) return true;
-  for (const auto endings :
-       {std::span<const std::string_view>(kFillLayers), std::span<const std::string_view>(kComposites)}) {
-    for (const std::string_view ending : endings) {
-      const Opening opening = OpeningOf(path + std::string(ending));
-      if (opening == Opening::Picture || opening == Opening::OutOfReach) return true;
+bool WorkFiles::DeleteIfNothingReads(const std::string& path) {
+  if (IsUnwritten(path)) return false;
+  const auto findings = ExamineWork(path, /*isThorough=*/true);
+  for (const auto& [file, finding] : findings) {
+    if (finding == Finding::OutOfReach || finding == Finding::Stray) {
+      Log::Notice("SaveLoad: the work {} is kept: {} can't be read now, and may be sound", path, file);
+      return false;
     }
+    if (finding == Finding::Sound) return false;
   }
-  return HasRecord(path);
+  Delete(path, "nothing of it reads");
+  return true;
 }
 
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
@@ -279,15 +350,26 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     record = Extensions::Copy(snapshot->record);
     return true;
   }
+  const std::string file = path + kRecordFile;
   bool isRead = true;
   try {
-    if (KellixIO::Exists(path + kRecordFile)) {
+    // What else lies in its place is set aside, so that the next save can write there. Whether it held the record
+    // can't be told, so this counts as a record that does not read.
+    if (DataFolder::ClearTheWay(file, std::filesystem::file_type::regular)) {
+      isRead = false;
+    } else if (DataFolder::Exists(file)) {
       record = KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
     }
-  } catch (const std::exception& error) {
-    Log::Warning("SaveLoad: cannot read {}{}: {}", path, kRecordFile, error.what());
-    unreadFiles->insert(path + kRecordFile);
+  } catch (const FormatError& error) {
+    Log::Warning("SaveLoad: cannot read {}: {}", file, error.what());
+    unreadFiles->insert(file);
     isRead = false;
+  } catch (const std::exception& error) {
+    // The disk failed, and the record may be sound: nothing may be written over it, as taking in the older lists
+    // would.
+    Log::Warning("SaveLoad: cannot read {} now: {}", file, error.what());
+    unreadFiles->insert(file);
+    return false;
   }
 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);

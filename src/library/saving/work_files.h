@@ -41,14 +41,18 @@ class WorkFiles {
   /// written over by one that may show less. A composite is replaced all the same where the fill layer and the record
   /// read, which hold all of it.
   static bool TakeSetAsideFiles();
-  static void Delete(const std::string& path);
+  /// Deletes every file of it, with a line in the log that says why.
+  static void Delete(const std::string& path, std::string_view why);
+  /// Deletes it only on proof that nothing of it is left: each of its pictures, its record and the XML files of an
+  /// older save is missing or was read and found wrong. A file that can't be read now, through an error of the disk
+  /// or something else in its place, may be sound, and keeps the work. Answers whether it was deleted.
+  static bool DeleteIfNothingReads(const std::string& path);
 
   /// Whether it has either picture.
   static bool Exists(const std::string& path);
-  /// Whether it has a record that reads.
-  static bool HasRecord(const std::string& path);
-  /// Whether anything of it may read: a picture that begins as one of its kind does, a record that reads, a save still
-  /// in memory, or a file that can't be opened now. It reads no picture, so it can be asked of every work.
+  /// Whether anything of it may read: a picture that begins as one of its kind does, a record or an older save's XML
+  /// file that reads, a save still in memory, or a file that can't be read now. It reads only the first bytes of the
+  /// pictures, so it can be asked of every work.
   static bool MayRead(const std::string& path);
   /// Whether its last save is still in memory only.
   static bool IsUnwritten(const std::string& path);

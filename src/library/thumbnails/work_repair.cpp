@@ -1,7 +1,5 @@
 #include "library/thumbnails/work_repair.h"
 
-#include <algorithm>
-
 #include "canvas/canvas_size.h"
 #include "foundation/kellix_io.h"
 #include "library/coloring_page_model.h"
@@ -46,11 +44,6 @@ Bitmap Compose(Bitmap fillLayer, Bitmap lineArt, bool isCreatedMandala) {
   return composite->ReadPixels(TextureFormat::RGB24);
 }
 
-void DeleteUnreadable(const std::string& path) {
-  Log::Warning("<color=orange>SaveLoad: nothing of the work {} can be read, so it is deleted</color>", path);
-  WorkFiles::Delete(path);
-}
-
 }  // namespace
 
 std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work) {
@@ -67,27 +60,14 @@ std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work) {
   return picture;
 }
 
-void DiscardDamagedWork(const ColoringPageModel& work) {
-  const std::string path = PathOf(work);
-  const auto isOutOfReach = [&](std::string_view ending) {
-    const std::string file = path + std::string(ending);
-    return KellixIO::Exists(file) && !KellixIO::ReadBytes(file);
-  };
-  if (std::ranges::any_of(WorkFiles::kFillLayers, isOutOfReach)) return;
-  if (std::ranges::any_of(WorkFiles::kComposites, isOutOfReach)) return;
-  // Its page still opens with its stamps and texts.
-  if (WorkFiles::HasRecord(path)) return;
-
-  DeleteUnreadable(path);
-}
+void DiscardDamagedWork(const ColoringPageModel& work) { WorkFiles::DeleteIfNothingReads(PathOf(work)); }
 
 void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
                              const std::function<bool(std::string_view)>& isListed) {
   std::erase_if(works, [&](const auto& listed) {
     const std::string path = WorkPathOfComposite(listed.first);
     if (isListed(KellixIO::RemovePathFromFilePath(path)) || WorkFiles::MayRead(path)) return false;
-    DeleteUnreadable(path);
-    return true;
+    return WorkFiles::DeleteIfNothingReads(path);
   });
 }
 

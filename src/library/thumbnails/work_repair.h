@@ -17,12 +17,13 @@ namespace tinsel {
 /// it again with all of them once the work is open. Nothing when neither picture reads.
 std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work);
 
-/// For a work of which neither picture reads: deletes it, unless its record reads or a file may be sound and merely
-/// can't be opened now.
+/// For a work of which neither picture reads: deletes it, unless its record or an older save's XML file reads, or a
+/// file may be sound and merely can't be read now.
 void DiscardDamagedWork(const ColoringPageModel& work);
 
-/// Takes out of a listing of works, by the paths of their composites, every one of which nothing may read, and
-/// deletes its files, with a line for each. Those that `isListed` by name are neither looked at nor taken out.
+/// Takes out of a listing of works, by the paths of their composites, every one of which nothing reads, and deletes
+/// its files, with a line for each. One with a file that can't be read now stays listed. Those that `isListed` by name
+/// are neither looked at nor taken out.
 void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
                              const std::function<bool(std::string_view)>& isListed);
 

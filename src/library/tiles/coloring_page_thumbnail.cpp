@@ -166,7 +166,7 @@ void ColoringPageThumbnail::OnClick() {
   if (page->IsSpecialIcon) {
     if (page->OnClickActionSpecialIcon) page->OnClickActionSpecialIcon();
   } else if (page->IsSavedDrawing() && !WorkFiles::Exists(PathOf(*page))) {
-    Library().DeleteSavedDrawingFromGallery(page);  // It was found beyond repair; there is nothing to open.
+    Library().RemoveSavedDrawingFromGallery(page);  // It was found beyond repair; there is nothing to open.
   } else if (page->SavedColoringPageThumbnail && !forceOpenCreateNewColoringPage) {
     Library().PopulateAndOpenPopupSavedOrNewColoringPagesSelection(page);
   } else {
@@ -179,7 +179,7 @@ void ColoringPageThumbnail::OnClick() {
 
 void ColoringPageThumbnail::BtnDeleteDrawing() {
   PopupManager::Instance()->OpenPopup(PopupType::DeleteDrawingFromGallery, {},
-                                      [work = page] { Library().DeleteSavedDrawingFromGallery(work); });
+                                      [work = page] { Library().DeleteSavedDrawingFromGallery(work, "the user deleted it"); });
 }
 
 void ColoringPageThumbnail::BtnDeleteCreatedMandala() {

@@ -1,0 +1,236 @@
+#include "support/failing_disk.h"
+
+#include "foundation/kellix_io.h"
+#include "foundation/raw_texture.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
+#include "platform/storage/image_codec.h"
+#include "platform/storage/xml_list.h"
+#include "platform/ui/label.h"
+#include "screens/popup_manager.h"
+#include "support/saving_test.h"
+#include "whole_app/folder_image.h"
+
+namespace tinsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Fault = FailingDisk::Fault;
+using Steps = FailingDisk::Steps;
+
+constexpr char kPartNotRead[] = "Part of this picture could not be read.";
+constexpr char kNoRoom[] =
+    "Your picture could not be saved. Please ask a grown-up to free up some space on this device.";
+constexpr char kNotWritten[] = "Your picture could not be saved, because this device could not write it.";
+
+/// Whether the bytes are what a file of a work with that name holds.
+bool Reads(const std::string& file, const std::string& content) {
+  const ByteView bytes = AsBytes(content);
+  try {
+    if (file.ends_with(".raw")) {
+      DecodeRawTexture(bytes);
+    } else if (file.ends_with(".png") || file.ends_with(".jpg")) {
+      DecodeImage(bytes);
+    } else if (file.ends_with("_data.zip")) {
+      KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes);
+    } else if (file.ends_with("_text.xml")) {
+      ReadXmlList<TextSaveObject>(bytes);
+    } else if (file.ends_with(".xml")) {
+      ReadXmlList<StampSaveObject>(bytes);
+    }
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
+class FailingDiskTest : public SavingTest {
+ protected:
+  FailingDiskTest() {
+    options.engine.screen = {540, 960};
+    ConfigureRemote(R"({"inapp_review_enablefromsession": -1})");
+  }
+
+  static void MendDisk() { DataFolder::UseDisk(std::make_shared<Disk>()); }
+  static std::string Told() {
+    return State().popup == "Notification" ? PopupManager::Instance()->notificationText->Text() : "";
+  }
+
+  /// Back on the index with nothing open, and every write done.
+  void ComeHome() {
+    driver->Wait(1);
+    while (State().popup != "none") {
+      PopupManager::Instance()->CloseAllPopups();
+      driver->Wait(0.5);
+    }
+    if (State().screen == "canvas") {
+      Drawer().SetBoolSaveNecessary(false);
+      GoHome();
+    }
+    if (!driver->CanTouch("Gallery")) driver->Back(), driver->Wait(1);
+    DataFolder::WaitForWrites();
+  }
+
+  /// The files of the works and of their thumbnails as they were, and no others of theirs.
+  void RestoreWorks(const FolderImage& image, const std::vector<std::string>& works) const {
+    for (const std::string& work : works) {
+      for (const std::string& prefix : {work, CacheFileOf(work.substr(work.rfind('/') + 1))}) {
+        for (const auto& [file, content] : Below(ImageOf(data), prefix)) fs::remove(data.Path() / file);
+        for (const auto& [file, content] : Below(image, prefix)) data.Put(file, content);
+      }
+    }
+  }
+};
+
+/// The roads by which the app reads and writes the files of works.
+enum class Road { StartListing, OpeningMyWork, TileRepair, OpeningAWork, OpeningAnOlderWork, Saving, Pausing };
+
+class FailingDiskRoadTest : public FailingDiskTest, public testing::WithParamInterface<Road> {};
+
+TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatTheUserIsToldIsTrue) {
+  Start();
+  OpenPage(*driver, "grid");
+  Fill(Cell(1, 1), kRed);
+  const std::string plain = GoHome();
+  OpenBlankSheet(*driver);
+  DragOnCanvas({{100, 200}, {400, 200}});
+  const std::string sheet = GoHome();
+  // An older save: its stamps and texts are in XML files beside pictures of the new form.
+  OpenPage(*driver, "grid");
+  Fill(Cell(2, 2), kBlue);
+  const std::string older = GoHome();
+  fs::remove(data.Path() / (older + "_data.zip"));
+  fs::copy_file("fixtures/records/stamps.xml", data.Path() / (older + ".xml"));
+  fs::copy_file("fixtures/records/texts.xml", data.Path() / (older + "_text.xml"));
+  // Nothing of this one reads: the listing deletes it, once the disk lets it see that.
+  const std::string ruined = WithoutSaveStamp(plain) + "26_01_01_00_00_00";
+  data.Put(ruined + "_clean.raw", "garbage");
+  data.Put(ruined + "_share.raw", "");
+  // Each road starts from a listing that has not seen the works yet.
+  Restart();
+  const FolderImage intact = ImageOf(data);
+  const std::vector<std::string> works{plain, sheet, older}, all{plain, sheet, older, ruined};
+
+  std::shared_ptr<FailingDisk> disk;
+  const auto openGallery = [&] {
+    Tap("Gallery");
+    driver->Wait(3);  // The tiles are read on a thread of their own.
+  };
+  // The works come after the start, so that My work lists them and reads their tiles anew.
+  const auto unseen = [&] {
+    Restart([&] { RestoreWorks({}, all); });
+    RestoreWorks(intact, all);
+  };
+  const auto edit = [&] {
+    OpenWork(plain);
+    Fill(Cell(3, 3), kGreen);
+  };
+  const struct {
+    /// On a sound disk, before the road.
+    std::function<void()> prepare;
+    /// On the failing one.
+    std::function<void()> road;
+    /// Whether the road writes the work's files anew.
+    bool writes = false;
+  } roads[] = {
+      {[] {},
+       [&] {
+         driver->Options().disk = disk;
+         Restart();
+         driver->Options().disk = nullptr;
+       }},
+      {unseen, openGallery},
+      {[&] {
+         unseen();
+         for (const std::string& work : works) {
+           fs::remove(data.Path() / (work + "_share.raw"));
+           fs::remove(data.Path() / CacheFileOf(work.substr(work.rfind('/') + 1) + kSavedThumbnailSuffix));
+         }
+       },
+       openGallery, true},
+      {[] {}, [&] { OpenWork(plain); }},
+      // Its stamps and texts move into a record.
+      {[] {}, [&] { OpenWork(older); }, true},
+      {edit, [&] { GoHome(); }, true},
+      {edit,
+       [&] {
+         driver->Pause();
+         driver->Resume();
+       },
+       true},
+  };
+  const auto& road = roads[static_cast<int>(GetParam())];
+  const struct {
+    const char* name;
+    Fault fault;
+    Steps steps;
+  } faults[] = {
+      {"EIO on a read", Fault::InputOutput, Steps::Reads},
+      {"a short read", Fault::ShortRead, Steps::Reads},
+      {"ENOSPC on a write", Fault::NoSpace, Steps::Changes},
+      {"EIO on a write", Fault::InputOutput, Steps::Changes},
+  };
+
+  for (const auto& [faultName, fault, steps] : faults) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(fmt::format("{} at step {}", faultName, step));
+      RestoreWorks(intact, all);
+      road.prepare();
+      const FolderImage before = ImageOf(data);
+      disk = std::make_shared<FailingDisk>(step, FailingDisk::kForGood, fault, steps);
+      if (GetParam() != Road::StartListing) DataFolder::UseDisk(disk);
+      road.road();
+      const std::string told = Told();
+      MendDisk();
+      ComeHome();
+
+      // What the user is told is true.
+      const bool hasFailed = disk->HasFailed();
+      if (!told.empty()) {
+        const std::string allowed = !hasFailed                ? ""
+                                    : steps == Steps::Reads   ? kPartNotRead
+                                    : fault == Fault::NoSpace ? kNoRoom
+                                                              : kNotWritten;
+        EXPECT_EQ(told, allowed);
+      }
+      // No sound file is gone, nor written over unless by a save, with one that reads.
+      const FolderImage after = ImageOf(data);
+      for (const std::string& work : works) {
+        for (const auto& [file, content] : Below(before, work)) {
+          const auto now = after.find(file);
+          if (road.writes && now == after.end() && file.ends_with(".xml")) {
+            EXPECT_TRUE(Reads(work + "_data.zip", after.at(work + "_data.zip"))) << file << " is gone";
+            continue;
+          }
+          ASSERT_NE(now, after.end()) << file << " is gone";
+          if (!road.writes) {
+            EXPECT_EQ(now->second, content) << file << " has changed";
+          }
+          EXPECT_TRUE(Reads(file, now->second)) << file << " does not read";
+        }
+      }
+      if (!hasFailed) break;
+    }
+  }
+  // Once the disk reads, the work that is damaged goes with the listing.
+  RestoreWorks(intact, all);
+  Restart();
+  EXPECT_THAT(FilesOf(ruined), testing::IsEmpty());
+  for (const std::string& work : works) EXPECT_THAT(FilesOf(work), testing::Not(testing::IsEmpty())) << work;
+}
+
+std::string NameOf(const testing::TestParamInfo<Road>& info) {
+  constexpr const char* kNames[]{
+      "TheStartsListing", "OpeningMyWork", "ATilesPictureAndItsRepair", "OpeningAWork", "OpeningAnOlderWork",
+      "SavingIt",         "APause"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingDiskRoadTest,
+                         testing::Values(Road::StartListing, Road::OpeningMyWork, Road::TileRepair, Road::OpeningAWork,
+                                         Road::OpeningAnOlderWork, Road::Saving, Road::Pausing),
+                         NameOf);
+
+}  // namespace
+}  // namespace tinsel
