@@ -199,6 +199,11 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
       for (const std::string& work : works) {
         for (const auto& [file, content] : Below(before, work)) {
           const auto now = after.find(file);
+          // Set aside, before something was written in its place, it is kept all the same.
+          const auto isKeptAside = [&](const auto& kept) {
+            return kept.first.starts_with(file + ".damaged") && kept.second == content;
+          };
+          if (now == after.end() && std::ranges::any_of(after, isKeptAside)) continue;
           if (road.writes && now == after.end() && file.ends_with(".xml")) {
             EXPECT_TRUE(Reads(work + "_data.zip", after.at(work + "_data.zip"))) << file << " is gone";
             continue;

@@ -366,9 +366,8 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     isRead = false;
   } catch (const std::exception& error) {
     // The disk failed, and the record may be sound: nothing may be written over it, as taking in the older lists
-    // would.
+    // would, nor set aside. What is drawn now is saved beside it.
     Log::Warning("SaveLoad: cannot read {} now: {}", file, error.what());
-    unreadFiles->insert(file);
     return false;
   }
 
