@@ -178,8 +178,9 @@ void ColoringPageThumbnail::OnClick() {
 }
 
 void ColoringPageThumbnail::BtnDeleteDrawing() {
-  PopupManager::Instance()->OpenPopup(PopupType::DeleteDrawingFromGallery, {},
-                                      [work = page] { Library().DeleteSavedDrawingFromGallery(work, "the user deleted it"); });
+  PopupManager::Instance()->OpenPopup(PopupType::DeleteDrawingFromGallery, {}, [work = page] {
+    Library().DeleteSavedDrawingFromGallery(work, "the user deleted it");
+  });
 }
 
 void ColoringPageThumbnail::BtnDeleteCreatedMandala() {
