@@ -66,9 +66,15 @@ void DesignPicture::Add(std::vector<Drawn> shown, std::size_t end, const Draw& d
     draw(Layers::MaskOf(DesignLayer()), coverage);
   };
   const Vec2i size = coverage.size;
-  drawNew();
-  // At a new size the coverage was started anew, and lacks the strokes that it held.
-  if (coverage.size != size && !drawn.empty()) drawn.clear(), drawNew();
+  try {
+    drawNew();
+    // At a new size the coverage was started anew, and lacks the strokes that it held.
+    if (coverage.size != size && !drawn.empty()) drawn.clear(), drawNew();
+  } catch (...) {
+    // Some of its bands may hold the new strokes already, which must not be drawn over them a second time.
+    Clear();
+    throw;
+  }
   shown.resize(end);
   drawn = std::move(shown);
 }
