@@ -73,6 +73,11 @@ void DrawerMain::Start() {
   });
 }
 
+void DrawerMain::Update() {
+  arbiter.Update();
+  if (std::exchange(isSettling, false)) OnDrawingSettled();
+}
+
 bool DrawerMain::RaycastGameUI() {
   const SceneObject* hit = RaycastTop(Input::PointerPosition());
   return hit && hit->IsOnLayer("UI");
@@ -180,6 +185,7 @@ void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringComb
   Log::Info("Undo: Add to undo");
   undoStack.push_back(std::move(action));
   ++undoPushes;
+  isSettling = true;
   OnAddToUndoStack();
   if (performColoringCombiner) ColoringCombiner::Instance()->PersistImageExceptLastUndoSteps();
 }
@@ -187,6 +193,7 @@ void DrawerMain::addToUndoStack(UndoStackObject action, bool performColoringComb
 void DrawerMain::UndoLastDraw() {
   arbiter.FinishOpenStroke();
   OnUndoDrawingAction();
+  isSettling = true;
   DeselectStampAndText();
   if (undoStack.empty()) return SettleFlagsAfterUndo(false);
 
@@ -258,6 +265,7 @@ void DrawerMain::askClear() {
 void DrawerMain::BtnConfirmedClearTheCanvas() {
   Log::Info("User confirmed clearing the canvas. Here we go!");
   ClearCanvas();
+  isSettling = true;
   ZoomController::Instance()->ZoomOut();
 
   const ColoringPagePtr page = Coloring::CurrentPage();

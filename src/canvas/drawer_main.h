@@ -38,6 +38,9 @@ class DrawerMain : public Singleton<DrawerMain> {
   /// Before every undo, and after every push.
   static inline StaticEvent<> OnUndoDrawingAction, OnAddToUndoStack;
   static inline StaticEvent<> OnClearColoringPage;
+  /// In the frame after the drawing was changed by a push on the undo stack, an undo or a clear that the user asked
+  /// for: what it shows has settled then, also when an object is hidden after its push.
+  static inline StaticEvent<> OnDrawingSettled;
 
   /// Whether the first thing under the pointer is on the layer "UI".
   static bool RaycastGameUI();
@@ -118,7 +121,7 @@ class DrawerMain : public Singleton<DrawerMain> {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override { arbiter.Update(); }
+  void Update() override;
 
  private:
   void SetActiveDrawingMode(DrawingModes mode);
@@ -136,6 +139,7 @@ class DrawerMain : public Singleton<DrawerMain> {
   std::map<std::string, int> sortingOrder;
   std::vector<UndoStackObject> undoStack;
   std::size_t undoPushes = 0;
+  bool isSettling = false;  ///< The drawing changed since the last frame.
   TouchArbiter arbiter{*this};
 };
 

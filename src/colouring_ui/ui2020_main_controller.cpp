@@ -114,8 +114,7 @@ void UI2020MainController::HandleGoHomeWhileColoring() {
   if (Windows().ActiveScreen() == ScreenType::MandalCreator) {
     ColoringPageStore::Instance()->TrySaveCreatedMandala();
   } else if (!SaveLoad::DrawingNeedsSaving()) {
-    // Nothing is left of a work that this visit made, so nothing is left of what a pause kept of it.
-    if (!DrawerMain::Instance()->HoldsUsersWork()) SaveLoad::DropWorkOfThisVisit();
+    // Leaving finds nothing to save, and with nothing left of a work that this visit made takes what a pause kept.
     Windows().CanvasToIndex();
   } else if (RemoteSettings::Settings().showAskForSavePopup) {
     AskForSaveAndGoHomeWhileColoring();

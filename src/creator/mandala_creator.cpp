@@ -40,6 +40,7 @@ void MandalaCreator::Awake() {
     // its picture, which is as large as sixteen pages, goes.
     if (from == ScreenType::MandalCreator) unfinishedDesign.clear(), picture.Clear();
   });
+  DrawerMain::OnDrawingSettled.Add(this, [this] { DropUnfinishedDesignIfItShowsNothing(); });
 }
 
 void MandalaCreator::Update() {

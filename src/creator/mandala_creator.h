@@ -126,6 +126,9 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void KeepUnfinishedDesign();
   /// Deletes what was kept of a design that the user gives up.
   void DropUnfinishedDesign();
+  /// The same once nothing is left of the design. Every pause, quit and way home passes here, and so does the frame
+  /// after each change of the design, since a kill can come after that at any time.
+  void DropUnfinishedDesignIfItShowsNothing();
   void InitializeMandalaEnvironment();
   std::vector<MasterMandalaDrawer*> Drawers() const;
   void SwitchTo(const Ref<MasterMandalaDrawer>& drawer, bool toggleOn);

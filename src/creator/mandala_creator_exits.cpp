@@ -45,6 +45,7 @@ ColoringPagePtr MandalaCreator::SaveDesign() {
 
 void MandalaCreator::KeepUnfinishedDesign() {
   if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
+  DropUnfinishedDesignIfItShowsNothing();
   if (!isMandalaAvailableForColoring || !DrawerMain::Instance()->BoolSaveNecessary()) return;
   if (const ColoringPagePtr page = SaveDesign()) {
     unfinishedDesign = page->Name;
@@ -61,6 +62,10 @@ void MandalaCreator::DropUnfinishedDesign() {
   Library().LoadOwnCreatedMandalasIntoIndex();
 }
 
+void MandalaCreator::DropUnfinishedDesignIfItShowsNothing() {
+  if (DrawerMain::Instance()->BoolCanvasClear()) DropUnfinishedDesign();
+}
+
 void MandalaCreator::BtnCreateMandalaColoringPage() {
   ZoomController::Instance()->ResetZoom();
   OwnDesigns().SetPreferredVisibility(true);
@@ -75,8 +80,7 @@ void MandalaCreator::handleHomeButtonWhenCreating() {
   if (!DrawerMain::Instance()->BoolCanvasClear()) {
     return PopupManager::Instance()->OpenPopup(PopupType::SaveMandalaGoingHome);
   }
-  // Nothing is left of the design, so nothing is left of what a pause kept of it.
-  DropUnfinishedDesign();
+  DropUnfinishedDesignIfItShowsNothing();
   WindowManager::instance()->SwitchToPage(ScreenType::index);
 }
 

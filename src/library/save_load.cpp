@@ -44,7 +44,8 @@ bool SaveLoad::DrawingNeedsSaving() {
 
 void SaveLoad::DropWorkOfThisVisit() {
   const auto& drawing = Coloring::CurrentDrawing();
-  if (!drawing || !std::exchange(drawing->IsWorkOfThisVisit, false)) return;
+  // Once dropped the work is on the disk no longer, until the next save.
+  if (!drawing || !drawing->IsWorkOfThisVisit || !std::exchange(drawing->SavedSinceOpened, false)) return;
   InitColoringpageIndex& catalogue = *InitColoringpageIndex::instance();
   // The drawing holds a model of its own, which is not the gallery's.
   const ColoringPagePtr entry = catalogue.GetColoringPageByName(drawing->ColoringPage->Name);
@@ -52,9 +53,18 @@ void SaveLoad::DropWorkOfThisVisit() {
                                           "the visit that made it leaves nothing of it to keep");
 }
 
+void SaveLoad::DropWorkOfThisVisitIfItShowsNothing() {
+  const auto& drawing = Coloring::CurrentDrawing();
+  if (!drawing || !drawing->IsWorkOfThisVisit || DrawerMain::Instance()->HoldsUsersWork()) return;
+  // A save behind the wait panel pictures the canvas as it was.
+  if (Instance()->BusySaving()) return;
+  DropWorkOfThisVisit();
+}
+
 void SaveLoad::Awake() {
   CreateWorkFolders();
   WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
+  DrawerMain::OnDrawingSettled.Add(this, [] { DropWorkOfThisVisitIfItShowsNothing(); });
   // A picture may be set aside at the start, under the privacy question, or while tiles are made.
   WindowManager::OnAfterScreenChange.Add(this, [](ScreenType, ScreenType to) {
     if (to == ScreenType::index) TellOfSetAsidePictures();
@@ -104,7 +114,7 @@ void SaveLoad::SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera,
   if (BusySaving()) return;
   if (!DrawingNeedsSaving()) {
     Log::Info("SaveLoad: Saving users work NOT NEEDED saveMode: {}", NameOf(saveMode));
-    return;
+    return DropWorkOfThisVisitIfItShowsNothing();
   }
 
   Log::Info("999: SaveLoad: Saving users work with saveMode: {}", NameOf(saveMode));

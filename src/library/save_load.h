@@ -62,9 +62,13 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// this first: a page that shows nothing of the user's is never written.
   static bool DrawingNeedsSaving();
   /// Takes away, tile and all, the work that the saves of this visit made of a page that had none, such as a pause
-  /// makes: for when the user says No to saving it, or leaves nothing on the page. A work that was there before is left
-  /// as its last save wrote it.
+  /// makes: for when the user says No to saving it. A work that was there before is left as its last save wrote it.
+  /// The page stays a new one, whose next save writes that work again.
   static void DropWorkOfThisVisit();
+  /// The same once the page shows nothing of the user's. Every save that finds nothing to write passes here, so every
+  /// way off the canvas, every pause and every quit; and so does the frame after each change of the drawing, since a
+  /// kill can come after that at any time.
+  static void DropWorkOfThisVisitIfItShowsNothing();
   /// Saves the drawing in progress if it needs it: within the call, or behind the wait panel in the next frame.
   /// Dropped while `BusySaving`.
   void SaveTotalDrawing(SaveMode saveMode, bool updateFromSavingCamera, bool showSavingOverlayDuringSavingProcess);

@@ -180,6 +180,58 @@ TEST_F(CreatorJourneyTest, APauseKeepsTheDesignOnDiskAsOnePageUntilTheUserGivesI
   EXPECT_FALSE(driver->CanTouch("OwnDesign"));
 }
 
+TEST_F(CreatorJourneyTest, WhatAPauseKeptOfADesignGoesOnEveryWayOutOnceNothingIsLeftOfIt) {
+  const struct {
+    const char* road;
+    std::function<void()> take;
+  } roads[]{
+      {"all undone",
+       [&] {
+         for (int presses = 0; presses < 10 && !DrawerMain::Instance()->UndoStack().empty(); ++presses) Tap("Undo");
+       }},
+      {"cleared",
+       [&] {
+         Tap("Clear");
+         Tap("Yes");
+       }},
+  };
+  const struct {
+    const char* exit;
+    std::function<void()> take;
+  } exits[]{
+      {"home", [&] { Tap("CreatorHome"); }},
+      {"a quit", [&] { Restart(); }},
+      {"a pause and a quit",
+       [&] {
+         driver->Pause(), driver->Resume();
+         Restart();
+       }},
+      // What a kill finds.
+      {"a frame",
+       [&] {
+         driver->Step();
+         EXPECT_EQ(Designs(), 0u);
+         Tap("CreatorHome");
+       }},
+  };
+  StartInCreator();
+  Tap("CreatorHome");
+  for (const auto& [road, take] : roads) {
+    for (const auto& [exit, leave] : exits) {
+      SCOPED_TRACE(fmt::format("{}, then {}", road, exit));
+      driver->WaitFor("Design");
+      OpenCreator(*driver);
+      DrawWheel();
+      driver->Pause(), driver->Resume();
+      ASSERT_EQ(Designs(), 1u);
+      take();
+      leave();
+      driver->WaitFor("Design");
+      EXPECT_EQ(Designs(), 0u);
+    }
+  }
+}
+
 TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnce) {
   StartInCreator(8);
   const auto keptPicture = [&] {

@@ -306,8 +306,8 @@ TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce)
 TEST_F(GalleryTest, DesignsAndTheirWorksGoByOneNameRuleAndARefusedDesignIsToldOfAndLeftAlone) {
   const std::string picture(AsText(EncodePng(Bitmap::Filled(60, 100, TextureFormat::RGB24, {40, 120, 200, 255}))));
   const std::string stamp = "26_01_02_03_04_05";
-  // Its works' thumbnails, stamp and all, fill a name on the disk to the last byte.
-  const std::string longest = "mandala_" + std::string(255 - stamp.size() - 16 - 8, '7');
+  // A picture of its work set aside as damaged, stamp, number and all, fills a name on the disk to the last byte.
+  const std::string longest = "mandala_" + std::string(255 - stamp.size() - 20 - 8, '7');
   const struct {
     std::string design;
     bool isListed;

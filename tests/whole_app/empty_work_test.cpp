@@ -244,37 +244,90 @@ TEST_F(EmptyWorkTest, NoWayOffTheCanvasWritesAPageThatShowsNothingOfTheUsers) {
   }
 }
 
-TEST_F(EmptyWorkTest, NoToSavingTakesBackWhatThePausesOfANewWorkWrote) {
+TEST_F(EmptyWorkTest, NoToSavingOrNothingLeftTakesBackWhatThePausesOfANewWorkWroteOnEveryWayOut) {
   Start();
   OpenPage(*driver, "grid");
   FillFlat(Cell(1, 1), kRed);
   const std::string old = GoHome();
   const FolderImage oldFiles = WorkFiles();
+  const auto undoAll = [&] {
+    for (int presses = 0; presses < 5 && !Drawer().UndoStack().empty(); ++presses) Undo();
+  };
+  const auto newPage = [&] { OpenPage(*driver, "grid"); };
+  const auto oldWork = [&] { OpenWork(old); };
   const struct {
     const char* what;
     std::function<void()> open;
     std::function<void()> end;
     bool isNew;
+    bool isSavedAgain = false;
   } cases[] = {
-      {"a new page, and No", [&] { OpenPage(*driver, "grid"); },
+      {"a new page, and No", newPage,
        [&] {
          TapAll({"Home", "No"});
        },
        true},
-      {"a new page undone to nothing", [&] { OpenPage(*driver, "grid"); },
+      {"a new page undone to nothing, and home", newPage,
        [&] {
-         for (int presses = 0; presses < 5 && !Drawer().UndoStack().empty(); ++presses) Undo();
+         undoAll();
          TapAll({"Home"});
        },
        true},
+      {"a new page undone to nothing, and a quit", newPage,
+       [&] {
+         undoAll();
+         Restart();
+       },
+       true},
+      {"a new page undone to nothing, a pause and a quit", newPage,
+       [&] {
+         undoAll();
+         driver->Pause();
+         driver->Resume();
+         Restart();
+       },
+       true},
+      // What a kill finds: the files as they are a frame after the undo.
+      {"a new page undone to nothing, and a frame", newPage,
+       [&] {
+         undoAll();
+         driver->Step();
+         EXPECT_TRUE(WorkFiles() == oldFiles);
+         TapAll({"Home"});
+       },
+       true},
+      {"a new page undone to nothing, filled again, paused, and No", newPage,
+       [&] {
+         undoAll();
+         driver->Step();
+         Fill(Cell(4, 4), kRed);
+         driver->Pause();
+         driver->Resume();
+         EXPECT_THAT(Gallery(), SizeIs(2));
+         Fill(Cell(5, 5), kGreen);
+         TapAll({"Home", "No"});
+       },
+       true},
       // The pause has already put the earlier state of the work out of reach, and replaced it by the user's own.
-      {"a reopened work, and No", [&] { OpenWork(old); },
+      {"a reopened work, and No", oldWork,
        [&] {
          TapAll({"Home", "No"});
        },
        false},
+      // The quit saves what it shows again.
+      {"a reopened work undone to what it was, and a quit", oldWork,
+       [&] {
+         undoAll();
+         Restart();
+       },
+       false, true},
   };
-  for (const auto& [what, open, end, isNew] : cases) {
+  const auto names = [](const FolderImage& files) {
+    Names paths;
+    for (const auto& [path, content] : files) paths.push_back(path);
+    return paths;
+  };
+  for (const auto& [what, open, end, isNew, isSavedAgain] : cases) {
     SCOPED_TRACE(what);
     open();
     Fill(Cell(2, 2), kBlue);
@@ -288,7 +341,11 @@ TEST_F(EmptyWorkTest, NoToSavingTakesBackWhatThePausesOfANewWorkWrote) {
     EXPECT_EQ(State().screen, "index");
 
     EXPECT_EQ(Gallery(), Names{WorkAt(old)->Name});
-    EXPECT_TRUE(WorkFiles() == (isNew ? oldFiles : paused));
+    if (isSavedAgain) {
+      EXPECT_EQ(names(WorkFiles()), names(paused));
+    } else {
+      EXPECT_TRUE(WorkFiles() == (isNew ? oldFiles : paused));
+    }
   }
 }
 

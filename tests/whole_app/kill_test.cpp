@@ -292,5 +292,45 @@ TEST_P(LastPauseTest, WhatWasMadeBeforeIsThereAfterAKill) {
 
 INSTANTIATE_TEST_SUITE_P(, LastPauseTest, testing::ValuesIn(kLastPauses), testing::PrintToStringParamName());
 
+using UndoneKillTest = SavingTest;
+
+TEST_F(UndoneKillTest, WhatAPauseKeptOfANewWorkOrDesignIsGoneOnceAnUndoLeftNothingThoughAKillFollows) {
+  const struct {
+    const char* what;
+    std::vector<std::string> commands;  ///< From the index to the moment before the pause.
+    std::string kept;                   ///< The folder in which the pause writes.
+  } cases[]{
+      {"a fill on a page",
+       {"tap NewColoring", "tap Santa", "tap " + PageIdsOfCategory("Santa")[0], "wait 2", "tap 360 640"},
+       ""},
+      {"a stroke in the creator", {"tap Design", "wait 1", "drag 360 640 460 700 520 820 360 640"}, "createdMandala"},
+  };
+  const auto keptFiles = [&](const std::string& folder) {
+    std::size_t count = 0;
+    for (const std::string& file : data.Files()) {
+      count += file.starts_with(folder) && (file.ends_with("_clean.raw") || file.starts_with("createdMandala/"));
+    }
+    return count;
+  };
+  for (const auto& [what, commands, folder] : cases) {
+    SCOPED_TRACE(what);
+    {
+      RemoteApp app(options);
+      app.Run("wait 3");
+      if (app.Ask("controls").find("\"Accept\"") != std::string::npos) app.Run("tap Accept"), app.Run("wait 3");
+      for (const std::string& command : commands) app.Run(command), app.Run("wait 1");
+      for (const char* command : {"pause", "resume", "wait 1"}) app.Run(command);
+      ASSERT_EQ(keptFiles(folder), 1u) << "the pause kept it";
+      for (const char* command : {"tap Undo", "wait 1"}) app.Run(command);
+      ASSERT_EQ(app.Kill(), -SIGKILL);
+    }
+    EXPECT_EQ(keptFiles(folder), 0u);
+    Start();
+    EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), testing::IsEmpty());
+    EXPECT_THAT(SaveLoad::GetCreatedMandalaColoringpageFileNames(), testing::IsEmpty());
+    driver.reset();
+  }
+}
+
 }  // namespace
 }  // namespace tinsel

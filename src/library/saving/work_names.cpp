@@ -22,10 +22,12 @@ constexpr std::string_view kBlankSheetStem = "coloring_";
 constexpr std::string_view kMandalaStem = "mandala_";
 /// The most bytes that a file's name may have on the disks that the app runs on.
 constexpr std::size_t kLongestFileName = 255;
-/// What a work's files add to the name of its design: the stamp, then the longest ending that any of them has, that of
-/// its thumbnail in the cache.
-constexpr std::size_t kRoomForAWork = std::string_view(kStampPattern).size() +
-                                      std::string_view(kSavedThumbnailSuffix).size() + std::string_view(".raw").size();
+/// The longest ending that a file of a work has: that of a picture set aside as damaged under a number. The
+/// thumbnail's in the cache is shorter.
+constexpr std::string_view kLongestEnding = "_share.raw.damaged99";
+static_assert(kLongestEnding.size() > std::string_view("_thumb_saved.raw").size());
+/// What a work's files add to the name of its design.
+constexpr std::size_t kRoomForAWork = std::string_view(kStampPattern).size() + kLongestEnding.size();
 
 bool FitsShape(std::string_view text, std::string_view shape) {
   return text.size() == shape.size() && std::ranges::equal(text, shape, [](char letter, char mark) {
