@@ -64,7 +64,10 @@ void SaveLoad::DropWorkOfThisVisitIfItShowsNothing() {
 void SaveLoad::Awake() {
   CreateWorkFolders();
   WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
-  DrawerMain::OnDrawingSettled.Add(this, [] { DropWorkOfThisVisitIfItShowsNothing(); });
+  // Once the canvas is left it is cleared, and shows nothing of the work that was saved.
+  DrawerMain::OnDrawingSettled.Add(this, [] {
+    if (WindowManager::instance()->ActiveScreen() == ScreenType::canvas) DropWorkOfThisVisitIfItShowsNothing();
+  });
   // A picture may be set aside at the start, under the privacy question, or while tiles are made.
   WindowManager::OnAfterScreenChange.Add(this, [](ScreenType, ScreenType to) {
     if (to == ScreenType::index) TellOfSetAsidePictures();
