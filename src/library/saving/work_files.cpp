@@ -211,34 +211,30 @@ Finding ExaminePicture(const std::string& file, bool isWhole) {
   });
 }
 
-/// The files of a work that may hold what the user made, each with a check of its bytes. With `isThorough` the
-/// pictures are decoded whole; otherwise only their first bytes are looked at, which is enough to list many works.
-std::vector<std::pair<std::string, Finding>> ExamineWork(const std::string& path, bool isThorough) {
-  std::vector<std::pair<std::string, Finding>> findings;
+/// Looks at the files of a work that may hold what the user made, in turn, until `isEnough` answers true for one.
+/// With `isThorough` the pictures are decoded whole; otherwise only their first bytes are looked at, which is enough
+/// to list many works. Answers whether one was enough.
+bool ExamineWork(const std::string& path, bool isThorough,
+                 const std::function<bool(const std::string& file, Finding finding)>& isEnough) {
   for (const auto endings : {std::span<const std::string_view>(WorkFiles::kFillLayers),
                              std::span<const std::string_view>(WorkFiles::kComposites)}) {
     for (const std::string_view ending : endings) {
       const std::string file = path + std::string(ending);
-      findings.emplace_back(file, ExaminePicture(file, isThorough));
+      if (isEnough(file, ExaminePicture(file, isThorough))) return true;
     }
   }
-  findings.emplace_back(path + kRecordFile, Examine(path + kRecordFile, Disk::kWhole, [](ByteView bytes) {
-                          KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes);
-                        }));
-  findings.emplace_back(path + kOlderStamps, Examine(path + kOlderStamps, Disk::kWhole,
-                                                     [](ByteView bytes) { ReadXmlList<StampSaveObject>(bytes); }));
-  findings.emplace_back(path + kOlderTexts, Examine(path + kOlderTexts, Disk::kWhole,
-                                                    [](ByteView bytes) { ReadXmlList<TextSaveObject>(bytes); }));
-  return findings;
-}
-
-/// Whether any file of the work reads or can't be read now.
-bool MayHoldAnything(const std::string& path, bool isThorough) {
-  if (WorkFiles::IsUnwritten(path)) return true;
-  return std::ranges::any_of(ExamineWork(path, isThorough), [](const auto& found) {
-    return found.second != Finding::Missing && found.second != Finding::Damaged;
+  const std::pair<std::string, std::function<void(ByteView)>> others[]{
+      {path + kRecordFile, [](ByteView bytes) { KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes); }},
+      {path + kOlderStamps, [](ByteView bytes) { ReadXmlList<StampSaveObject>(bytes); }},
+      {path + kOlderTexts, [](ByteView bytes) { ReadXmlList<TextSaveObject>(bytes); }},
+  };
+  return std::ranges::any_of(others, [&](const auto& other) {
+    return isEnough(other.first, Examine(other.first, Disk::kWhole, other.second));
   });
 }
+
+/// Whether a file may hold something: it reads, or it can't be read now.
+bool MayHold(Finding finding) { return finding != Finding::Missing && finding != Finding::Damaged; }
 
 /// Takes over the list in an older save's XML file. False when there is none or it does not read.
 template <class T>
@@ -305,18 +301,20 @@ bool WorkFiles::Exists(const std::string& path) {
   return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
 }
 
-bool WorkFiles::MayRead(const std::string& path) { return MayHoldAnything(path, /*isThorough=*/false); }
+bool WorkFiles::MayRead(const std::string& path) {
+  return IsUnwritten(path) ||
+         ExamineWork(path, /*isThorough=*/false, [](const std::string&, Finding finding) { return MayHold(finding); });
+}
 
 bool WorkFiles::DeleteIfNothingReads(const std::string& path) {
   if (IsUnwritten(path)) return false;
-  const auto findings = ExamineWork(path, /*isThorough=*/true);
-  for (const auto& [file, finding] : findings) {
+  const bool mayHold = ExamineWork(path, /*isThorough=*/true, [&](const std::string& file, Finding finding) {
     if (finding == Finding::OutOfReach || finding == Finding::Stray) {
       Log::Notice("SaveLoad: the work {} is kept: {} can't be read now, and may be sound", path, file);
-      return false;
     }
-    if (finding == Finding::Sound) return false;
-  }
+    return MayHold(finding);
+  });
+  if (mayHold) return false;
   Delete(path, "nothing of it reads");
   return true;
 }
