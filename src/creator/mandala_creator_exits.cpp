@@ -8,6 +8,7 @@
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
 #include "library/saving/work_names.h"
+#include "platform/core/log.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
@@ -57,6 +58,7 @@ void MandalaCreator::DropUnfinishedDesign() {
   if (unfinishedDesign.empty()) return;
   // It was kept without asking, for the user's sake, so it goes altogether.
   const std::string name = std::exchange(unfinishedDesign, {});
+  Log::Notice("SaveLoad: the design {} is deleted: the visit that made it leaves nothing of it to keep", name);
   KellixIO::Delete(DesignFolder() + name + KellixIO::FILE_EXTENSION_PNG);
   KellixIO::Delete(CacheFileOf(name + kThumbnailSuffix));
   Library().LoadOwnCreatedMandalasIntoIndex();

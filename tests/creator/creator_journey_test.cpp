@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "support/creator_test.h"
 #include "support/failing_disk.h"
+#include "support/log_capture.h"
 
 namespace tinsel {
 namespace {
@@ -117,15 +118,23 @@ TEST_F(CreatorJourneyTest, GoingHomeAsksOnlyWithADesignAndTheNextVisitStartsEmpt
   EXPECT_EQ(State().popup, "none");
   Tap("CreatorHome");
 
+  Log::SetEnabled(false);  // As in a release build: the design that a pause kept goes with a line all the same.
   for (const auto& [answer, designs] : {std::pair{"No", 0u}, {"Yes", 1u}}) {
     OpenCreator(*driver);
     EXPECT_FALSE(IsInk({150, 0}));
     DrawWheel();
     driver->Pause(), driver->Resume();
+    LogCapture log;
     driver->Back();
     Tap(answer);
     driver->WaitFor("Design");
     EXPECT_EQ(Designs(), designs);
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                      return line.find("design") != line.npos && line.find("is deleted") != line.npos;
+                                    }),
+              designs == 0 ? 1 : 0);
   }
   Tap("NewColoring");
   Tap("OwnDesign");

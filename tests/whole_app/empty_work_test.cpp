@@ -1,5 +1,6 @@
 #include "drive/creator_journey.h"
 #include "support/finishing_test.h"
+#include "support/log_capture.h"
 #include "whole_app/folder_image.h"
 
 namespace tinsel {
@@ -246,6 +247,7 @@ TEST_F(EmptyWorkTest, NoWayOffTheCanvasWritesAPageThatShowsNothingOfTheUsers) {
 
 TEST_F(EmptyWorkTest, NoToSavingOrNothingLeftTakesBackWhatThePausesOfANewWorkWroteOnEveryWayOut) {
   Start();
+  Log::SetEnabled(false);  // As in a release build.
   OpenPage(*driver, "grid");
   FillFlat(Cell(1, 1), kRed);
   const std::string old = GoHome();
@@ -336,6 +338,8 @@ TEST_F(EmptyWorkTest, NoToSavingOrNothingLeftTakesBackWhatThePausesOfANewWorkWro
     const FolderImage paused = WorkFiles();
     ASSERT_TRUE(paused != oldFiles) << "the pause saved";
     Fill(Cell(3, 3), kGreen);
+    const std::string path = Drawing().FullPathFilename;
+    LogCapture log;
     end();
     driver->Wait(2.5);
     EXPECT_EQ(State().screen, "index");
@@ -346,6 +350,13 @@ TEST_F(EmptyWorkTest, NoToSavingOrNothingLeftTakesBackWhatThePausesOfANewWorkWro
     } else {
       EXPECT_TRUE(WorkFiles() == (isNew ? oldFiles : paused));
     }
+    // In every build, since the log is written in every build for what is done to the user's files.
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_EQ(std::ranges::any_of(lines,
+                                  [&](const std::string& line) {
+                                    return line.find(path) != line.npos && line.find("is deleted") != line.npos;
+                                  }),
+              isNew);
   }
 }
 
