@@ -338,12 +338,13 @@ TEST_F(GalleryTest, DesignsAndTheirWorksGoByOneNameRuleAndARefusedDesignIsToldOf
   EXPECT_THAT(OpenGrid(), testing::UnorderedElementsAreArray(works));
   const std::vector<std::string> lines = log.Take();
   for (const auto& [design, isListed] : cases) {
-    const std::string file = "createdMandala/" + design + ".png";
-    const auto naming = std::ranges::count_if(
-        lines, [&](const std::string& line) { return line.find(fmt::format("{:?}", file)) != std::string::npos; });
-    EXPECT_EQ(naming, isListed ? 0 : 1) << design;
-    EXPECT_TRUE(data.Files().contains(file)) << design;
-    EXPECT_TRUE(data.Files().contains("coloredMandala/" + design + stamp + "_share.png")) << design;
+    for (const std::string& file :
+         {"createdMandala/" + design + ".png", "coloredMandala/" + design + stamp + "_share.png"}) {
+      const auto naming = std::ranges::count_if(
+          lines, [&](const std::string& line) { return line.find(fmt::format("{:?}", file)) != std::string::npos; });
+      EXPECT_EQ(naming, isListed ? 0 : 1) << file;
+      EXPECT_TRUE(data.Files().contains(file)) << file;
+    }
   }
 
   // The longest name that is listed leaves room for every file of a new work.

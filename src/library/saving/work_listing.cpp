@@ -19,8 +19,14 @@ using enum ColoringPageTypes;
 
 constexpr ColoringPageTypes kSavedTypes[]{LoadedClearPage, ColoredLoadedMandala, LoadedColoringPage, LoadedMysteryPage};
 
-/// Those that were told of in the log.
-PerRun<std::set<std::string>> refusedDesigns;
+/// The files that were told of in the log.
+PerRun<std::set<std::string>> refusedFiles;
+
+/// Once in a run. Such a file is the user's all the same: a copy that a file manager made, say.
+void NoteRefused(const std::string& path, std::string_view as) {
+  if (!refusedFiles->insert(path).second) return;
+  Log::Notice("Load: {:?} is left alone and not listed as {}, since no save gives that name", path, as);
+}
 
 /// The pictures that were found of one work; a path is empty where there is none.
 struct FoundWork {
@@ -63,7 +69,12 @@ std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type, PageTest& isP
       for (const std::string_view ending : endings) {
         if (!file.ends_with(ending)) continue;
         std::string name = file.substr(0, file.size() - ending.size());
-        if (IsWorkName(name, type, isAnyPage)) found[std::move(name)].*picture = folder + file;
+        if (IsWorkName(name, type, isAnyPage)) {
+          found[std::move(name)].*picture = folder + file;
+        } else if (type == ColoredLoadedMandala) {
+          // Made by an older build of a design whose name it would not take now.
+          NoteRefused(folder + file, "a work");
+        }
       }
     };
     note(WorkFiles::kFillLayers, &FoundWork::fillLayer);
@@ -129,10 +140,9 @@ std::map<std::string, DateTime> ListCreatedMandalas() {
     const std::string path = folder + file;
     if (IsDesignName(file.substr(0, file.size() - std::string_view(KellixIO::FILE_EXTENSION_PNG).size()))) {
       mandalas[path] = KellixIO::GetLastWriteTime(path);
-    } else if (refusedDesigns->insert(path).second) {
-      // A copy that a file manager made, say. Its works could not be listed, or not even saved.
-      Log::Notice("Load: {:?} is left alone and not listed as a design, since no save could name a work after it",
-                  path);
+    } else {
+      // Its works could not be listed, or not even saved.
+      NoteRefused(path, "a design");
     }
   }
   return mandalas;
