@@ -5,12 +5,14 @@
 #include "startup/ab_test.h"
 #include "startup/app_settings.h"
 #include "startup/persistive_settings.h"
+#include "support/log_capture.h"
 #include "support/manager_test.h"
 
 namespace tinsel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class RemoteSettingsTest : public ManagerTest {
@@ -77,6 +79,25 @@ TEST_F(RemoteSettingsTest, BadFilesAndWrongTypesLeaveTheLastGoodValues) {
   Refocus(R"({"max_zoomfactor": "9", "UseProgressBar": 0, "PaletteDefault": null, "start_delay": 1.5,
               "start_freq": 9223372036854775808, "popup_at_start": ["Review"]})");
   EXPECT_EQ(settings, good);
+}
+
+TEST_F(RemoteSettingsTest, AFileLargerThanAnyRemoteConfigurationIsNeitherReadNorKept) {
+  LogCapture log;
+  Preferences::SetInt("FirstFirebaseConfigFetched", 1);
+  const std::string padding(2 << 20, ' ');
+  const std::string kept = R"({"start_delay": 7)" + padding + "}";
+  folder.Put("remote_config.active.json", kept);
+  Start(R"({"max_zoomfactor": 4)" + padding + "}");
+
+  const RemoteDefinitions defaults;
+  EXPECT_EQ(settings.start_delay, defaults.start_delay);
+  EXPECT_EQ(settings.max_zoomfactor, defaults.max_zoomfactor);
+  EXPECT_TRUE(settings.UseProgressBar) << "as the shipped file says";
+  DataFolder::WaitForWrites();
+  EXPECT_EQ(folder.Content("remote_config.active.json.damaged"), kept);
+  EXPECT_LT(folder.Content("remote_config.active.json").size(), 1000u);
+  EXPECT_THAT(log.Take(), testing::IsSupersetOf({HasSubstr("remote_config.active.json is larger than 1 MB"),
+                                                 HasSubstr("remote_config.json is larger than 1 MB")}));
 }
 
 TEST(RemoteConfigFile, SurvivesDeepNesting) {

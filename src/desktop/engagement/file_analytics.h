@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/services/analytics_service.h"
+#include "platform/storage/file_bounds.h"
 
 namespace tinsel {
 
@@ -12,7 +13,7 @@ namespace tinsel {
 class FileAnalytics final : public AnalyticsService {
  public:
   static constexpr char kFile[] = "analytics.jsonl";
-  static constexpr std::size_t kLargestFile = 256 * 1024;
+  static constexpr std::size_t kLargestFile = LargestFile(FilePlace::DataFolder, kFile);
 
   void CheckDependencies(std::function<void(bool available)> done) override;
   void SetCollectionEnabled(bool on) override { collecting = on; }

@@ -18,7 +18,12 @@ constexpr char kKeptFile[] = "remote_config.active.json";
 
 FileRemoteConfig::FileRemoteConfig() {
   try {
-    if (DataFolder::Exists(kKeptFile)) active = ParseRemoteConfig(DataFolder::Read(kKeptFile)).value_or(RemoteValues{});
+    if (!DataFolder::Exists(kKeptFile)) return;
+    if (auto kept = ParseRemoteConfig(DataFolder::Read(kKeptFile))) {
+      active = std::move(*kept);
+    } else {
+      Log::Warning("Remote configuration: {} is not one JSON object; the defaults stand until a fetch", kKeptFile);
+    }
   } catch (const std::exception& error) {
     Log::Warning("Remote configuration: {}", error.what());
   }

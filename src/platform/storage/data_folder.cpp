@@ -13,6 +13,7 @@
 #include "platform/core/per_run.h"
 #include "platform/storage/background_writer.h"
 #include "platform/storage/disk.h"
+#include "platform/storage/file_bounds.h"
 #include "platform/storage/relative_path.h"
 
 namespace tinsel {
@@ -116,9 +117,18 @@ fs::file_type DataFolder::KindOf(std::string_view path) {
 }
 
 Bytes DataFolder::Read(std::string_view file, std::size_t most) {
-  const fs::path path = Resolve(file);
-  RefuseLinksOnTheWay(Folder().path, Checked(file), /*isFolder=*/true);
-  return Folder().disk->Read(path, most);
+  const std::string safe = Checked(file);
+  const fs::path path = Resolve(safe);
+  RefuseLinksOnTheWay(Folder().path, safe, /*isFolder=*/true);
+  const std::size_t largest = LargestFile(FilePlace::DataFolder, safe);
+  if (most <= largest) return Folder().disk->Read(path, most);  // A beginning is never too large.
+  try {
+    return ReadWithinBound(*Folder().disk, path, largest);
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::file_too_large) throw;
+  }
+  throw SetAsideError(
+      SetAside(safe, fmt::format("is larger than {}, more than the app ever writes there", SizeInWords(largest))));
 }
 
 std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view pattern) {
@@ -153,6 +163,19 @@ bool DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
   Folder().disk->Rename(place, Resolve(stray));
   Log::Notice("{} is not what the app keeps there, and is now {}", path, stray);
   return true;
+}
+
+std::string DataFolder::SetAside(std::string_view file, std::string_view why) {
+  std::string line;
+  try {
+    const std::string aside = fmt::format("{}.damaged", file);
+    Rename(file, aside);
+    line = fmt::format("{} {}, and is kept as {}", file, why, aside);
+  } catch (const std::exception& error) {
+    line = fmt::format("{} {}, and cannot be set aside ({})", file, why, error.what());
+  }
+  Log::Notice("{}", line);
+  return line;
 }
 
 std::optional<WriteFailure> DataFolder::Apply(FileBatch batch) {

@@ -14,6 +14,12 @@ namespace tinsel {
 
 class Disk;
 
+/// A file that is larger than any of its kind that the app writes: it has been set aside, and the message says so.
+class SetAsideError : public FormatError {
+ public:
+  using FormatError::FormatError;
+};
+
 /// The app's private folder for this run, with its one background writer. Paths are relative to it, and one that
 /// leads out of it, by ".." or through a folder that is a link, is an error. Whatever looks at a file first waits for
 /// the writes to that file that were handed over earlier. Errors are raised unless said otherwise. Main thread only.
@@ -33,7 +39,9 @@ class DataFolder {
   static bool Exists(std::string_view file);
   /// What lies there, without following a link; `not_found` for nothing, `unknown` when that can't be found out now.
   static std::filesystem::file_type KindOf(std::string_view path);
-  /// The file, or no more than its first `most` bytes. A link in its place raises, like an error of the disk.
+  /// The file, or no more than its first `most` bytes. A link in its place raises, like an error of the disk. The whole
+  /// of a file that passes its bound in `kFileBounds` is not read: it is set aside, as `SetAside` does, and
+  /// `SetAsideError` raised.
   static Bytes Read(std::string_view file, std::size_t most = static_cast<std::size_t>(-1));
   /// The names of the plain files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
   static std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*");
@@ -45,6 +53,10 @@ class DataFolder {
   /// means to write there. A link is of no kind: what the app wrote in or through it would leave the data folder.
   /// Answers whether it set something aside, which a line in the log names.
   static bool ClearTheWay(std::string_view path, std::filesystem::file_type kind);
+  /// Renames a file that does not read to "<file>.damaged", in place of an earlier one. Logs a notice of one line,
+  /// "<file> <why>, and is kept as ...", and answers it. Never raises: the line says what stopped it, and the file
+  /// stays.
+  static std::string SetAside(std::string_view file, std::string_view why);
 
   /// Makes the changes at once, on this thread. Answers a failure instead of raising it.
   [[nodiscard]] static std::optional<WriteFailure> Apply(FileBatch batch);

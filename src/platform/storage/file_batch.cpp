@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/disk.h"
+#include "platform/storage/file_bounds.h"
 #include "platform/storage/relative_path.h"
 
 namespace tinsel {
@@ -52,9 +53,9 @@ class StagedFile {
     if (!temporary.empty()) fs::remove(temporary, ignored);
   }
 
-  void Fill(Disk& disk, ByteView content, bool isAppended, DateTime utc) {
+  void Fill(Disk& disk, ByteView content, bool isAppended, std::size_t most, DateTime utc) {
     const OpenFile file = disk.Create(temporary);
-    if (isAppended && fs::exists(target)) disk.Write(file, disk.Read(target));
+    if (isAppended && fs::exists(target)) disk.Write(file, ReadWithinBound(disk, target, most));
     disk.Write(file, content);
     SetWriteTime(file, utc);
     disk.Flush(file);
@@ -112,7 +113,8 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
       current = file.path;
       staged.emplace_back(FileBelow(root, file.path));
       ClearTheWay(disk, staged.back().Target());
-      staged.back().Fill(disk, std::exchange(file.produce, {})(), file.isAppended, madeAtUtc);
+      staged.back().Fill(disk, std::exchange(file.produce, {})(), file.isAppended,
+                         LargestFile(FilePlace::DataFolder, file.path), madeAtUtc);
     }
 
     std::set<fs::path> folders;

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/file_bounds.h"
 #include "platform/storage/preference_file.h"
 
 namespace tinsel {
@@ -16,10 +17,8 @@ namespace {
 constexpr char kFile[] = "preferences.json";
 /// What `kFile` held before it was last replaced, to start from when it does not read.
 constexpr char kPreviousFile[] = "preferences.previous.json";
-constexpr char kSetAsideFile[] = "preferences.json.damaged";
-/// Far above what the app writes (a colour history for each of some fifty thousand works), so that a file that is not
-/// the app's own cannot make every start and every save slow.
-constexpr std::uintmax_t kLargestFile = std::uintmax_t{8} << 20;
+/// Far above what the app writes, so that a file that is not the app's own cannot make every start and every save slow.
+constexpr std::size_t kLargestFile = LargestFile(FilePlace::DataFolder, kFile);
 
 struct Store {
   PreferenceValues values;
@@ -33,27 +32,12 @@ struct Store {
 };
 PerRun<Store> store;
 
-void CheckSize(std::size_t size) {
-  if (size > kLargestFile) throw FormatError("it is larger than any that the app writes");
-}
-
 PreferenceValues ReadFile(std::string_view file) {
-  CheckSize(std::filesystem::file_size(DataFolder::Resolve(file)));
   Bytes bytes = DataFolder::Read(file);
   PreferenceValues values = ParsePreferences(bytes);
   *store->inFile = std::move(bytes);
   store->hasFile = true;
   return values;
-}
-
-/// Answers what became of it.
-std::string SetAside(std::string_view why) {
-  try {
-    DataFolder::Rename(kFile, kSetAsideFile);
-    return fmt::format("{} does not read ({}) and is kept as {}", kFile, why, kSetAsideFile);
-  } catch (const std::system_error& error) {
-    return fmt::format("{} does not read ({}) and cannot be set aside ({})", kFile, why, error.what());
-  }
 }
 
 void Load() {
@@ -65,16 +49,20 @@ void Load() {
       Log::Warning("Preferences: cannot set aside what is in the place of {}: {}", file, error.what());
     }
   }
-  std::string what = fmt::format("{} is missing", kFile);
-  if (DataFolder::Exists(kFile)) {
+  const bool hasFile = DataFolder::Exists(kFile);
+  if (hasFile) {
     try {
       return store->values.merge(ReadFile(kFile));
+    } catch (const SetAsideError&) {
+      // Told, and out of the way.
     } catch (const std::runtime_error& error) {
-      what = SetAside(error.what());
+      DataFolder::SetAside(kFile, fmt::format("does not read ({})", error.what()));
     }
-    if (!DataFolder::Exists(kPreviousFile)) return Log::Warning("Preferences: starting on defaults: {}", what);
-  } else if (!DataFolder::Exists(kPreviousFile)) {
-    return;  // The first start.
+  }
+  const std::string what = fmt::format("{} {}", kFile, hasFile ? "does not read" : "is missing");
+  if (!DataFolder::Exists(kPreviousFile)) {
+    if (hasFile) Log::Warning("Preferences: starting on defaults: {}", what);
+    return;  // Or else the first start.
   }
   try {
     store->values.merge(ReadFile(kPreviousFile));
@@ -139,7 +127,8 @@ void Preferences::Save() {
   if (std::exchange(store->hasFile, true)) batch.Write(kPreviousFile, [inFile = store->inFile] { return *inFile; });
   batch.Write(kFile, [values = std::move(values), inFile = store->inFile] {
     Bytes bytes = FormatPreferences(values);
-    CheckSize(bytes.size());  // Better to keep the file as it was than to write one that the next start refuses.
+    // Better to keep the file as it was than to write one that the next start refuses.
+    if (bytes.size() > kLargestFile) throw FormatError("it is larger than any that the app writes");
     return *inFile = std::move(bytes);
   });
   DataFolder::Submit(std::move(batch), OnSaved);

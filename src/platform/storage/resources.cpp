@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/storage/disk.h"
+#include "platform/storage/file_bounds.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/relative_path.h"
 
@@ -17,31 +18,65 @@ namespace fs = std::filesystem;
 
 constexpr std::array kImpliedExtensions{"", ".png", ".jpg", ".json", ".bytes", ".txt", ".ttf", ".otf"};
 
-/// A picture of the configuration stands in for a shipped one, of which the largest is 1440 x 1920; an advert is
-/// seen on the screen at most.
-constexpr std::int64_t kMostReplacedPixels = 4096 * 4096;
-constexpr std::int64_t kMostAdvertPixels = 2048 * 4096;
-
 struct Folders {
   std::vector<fs::path> searched{Resources::DefaultFolder()};
 };
 PerRun<Folders> folders;
 
-/// What `convert` makes of a resource's bytes.
-/// What `convert` makes of a resource's bytes, and of whether it comes from the configuration.
+struct Found {
+  fs::path file;
+  std::size_t folder;  // Of `Folders::searched`.
+};
+
+/// The file behind a path, in the first of the folders from `firstFolder` on that has one.
+std::optional<Found> Find(std::string_view path, std::size_t firstFolder = 0) {
+  const auto safe = SafeRelativePath(path);
+  if (!safe) return std::nullopt;
+  // A folder may bear the name of a resource that leaves out its extension.
+  const bool mayBeFolder = fs::path(*safe).extension().empty();
+  for (std::size_t folder = firstFolder; folder < folders->searched.size(); ++folder) {
+    for (const std::string_view extension : kImpliedExtensions) {
+      std::error_code missing;
+      fs::path file = folders->searched[folder] / (*safe + std::string(extension));
+      // Whatever else has the name, a pipe or a device, is the resource too, so that loading it says why it fails, as
+      // for one that is malformed; passing it over for a shipped file would keep that from whoever put it there.
+      const fs::file_status status = fs::status(file, missing);
+      if (fs::is_regular_file(status)) return Found{std::move(file), folder};
+      if (fs::exists(status) && !(fs::is_directory(status) && extension.empty() && mayBeFolder)) {
+        return Found{std::move(file), folder};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// What `convert` makes of a resource's bytes, and of whether it comes from the configuration. A file of the
+/// configuration that is larger than its bound is refused for the shipped one.
 template <class T>
 std::optional<T> Load(std::string_view path, auto convert) {
-  const auto file = Resources::Locate(path);
-  if (!file) return std::nullopt;
-  const fs::path& first = folders->searched.front();
-  const bool replaced = folders->searched.size() > 1 &&
-                        std::mismatch(first.begin(), first.end(), file->begin(), file->end()).first == first.end();
-  try {
-    return convert(Disk().Read(*file), replaced);
-  } catch (const std::runtime_error& error) {
-    Log::Warning("Resources: cannot load {}: {}", file->string(), error.what());
-    return std::nullopt;
+  auto found = Find(path);
+  while (found) {
+    const bool replaced = found->folder + 1 < folders->searched.size();
+    const std::string name = found->file.lexically_relative(folders->searched[found->folder]).string();
+    const std::size_t most = LargestFile(FilePlace::Resources, name);
+    try {
+      Disk disk;
+      return convert(ReadWithinBound(disk, found->file, most), replaced);
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_too_large || !replaced) {
+        Log::Warning("Resources: cannot load {}: {}", found->file.string(), error.what());
+        return std::nullopt;
+      }
+    } catch (const std::runtime_error& error) {
+      Log::Warning("Resources: cannot load {}: {}", found->file.string(), error.what());
+      return std::nullopt;
+    }
+    auto shipped = Find(path, found->folder + 1);
+    Log::Notice("{} is larger than {}, more than any such file holds, and is not read{}", found->file.string(),
+                SizeInWords(most), shipped ? "; the shipped one is used" : "");
+    found = std::move(shipped);
   }
+  return std::nullopt;
 }
 
 void Collect(const fs::path& root, const fs::path& folder, Resources::Depth depth, std::set<std::string>& paths,
@@ -83,22 +118,8 @@ fs::path Resources::DefaultFolder() {
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
 
 std::optional<fs::path> Resources::Locate(std::string_view path) {
-  const auto safe = SafeRelativePath(path);
-  if (!safe) return std::nullopt;
-  // A folder may bear the name of a resource that leaves out its extension.
-  const bool mayBeFolder = fs::path(*safe).extension().empty();
-  for (const fs::path& folder : folders->searched) {
-    for (const std::string_view extension : kImpliedExtensions) {
-      std::error_code missing;
-      fs::path file = folder / (*safe + std::string(extension));
-      // Whatever else has the name, a pipe or a device, is the resource too, so that loading it says why it fails, as
-      // for one that is malformed; passing it over for a shipped file would keep that from whoever put it there.
-      const fs::file_status status = fs::status(file, missing);
-      if (fs::is_regular_file(status)) return file;
-      if (fs::exists(status) && !(fs::is_directory(status) && extension.empty() && mayBeFolder)) return file;
-    }
-  }
-  return std::nullopt;
+  auto found = Find(path);
+  return found ? std::optional(std::move(found->file)) : std::nullopt;
 }
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view path) {

@@ -28,14 +28,19 @@ class FaceLibrary {
 
  private:
   FT_Face Open(Font font) {
-    const auto file = Resources::Locate(fmt::format("Fonts/{}", font.File()));
+    // Read whole within its bound, rather than opened by FreeType: a font of the configuration could be of any size.
+    auto file = Resources::LoadBytes(fmt::format("Fonts/{}", font.File()));
     FT_Face face = nullptr;
-    if (!file || FT_New_Face(library, file->c_str(), 0, &face) || FT_Set_Char_Size(face, 0, kFaceUnitsPerEm, 72, 72)) {
+    if (!file) throw std::runtime_error(fmt::format("The font {} can't be opened", font.File()));
+    const Bytes& bytes = files[font] = *std::move(file);
+    if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) ||
+        FT_Set_Char_Size(face, 0, kFaceUnitsPerEm, 72, 72)) {
       throw std::runtime_error(fmt::format("The font {} can't be opened", font.File()));
     }
     return face;
   }
 
+  std::map<Font, Bytes> files;  // As long as their faces, which end with the library.
   FT_Library library = nullptr;
   std::map<Font, FT_Face> faces;
 };

@@ -12,6 +12,7 @@ namespace tinsel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -146,6 +147,32 @@ TEST_F(DataFolderTest, OpeningMakesAPrivateFolderAndRefusesOneThatIsTakenOrUnwri
   ASSERT_EQ(flock(otherCopy.Descriptor(), LOCK_EX | LOCK_NB), 0);
   EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
   EXPECT_THAT(folder.Files(), ElementsAre(leftover, "file"));
+}
+
+TEST_F(DataFolderTest, AFileLargerThanAnyOfItsKindIsSetAsideWithANotice) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  const struct {
+    const char* file;
+    std::size_t most;
+  } cases[] = {{"notifications.json", kMegabyte},
+               {"remote_config.active.json", kMegabyte},
+               {"analytics.jsonl", kMegabyte / 4},
+               {"preferences.json", 8 * kMegabyte},
+               {"sub/a_text.xml", 8 * kMegabyte}};
+  for (const auto& [file, most] : cases) {
+    SCOPED_TRACE(file);
+    const std::string largest(most, ' ');
+    folder.Put(file, largest);
+    EXPECT_EQ(DataFolder::Read(file).size(), most);
+
+    const std::string larger = largest + "{}";
+    folder.Put(file, larger);
+    EXPECT_THROW(DataFolder::Read(file), SetAsideError);
+    EXPECT_FALSE(DataFolder::Exists(file));
+    const std::string aside = std::string(file) + ".damaged";
+    EXPECT_EQ(folder.Content(aside), larger);
+    EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("is kept as " + aside))));
+  }
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(PreferencesTest, ADamagedOrOversizedFileGivesWayToTheCopyBeforeItsLastCha
     EXPECT_EQ(Preferences::GetString("grid-colorhystory2020"), isPreviousDamaged ? "" : "FF0000FF");
     EXPECT_EQ(Preferences::GetString("DeletedColoringPages"), isPreviousDamaged ? "" : ";mandala_1");
     EXPECT_EQ(Preferences::GetInt("count"), isPreviousDamaged ? 0 : 1);
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(isPreviousDamaged ? "starting on defaults" : "starting from")));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is kept as preferences.json.damaged"),
+                                        HasSubstr(isPreviousDamaged ? "starting on defaults" : "starting from")));
     EXPECT_THAT(folder.Files(), ElementsAre("preferences.json.damaged", "preferences.previous.json"));
     EXPECT_EQ(folder.Content("preferences.json.damaged"), damaged);
 

@@ -8,7 +8,10 @@
 namespace tinsel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class ResourcesTest : public DataFolderTest {
  protected:
@@ -51,6 +54,32 @@ TEST_F(ResourcesTest, PicturesOfTheConfigurationAndAdvertsHaveAsManyPixelsAsThey
     const std::string_view path = std::string_view(file).substr(std::string_view(file).find('/') + 1);
     EXPECT_EQ(Resources::LoadBitmap(path).has_value(), opens);
     EXPECT_THAT(log.Take(), testing::SizeIs(opens ? 0 : 1));
+  }
+}
+
+TEST_F(ResourcesTest, AFileOfTheConfigurationLargerThanAnyOfItsKindGivesWayToTheShippedOne) {
+  constexpr std::size_t kKilobyte = 1024;
+  const struct {
+    const char* path;
+    std::size_t most;
+    bool isShipped;
+  } cases[] = {{"edition.json", 1024 * kKilobyte, true},
+               {"remote_config.json", 1024 * kKilobyte, true},
+               {"translations/fr.json", 4096 * kKilobyte, true},
+               {"shaders/UI/a.frag", 1024 * kKilobyte, true},
+               {"adverts/full/a.txt", 64 * kKilobyte, false}};
+  for (const auto& [path, most, isShipped] : cases) {
+    SCOPED_TRACE(path);
+    if (isShipped) folder.Put(std::string("shipped/") + path, "shipped");
+    folder.Put(std::string("config/") + path, std::string(most, '#'));
+    EXPECT_EQ(Resources::LoadText(path)->size(), most);
+
+    folder.Put(std::string("config/") + path, std::string(most + 1, '#'));
+    EXPECT_EQ(Resources::LoadText(path), isShipped ? std::optional<std::string>("shipped") : std::nullopt);
+    const testing::Matcher<std::string> saysWhatIsUsed =
+        isShipped ? testing::Matcher<std::string>(HasSubstr("the shipped one is used")) : Not(HasSubstr("shipped"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre(AllOf(HasSubstr("config/" + std::string(path) + " is larger than"), saysWhatIsUsed)));
   }
 }
 
