@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/per_run.h"
+#include "platform/storage/known_keys.h"
 #include "platform/storage/resources.h"
 
 namespace tinsel {
@@ -24,11 +25,12 @@ const Json& Member(const Json& object, const char* key, const Json& empty) {
   return *found;
 }
 
-/// A key that is misspelt would otherwise be passed over without a word, and the app would run on its default.
-void RefuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
-  for (const auto& [key, value] : object.items()) {
-    if (std::ranges::find(known, key) == known.end()) Refuse(fmt::format("has an unknown key {}", Json(key).dump()));
-  }
+/// `section` names where the object lies, such as "adUnits" or "otherApps[2]"; empty for the whole file.
+void RefuseUnknownKeys(const Json& object, std::string_view section, std::initializer_list<std::string_view> known) {
+  const std::vector<std::string> unknown = UnknownKeysOf(object, {known.begin(), known.end()});
+  if (unknown.empty()) return;
+  Refuse(
+      fmt::format("has an unknown key {}{}{}", Json(unknown.front()).dump(), section.empty() ? "" : " in ", section));
 }
 
 const Json kNoText = "";
@@ -60,8 +62,9 @@ std::string WebPage(const Json& object, const char* key) {
 }
 
 Edition::AdUnits ReadAdUnits(const Json& json) {
-  RefuseUnknownKeys(json, {"banner", "bannerMediation", "bannerBackfill", "interstitial", "interstitialMediation",
-                           "interstitialBackfill", "appOpen", "rewarded"});
+  RefuseUnknownKeys(json, "adUnits",
+                    {"banner", "bannerMediation", "bannerBackfill", "interstitial", "interstitialMediation",
+                     "interstitialBackfill", "appOpen", "rewarded"});
   Edition::AdUnits units{.banner = Text(json, "banner"),
                          .bannerMediation = Text(json, "bannerMediation"),
                          .bannerBackfill = Text(json, "bannerBackfill"),
@@ -90,10 +93,11 @@ Edition Edition::Parse(ByteView file) {
   }
   if (!json.is_object()) Refuse("does not hold a JSON object");
 
-  RefuseUnknownKeys(json, {"packageName", "mandalaPackageName", "puzzlePackageName", "privacyPolicyPage", "termsPage",
-                           "storeLink", "storePage", "supportEmail", "adUnits", "adPartners", "otherApps", "ourApps"});
+  RefuseUnknownKeys(json, "",
+                    {"packageName", "mandalaPackageName", "puzzlePackageName", "privacyPolicyPage", "termsPage",
+                     "storeLink", "storePage", "supportEmail", "adUnits", "adPartners", "otherApps", "ourApps"});
   const Json& partners = Member(json, "adPartners", kNoObject);
-  RefuseUnknownKeys(partners, {"consentBeforeStart", "consentWhenReady"});
+  RefuseUnknownKeys(partners, "adPartners", {"consentBeforeStart", "consentWhenReady"});
   Edition edition;
   edition.packageName = PackageId(RequiredText(json, "packageName"), "packageName");
   edition.mandalaPackageName = Text(json, "mandalaPackageName");
@@ -106,7 +110,8 @@ Edition Edition::Parse(ByteView file) {
   edition.adUnits = ReadAdUnits(Member(json, "adUnits", kNoObject));
   edition.adPartners = {Text(partners, "consentBeforeStart"), Text(partners, "consentWhenReady")};
   for (const Json& app : Member(json, "otherApps", kNoList)) {
-    if (app.is_object()) RefuseUnknownKeys(app, {"packageName", "textTerm", "name"});
+    const std::string section = fmt::format("otherApps[{}]", edition.otherApps.size());
+    RefuseUnknownKeys(app, section, {"packageName", "textTerm", "name"});
     const std::string id = PackageId(Member(app, "packageName", kNoText), "otherApps");
     edition.otherApps.push_back({id, Text(app, "textTerm"), Text(app, "name")});
     if (std::string& name = edition.otherApps.back().name; name.empty()) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "foundation/text_tools.h"
 #include "platform/core/log.h"
 #include "platform/core/service.h"
 #include "platform/services/system.h"
+#include "platform/storage/known_keys.h"
 #include "platform/text/unicode.h"
 #include "startup/app_settings.h"
 #include "startup/edition.h"
@@ -133,6 +137,12 @@ std::int64_t WholeNumberOrZero(std::string_view text) {
   return std::from_chars(text.begin(), text.end(), number).ptr == text.end() ? number : 0;
 }
 
+std::string_view KindOf(const RemoteValue& value) {
+  constexpr std::string_view kKinds[] = {"a whole number", "a number with a fraction", "true or false", "a text"};
+  static_assert(std::size(kKinds) == std::variant_size_v<RemoteValue>);
+  return kKinds[value.index()];
+}
+
 bool CountsInScenario(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ',' || c == '.';
 }
@@ -150,11 +160,8 @@ bool RemoteDefinitions::Load(const RemoteValues& values) {
     if (found == values.end()) return;
     matched = true;
     Log::Info("Startup: Remote: {} = {}", key.name, ToText(found->second));
-    if (const T* value = std::get_if<T>(&found->second)) {
-      this->*key.field = *value;
-    } else {
-      Log::Warning("ERROR IN LoadFirebaseToLiveSettings: {} has a value of the wrong type", key.name);
-    }
+    // One of another type is named when the file is read.
+    if (const T* value = std::get_if<T>(&found->second)) this->*key.field = *value;
   });
   for (const Bounds& bounds : kBounds) {
     std::int64_t& number = this->*bounds.field;
@@ -198,6 +205,41 @@ void RemoteDefinitions::SetBetaTestValues() {
   ForEachKey([this](const auto& key) {
     if (key.beta) this->*key.field = *key.beta;
   });
+}
+
+std::string RemoteDefinitions::Slips(const RemoteValues& values,
+                                     std::span<const std::pair<std::string, std::string>> leftOut) {
+  std::map<std::string_view, std::string_view> kinds;
+  ForEachKey([&]<class T>(const Key<T>& key) { kinds.emplace(key.name, KindOf(RemoteValue(T{}))); });
+  std::vector<std::string_view> names;
+  for (const auto& [name, kind] : kinds) names.push_back(name);
+
+  std::vector<std::string> keys;
+  std::map<std::string, std::string> dropped;  // In the order of the keys.
+  for (const auto& [key, what] : leftOut) {
+    keys.push_back(key);
+    if (kinds.contains(key)) dropped[key] = what;
+  }
+  for (const auto& [key, value] : values) {
+    keys.push_back(key);
+    const auto kind = kinds.find(key);
+    if (kind != kinds.end() && KindOf(value) != kind->second) {
+      dropped[key] = fmt::format("{}, not {}", KindOf(value), kind->second);
+    }
+  }
+  std::ranges::sort(keys);
+
+  std::vector<std::string> parts;
+  for (const auto& [key, what] : dropped) parts.push_back(fmt::format("\"{}\" ({})", key, what));
+  std::string line;
+  if (!parts.empty()) line = fmt::format("left out {}", fmt::join(parts, ", "));
+  parts.clear();
+  for (const std::string& key : UnknownKeys(keys, names)) parts.push_back(fmt::format("\"{}\"", key));
+  if (!parts.empty()) {
+    line += fmt::format("{}unknown key{} {}", line.empty() ? "" : "; ", parts.size() > 1 ? "s" : "",
+                        fmt::join(parts, ", "));
+  }
+  return line;
 }
 
 void RemoteDefinitions::LogFields(const RemoteValues& values) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "platform/services/remote_config_service.h"
 
@@ -19,6 +21,10 @@ struct RemoteDefinitions {
   void ActivateCombinedScenarioSettings();
   /// Does nothing in a release build.
   void SetBetaTestValues();
+  /// What a file of values holds that no field takes, in one line: each member that holds no text, flag or number
+  /// (`leftOut`: its key, and what it holds), each whose value is not of its field's type, and each key that names no
+  /// field. Empty when there is none.
+  static std::string Slips(const RemoteValues& values, std::span<const std::pair<std::string, std::string>> leftOut);
   /// Logs every field with its type and what `values` holds for it.
   static void LogFields(const RemoteValues& values);
 

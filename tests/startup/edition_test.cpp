@@ -22,9 +22,13 @@ TEST_F(EditionTest, AMalformedFileIsRefusedInOneLineThatNamesTheFault) {
       {EditionWith(R"({"ourApps": [1]})"), "ourApps"},
       {EditionWith(R"({"storePage": "market://details"})"), "storePage"},
       {EditionWith(R"({"storelink": "https://get.example.org/x"})"), "unknown key \"storelink\""},
-      {EditionWith(R"({"adUnits": {"baner": "strip"}})"), "unknown key \"baner\""},
-      {EditionWith(R"({"adPartners": {"consent": "x"}})"), "unknown key \"consent\""},
-      {EditionWith(R"({"otherApps": [{"packageName": "org.example.reef", "text": "x"}]})"), "unknown key \"text\""},
+      {EditionWith(R"({"adUnits": {"baner": "strip"}})"), "unknown key \"baner\" in adUnits"},
+      {EditionWith(R"({"adPartners": {"consent": "x"}})"), "unknown key \"consent\" in adPartners"},
+      {EditionWith(R"({"otherApps": [{"packageName": "org.example.reef", "text": "x"}]})"),
+       "unknown key \"text\" in otherApps[0]"},
+      {EditionWith(R"({"otherApps": [{"packageName": "org.example.reef"}, {"packageName": "org.example.orbit"},
+                                      {"packageName": "org.example.sky", "nmae": "Sky"}]})"),
+       "unknown key \"nmae\" in otherApps[2]"},
   };
   for (const auto& [file, fault] : cases) {
     using namespace testing;

@@ -100,6 +100,35 @@ TEST_F(RemoteSettingsTest, AFileLargerThanAnyRemoteConfigurationIsNeitherReadNor
                                                  HasSubstr("remote_config.json is larger than 1 MB")}));
 }
 
+TEST_F(RemoteSettingsTest, EachValueLeftOutAndEachUnknownKeyIsNamedInOneLine) {
+  LogCapture log;
+  const auto told = [&] {
+    std::vector<std::string> lines;
+    for (std::string& line : log.Take()) {
+      if (line.starts_with("remote_config.json")) lines.push_back(std::move(line));
+    }
+    return lines;
+  };
+  const std::string slips = R"({"max_zoomfactor": "9", "PaletteDefault": null, "popup_at_start": ["Review"],
+                                "start_delay": 1.5, "save_as_raw": {}, "UseProgressBar": true, "max_zoomFactor": 4,
+                                "unknown": null})";
+  Start(slips);
+  EXPECT_THAT(told(), ElementsAre(R"(remote_config.json: left out "PaletteDefault" (null), )"
+                                  R"("max_zoomfactor" (a text, not a whole number), "popup_at_start" (a list), )"
+                                  R"("save_as_raw" (an object), "start_delay" (a number with a fraction, not a whole )"
+                                  R"(number); unknown keys "max_zoomFactor", "unknown")"));
+  EXPECT_TRUE(settings.UseProgressBar);
+
+  Step(100);
+  Refocus(slips);
+  EXPECT_THAT(told(), IsEmpty()) << "the same file again";
+  Refocus(R"({"max_zoomfactor": 4, "Max_zoomfactor": 4})");
+  EXPECT_THAT(told(), ElementsAre(R"(remote_config.json: unknown key "Max_zoomfactor")"));
+  Refocus(R"({"max_zoomfactor": 5})");
+  EXPECT_THAT(told(), IsEmpty());
+  EXPECT_EQ(settings.max_zoomfactor, 5);
+}
+
 TEST(RemoteConfigFile, SurvivesDeepNesting) {
   const std::string deep = R"({"b": true, "a": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
   EXPECT_EQ(ParseRemoteConfig(AsBytes(deep)), (RemoteValues{{"b", true}}));

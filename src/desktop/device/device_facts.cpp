@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "platform/storage/known_keys.h"
 #include "platform/storage/resources.h"
 
 namespace tinsel {
@@ -25,13 +26,12 @@ bool IsAmount(const Json& value) { return value.is_number() && value >= 0 && val
 bool IsWholeAmount(const Json& value) { return value.is_number_integer() && IsAmount(value); }
 bool IsTextList(const Json& value) { return value.is_array() && std::all_of(value.begin(), value.end(), IsText); }
 
-/// Moves a value, if it is there, out of `object`.
+/// Takes a value, if it is there, from `object`.
 template <class T>
-void Take(Json& object, const char* key, T& field, bool (*isValid)(const Json&), std::string_view expected) {
+void Take(const Json& object, const char* key, T& field, bool (*isValid)(const Json&), std::string_view expected) {
   if (!object.contains(key)) return;
-  if (!isValid(object[key])) Refuse(fmt::format("\"{}\" must be {}", key, expected));
-  object[key].get_to(field);
-  object.erase(key);
+  if (!isValid(object.at(key))) Refuse(fmt::format("\"{}\" must be {}", key, expected));
+  object.at(key).get_to(field);
 }
 
 std::string SystemLanguage() {
@@ -45,10 +45,14 @@ std::string SystemLanguage() {
 }  // namespace
 
 DeviceFacts DeviceFacts::Parse(std::string_view json) {
-  Json object = Json::parse(json, nullptr, false);
+  const Json object = Json::parse(json, nullptr, false);
   if (object.is_discarded()) Refuse("not valid JSON");
   if (!object.is_object()) Refuse("not a JSON object");
 
+  constexpr std::string_view kKeys[] = {"model", "brand",          "manufacturer",      "sdk",
+                                        "dpi",   "networkCountry", "installedPackages", "online"};
+  if (const auto unknown = UnknownKeysOf(object, kKeys); !unknown.empty())
+    Refuse("unknown key " + Json(unknown[0]).dump());
   DeviceFacts facts;
   Take(object, "model", facts.model, IsText, "a text");
   Take(object, "brand", facts.brand, IsText, "a text");
@@ -58,7 +62,6 @@ DeviceFacts DeviceFacts::Parse(std::string_view json) {
   Take(object, "online", facts.online, IsFlag, "true or false");
   Take(object, "networkCountry", facts.networkCountry, IsText, "a text");
   Take(object, "installedPackages", facts.installedPackages, IsTextList, "a list of texts");
-  if (!object.empty()) Refuse("unknown key " + Json(object.begin().key()).dump());
   return facts;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/while_alive.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/resources.h"
+#include "startup/remote_definitions.h"
 
 namespace tinsel {
 namespace {
@@ -38,12 +39,20 @@ void FileRemoteConfig::Read(std::chrono::seconds cacheExpiry, const std::functio
   const DateTime now = Time::UtcNow();
   if (!fetched || std::chrono::abs(now - fetched->at) >= cacheExpiry) {
     auto file = Resources::LoadBytes(kRemoteFile);
-    auto values = file ? ParseRemoteConfig(*file) : std::nullopt;
+    std::vector<std::pair<std::string, std::string>> leftOut;
+    auto values = file ? ParseRemoteConfig(*file, &leftOut) : std::nullopt;
     if (!values) {
       // As an error, because whoever edited the file would otherwise never learn why nothing changed.
       Log::Error("{} is missing or is not one JSON object; the last good values stay", kRemoteFile);
       lastFetch = FetchInfo{FetchStatus::Failure, FailureReason::Error};
       return done(TaskResult::Faulted);
+    }
+    // Once for each new content of the file: as an error for the same reason, since the values that the app does not
+    // take would otherwise go unnoticed.
+    if (!fetched || fetched->file != *file) {
+      if (const std::string slips = RemoteDefinitions::Slips(*values, leftOut); !slips.empty()) {
+        Log::Error("{}: {}", kRemoteFile, slips);
+      }
     }
     fetched = Fetched{std::move(*file), std::move(*values), now};
   }

@@ -22,12 +22,17 @@ std::optional<RemoteValue> ValueOf(const Json& json) {
 
 }  // namespace
 
-std::optional<RemoteValues> ParseRemoteConfig(ByteView file) {
+std::optional<RemoteValues> ParseRemoteConfig(ByteView file,
+                                              std::vector<std::pair<std::string, std::string>>* leftOut) {
   const Json json = Json::parse(file.begin(), file.end(), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   RemoteValues values;
   for (const auto& [key, member] : json.items()) {
-    if (auto value = ValueOf(member)) values.emplace(key, std::move(*value));
+    if (auto value = ValueOf(member)) {
+      values.emplace(key, std::move(*value));
+    } else if (leftOut) {
+      leftOut->emplace_back(key, member.is_null() ? "null" : member.is_array() ? "a list" : "an object");
+    }
   }
   return values;
 }

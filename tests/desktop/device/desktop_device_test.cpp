@@ -227,8 +227,9 @@ TEST_F(HeadlessDeviceTest, FactsComeFromTheFileAndTheComputer) {
   EXPECT_TRUE(Service<DeviceInfoPlugin>::Get().IsAppInstalled("org.example.reef"));
   EXPECT_FALSE(Service<DeviceInfoPlugin>::Get().IsAppInstalled("org.example"));
 
-  for (const char* json : {"", "{", "[]", R"({"sdk": "30"})", R"({"sdk": 1.5})", R"({"dpi": 1e300})",
-                           R"({"online": 1})", R"({"installedPackages": [1]})", R"({"a\nb": 1})"}) {
+  for (const char* json :
+       {"", "{", "[]", R"({"sdk": "30"})", R"({"sdk": 1.5})", R"({"dpi": 1e300})", R"({"online": 1})",
+        R"({"installedPackages": [1]})", R"({"a\nb": 1})", R"({"Online": true})"}) {
     EXPECT_THAT([&] { DeviceFacts::Parse(json); },
                 testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("device.json: [^\n]+")))
         << json;
