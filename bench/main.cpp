@@ -1,8 +1,11 @@
 // tinsel-bench --summary [NAME...] prints the figures of all benchmarks, or the named ones, as one JSON object.
 // tinsel-bench --here NAME does the same for one, in this process, so that a heap profiler can follow it.
+// A name that is none of theirs is refused, with the names there are, before any runs.
 // Without --summary it takes the benchmark library's options and shows the figures as counters.
 
+#include <algorithm>
 #include <iostream>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -26,7 +29,18 @@ void PrintFigures(const Figures& figures) {
   fmt::print("{{{}}}\n", fmt::join(members, ", "));
 }
 
+/// Raises an error that lists the names there are when there is no such benchmark.
+const Measurement& Named(std::string_view name) {
+  const auto found = std::ranges::find(Measurement::All(), name, &Measurement::name);
+  if (found != Measurement::All().end()) return **found;
+  std::vector<std::string> known;
+  for (const Measurement* measurement : Measurement::All()) known.push_back(measurement->name);
+  std::ranges::sort(known);
+  throw std::invalid_argument(fmt::format("no benchmark is called \"{}\"; they are {}", name, fmt::join(known, ", ")));
+}
+
 void PrintSummary(const std::vector<std::string>& only) {
+  for (const std::string& name : only) Named(name);
   Figures figures;
   for (const Measurement* measurement : Measurement::All()) {
     if (only.empty() ? !measurement->onlyByName : std::ranges::count(only, measurement->name) > 0)
@@ -36,10 +50,8 @@ void PrintSummary(const std::vector<std::string>& only) {
 }
 
 void PrintHere(std::string_view name) {
-  const auto found = std::ranges::find(Measurement::All(), name, &Measurement::name);
-  if (found == Measurement::All().end()) throw std::runtime_error(fmt::format("there is no benchmark {}", name));
   Figures figures;
-  (*found)->run(figures);
+  Named(name).run(figures);
   PrintFigures(figures);
 }
 
