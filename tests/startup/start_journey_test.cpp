@@ -77,6 +77,7 @@ TEST_F(StartJourneyTest, ADamagedPreferencesFileGivesWayToTheCopyBeforeItsLastCh
   for (const auto& [damage, inflict] : cases) {
     SCOPED_TRACE(damage);
     driver->Restart([&] {
+      std::filesystem::remove(data.Path() / "preferences.json.damaged");  // An earlier one would be kept beside.
       data.Put("preferences.json", inflict(intact));
       data.Put("preferences.previous.json", previous);
     });

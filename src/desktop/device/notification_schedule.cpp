@@ -18,6 +18,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ScheduledNotification, due, id, 
 std::vector<ScheduledNotification> LoadNotificationSchedule() {
   try {
     if (DataFolder::Exists(kFile)) return nlohmann::json::parse(DataFolder::Read(kFile));
+  } catch (const SetAsideError&) {
+    // Kept, and told.
   } catch (const std::exception& error) {
     Log::Warning("The scheduled notifications are lost: {}", error.what());
   }

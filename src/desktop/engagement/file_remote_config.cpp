@@ -25,6 +25,8 @@ FileRemoteConfig::FileRemoteConfig() {
     } else {
       Log::Warning("Remote configuration: {} is not one JSON object; the defaults stand until a fetch", kKeptFile);
     }
+  } catch (const SetAsideError&) {
+    // Kept, and told.
   } catch (const std::exception& error) {
     Log::Warning("Remote configuration: {}", error.what());
   }

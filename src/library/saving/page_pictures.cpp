@@ -4,8 +4,8 @@
 
 #include "foundation/kellix_io.h"
 #include "foundation/raw_texture.h"
-#include "platform/core/log.h"
 #include "platform/core/per_run.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/resources.h"
 
@@ -13,8 +13,6 @@ namespace tinsel {
 namespace {
 
 using ImageEncoding = KellixIO::ImageEncoding;
-
-constexpr char kSetAsideEnding[] = ".damaged";
 
 PerRun<bool> hasSetAside;
 
@@ -50,14 +48,8 @@ std::optional<Bitmap> DecodePicture(const std::string& file) {
 }
 
 bool SetAsideAsDamaged(const std::string& file) {
-  std::string aside = file + kSetAsideEnding;
-  for (int n = 2; KellixIO::Exists(aside); ++n) aside = file + kSetAsideEnding + std::to_string(n);
-  if (!KellixIO::Rename(file, aside)) {
-    Log::Notice("SaveLoad: {} does not read, and could not be kept as {}", file, aside);
-    return false;
-  }
-  Log::Notice("SaveLoad: {} does not read, and is kept as {}", file, aside);
-  return true;
+  DataFolder::SetAside(file, "does not read");
+  return !KellixIO::Exists(file);
 }
 
 namespace {

@@ -168,7 +168,8 @@ bool DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
 std::string DataFolder::SetAside(std::string_view file, std::string_view why) {
   std::string line;
   try {
-    const std::string aside = fmt::format("{}.damaged", file);
+    std::string aside = fmt::format("{}.damaged", file);
+    for (int n = 2; fs::exists(fs::symlink_status(Resolve(aside))); ++n) aside = fmt::format("{}.damaged{}", file, n);
     Rename(file, aside);
     line = fmt::format("{} {}, and is kept as {}", file, why, aside);
   } catch (const std::exception& error) {

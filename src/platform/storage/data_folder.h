@@ -53,9 +53,9 @@ class DataFolder {
   /// means to write there. A link is of no kind: what the app wrote in or through it would leave the data folder.
   /// Answers whether it set something aside, which a line in the log names.
   static bool ClearTheWay(std::string_view path, std::filesystem::file_type kind);
-  /// Renames a file that does not read to "<file>.damaged", in place of an earlier one. Logs a notice of one line,
-  /// "<file> <why>, and is kept as ...", and answers it. Never raises: the line says what stopped it, and the file
-  /// stays.
+  /// Renames a file that does not read to "<file>.damaged", or "<file>.damaged2" and on where that is taken. Logs a
+  /// notice of one line, "<file> <why>, and is kept as ...", and answers it. Never raises: the line says what stopped
+  /// it, and the file stays.
   static std::string SetAside(std::string_view file, std::string_view why);
 
   /// Makes the changes at once, on this thread. Answers a failure instead of raising it.

@@ -173,6 +173,13 @@ TEST_F(DataFolderTest, AFileLargerThanAnyOfItsKindIsSetAsideWithANotice) {
     EXPECT_EQ(folder.Content(aside), larger);
     EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("is kept as " + aside))));
   }
+
+  // One set aside before stays.
+  folder.Put("notifications.json", std::string(kMegabyte + 1, '['));
+  EXPECT_THROW(DataFolder::Read("notifications.json"), SetAsideError);
+  EXPECT_EQ(folder.Content("notifications.json.damaged"), std::string(kMegabyte, ' ') + "{}");
+  EXPECT_EQ(folder.Content("notifications.json.damaged2"), std::string(kMegabyte + 1, '['));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is kept as notifications.json.damaged2")));
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAndNothingIsWrittenWithoutAChange
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
   for (const std::string& damaged : {std::string(R"({"count": 3, "cut)"), std::string(), std::string(100'000, '['),
                                      std::string(R"({"count": 99999999999})"), std::string(R"({"count": [3]})")}) {
+    std::filesystem::remove(folder.Path() / "preferences.json.damaged");  // An earlier one would be kept beside.
     folder.Put("preferences.json", damaged);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count", -1), -1);
