@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <random>
 
 #include "desktop/command_line.h"
 #include "desktop/gl_context.h"
+#include "desktop/run_failure.h"
 #include "desktop/window.h"
 
 int main(int argc, char** argv) try {
@@ -18,6 +18,6 @@ int main(int argc, char** argv) try {
   Window(context.Window(), app).Run();
   return 0;
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "tinsel: %s\n", error.what());
+  tinsel::TellWhyItCannotRun(error.what());
   return 1;
 }

@@ -39,13 +39,41 @@ class RealWindow : public AppTest {
     showsHints = true;
   }
 
-  /// Runs the program with a home of its own and only the display given.
-  Process& Run(std::optional<Process>& process, std::vector<std::string> arguments, const std::string& displayVariable,
-               const std::string& otherVariable = "LANG=en_GB.UTF-8") {
+  /// The program with a home of its own and only the display given.
+  std::vector<std::string> Command(std::vector<std::string> arguments, const std::string& displayVariable,
+                                   const std::string& otherVariable = "LANG=en_GB.UTF-8") const {
     arguments.insert(arguments.begin(),
                      {"env", "-i", "HOME=" + home.Path().string(), "PATH=" + home.Path().string(), otherVariable,
                       "ASAN_OPTIONS=detect_leaks=0", displayVariable, Process::Built("tinsel")});
-    return process.emplace(arguments, logs.Path() / std::to_string(++runs));
+    return arguments;
+  }
+
+  /// Runs it with its standard error going to a file.
+  Process& Run(std::optional<Process>& process, const std::vector<std::string>& arguments,
+               const std::string& displayVariable, const std::string& otherVariable = "LANG=en_GB.UTF-8") {
+    return process.emplace(Command(arguments, displayVariable, otherVariable), logs.Path() / std::to_string(++runs));
+  }
+
+  /// Runs it on a terminal of its own.
+  Process& RunOnTerminal(std::optional<Process>& process, const std::vector<std::string>& arguments) {
+    std::string line = "exec";
+    for (const std::string& word : Command(arguments, display.Variable())) line += " '" + word + "'";
+    return process.emplace(std::vector<std::string>{"script", "--quiet", "--return", "--command", line, "/dev/null"},
+                           logs.Path() / std::to_string(++runs));
+  }
+
+  /// Waits for the desktop's message box, which keeps the program until the user closes it, and closes it. The box of
+  /// the run before may not have gone yet, and a key that comes before the box listens is lost: so the key is pressed
+  /// in whichever box is there until the program has ended.
+  void CloseMessageBox(Process& run, std::string_view why) {
+    display.FindWindow();
+    EXPECT_FALSE(run.HasEnded()) << why;
+    const bool closes = Eventually([&] {
+      display.PressKeyInWindow("Return");
+      return run.HasEnded();
+    });
+    if (!closes) run.Signal(SIGKILL);
+    EXPECT_TRUE(closes) << why;
   }
 
   void Open() {
@@ -159,15 +187,26 @@ TEST_F(RealWindow, RefusesToStartWithOneLineAndTouchesNoData) {
       {{"--data", "/proc/tinsel"}, "/proc/tinsel", display.Variable()},
       {{"--data", data.Path()}, "another", display.Variable()},
   };
+  // With no terminal, as from the desktop's menu, a message box shows the line too; without a display it cannot.
   for (const auto& [arguments, reason, displayVariable] : cases) {
-    EXPECT_EQ(Run(program, arguments, displayVariable).Wait(), 1) << reason;
+    Run(program, arguments, displayVariable);
+    if (displayVariable != "DISPLAY=") CloseMessageBox(*program, reason);
+    EXPECT_EQ(program->Wait(), 1) << reason;
     EXPECT_THAT(program->Output(), testing::MatchesRegex(fmt::format("tinsel: [^\n]*{}[^\n]*\n", reason)));
     EXPECT_FALSE(std::filesystem::exists(fresh)) << reason;
   }
 
-  EXPECT_EQ(Run(program, {"--data", fresh}, display.Variable(), "LIBGL_DRIVERS_PATH=/nowhere").Wait(), 1);
+  Run(program, {"--data", fresh}, display.Variable(), "LIBGL_DRIVERS_PATH=/nowhere");
+  CloseMessageBox(*program, "OpenGL ES");
+  EXPECT_EQ(program->Wait(), 1);
   EXPECT_THAT(program->Output(), testing::MatchesRegex("tinsel: [^\n]*OpenGL ES 3.0[^\n]*\n"));
   EXPECT_FALSE(std::filesystem::exists(fresh));
+
+  // On a terminal the line is enough.
+  RunOnTerminal(program, {"--data", data.Path()});
+  EXPECT_TRUE(Eventually([&] { return program->HasEnded(); })) << "no box waits for the user";
+  EXPECT_EQ(program->Wait(), 1);
+  EXPECT_THAT(program->Output(), testing::MatchesRegex("tinsel: [^\n]*another[^\n]*\r?\n"));
 }
 
 }  // namespace

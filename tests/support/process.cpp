@@ -41,10 +41,20 @@ void Process::Signal(int signal) const {
   if (id != 0) kill(id, signal);
 }
 
+bool Process::HasEnded() {
+  int ended = 0;
+  if (id != 0 && waitpid(id, &ended, WNOHANG) == id) status = ended, id = 0;
+  return status.has_value();
+}
+
 int Process::Wait() {
-  int status = 0;
-  if (id == 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) throw std::logic_error("the process has already ended");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  int ended = 0;
+  if (status) {
+    ended = *std::exchange(status, std::nullopt);
+  } else if (id == 0 || waitpid(std::exchange(id, 0), &ended, 0) < 0) {
+    throw std::logic_error("the process has already ended");
+  }
+  return WIFEXITED(ended) ? WEXITSTATUS(ended) : -WTERMSIG(ended);
 }
 
 std::string Process::Output() const { return std::string(AsText(FileBytes(output))); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Process {
   static std::string Built(const std::string& name);
 
   void Signal(int signal) const;
+  /// Whether it has ended by now, without waiting.
+  bool HasEnded();
   /// Waits for its end, and answers its exit code, or minus the signal that ended it.
   int Wait();
   /// What it has written so far.
@@ -29,6 +32,7 @@ class Process {
  private:
   std::filesystem::path output;
   pid_t id = 0;
+  std::optional<int> status;  ///< Once it has ended.
 };
 
 }  // namespace tinsel

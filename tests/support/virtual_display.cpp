@@ -56,6 +56,11 @@ void VirtualDisplay::FindWindow() {
   if (!Eventually(isShown)) throw std::runtime_error("no window has opened");
 }
 
+void VirtualDisplay::PressKeyInWindow(const std::string& key) {
+  Xdotool({"search", "--onlyvisible", "--name", "^Tinsel$", "windowfocus", "--sync"});
+  PressKey(key);
+}
+
 void VirtualDisplay::Click(Vec2 place) {
   const Vec2i pixel = corner + Vec2i(Vec2(place.x, 1 - place.y) * Vec2(size));
   Xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});

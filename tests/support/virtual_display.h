@@ -29,6 +29,9 @@ class VirtualDisplay {
   void Wheel(Vec2 place, int notches);
   /// Such as "Escape".
   void PressKey(const std::string& key) { Xdotool({"key", key}); }
+  /// Gives the focus to whichever window of the app is shown, if one is, and presses the key. The focus of a window
+  /// that has gone falls back to none.
+  void PressKeyInWindow(const std::string& key);
   void Type(const std::string& text) { Xdotool({"type", text}); }
   /// What the window shows.
   Bitmap Look() const;
