@@ -107,7 +107,7 @@ void PopupOurAppsCrossPromotion::SetActivePanel(bool singleApp) {
 void PopupOurAppsCrossPromotion::OpenGooglePlayStoreUrl(const std::string& id) {
   Log::Info("PROMOPOPUP show google play store....");
   Service<System>::Get().OpenUrl(StoreLink(id, "CrossPromo"));
-  if (!WasTapped(id)) Preferences::SetString(kClickedKey, Preferences::GetString(kClickedKey) + "," + id);
+  if (!WasTapped(id)) Preferences::SetChoice(kClickedKey, Preferences::GetString(kClickedKey) + "," + id);
   PopupManager::Instance()->SetPopupInstantClose(true);
   PopupManager::Instance()->CloseAllPopups();
   if (PanelSingleAppPromotion->ActiveSelf()) SetupMultipleAppsPromotionPopup();

@@ -22,9 +22,8 @@ void PromoPopupScreen::Awake() {
 
 void PromoPopupScreen::SetDontAsk(bool on) {
   dontAsk = on;
-  Preferences::SetInt(NameOf(Type), on);
+  Preferences::SetChoice(NameOf(Type), on);
   if (!on) return;
-  Preferences::Save();
   PopupManager::Instance()->RemovePromoFromAvailableList(Type, true);
 }
 

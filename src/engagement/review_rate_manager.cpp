@@ -75,7 +75,7 @@ void ReviewRateManager::StartExternalAppRating() {
 
 void ReviewRateManager::ShowReviewViaAppMarketUrl() {
   WindowManager::instance()->OpenUrl(SettingsTheme::AppMarketUrl());
-  Preferences::SetInt(kStorePageOpenedKey, 1);
+  Preferences::SetChoice(kStorePageOpenedKey, 1);
   WindowManager::instance()->SetIndexPromoButtons();
 }
 

@@ -24,7 +24,7 @@ bool PopupPrivacyPolicy::NeedsAccepting() {
 void PopupPrivacyPolicy::OnEnable() { AdvertisingManager::Instance()->ShowBanner(false); }
 
 void PopupPrivacyPolicy::Btn_Accept() {
-  Preferences::SetInt(kAcceptedKey, 1);
+  Preferences::SetChoice(kAcceptedKey, 1);
   AdvertisingManager::Instance()->ShowBanner(true);
   Object().SetActive(false);
   AdvertisingManager::Instance()->InitializeAdvertising();

@@ -33,7 +33,7 @@ void AskForRating() {
     const Node star = row.Child(fmt::format("Star{}", stars)).Size(kStarSize).Pressable();
     IconGlyph(star, Icon::Star, theme::kGold, kStarSize);
     star.OnClick(sheet, [&sheet, stars] {
-      Preferences::SetInt(kRatingKey, stars);
+      Preferences::SetChoice(kRatingKey, stars);
       ShowNotice(Localization::Translate("Rating.thanks"));
       sheet.Close();
     });

@@ -92,7 +92,7 @@ void LinkPagesToTheirWorks(Catalogue& catalogue, bool linked) {
 }
 
 void AddColoringPageToDeletedItems(const std::string& name) {
-  Preferences::SetString(kDeletedKey, Preferences::GetString(kDeletedKey) + kDeletedSeparator + name);
+  Preferences::SetChoice(kDeletedKey, Preferences::GetString(kDeletedKey) + kDeletedSeparator + name);
 }
 
 bool IsColoringPageDeleted(const std::string& name) {

@@ -108,6 +108,16 @@ void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+void Preferences::SetChoice(std::string_view key, int value) {
+  Set(key, value);
+  Save();
+}
+
+void Preferences::SetChoice(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+  Save();
+}
+
 bool Preferences::HasKey(std::string_view key) { return Values().contains(key); }
 
 void Preferences::DeleteKey(std::string_view key) {

@@ -19,6 +19,11 @@ class Preferences {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
 
+  /// A choice that the user has made, as in a popup, handed to the writer at once: the save of every second may come
+  /// too late, when the app is killed a moment after the choice, and then the user would have to make it again.
+  static void SetChoice(std::string_view key, int value);
+  static void SetChoice(std::string_view key, std::string_view value);
+
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
