@@ -107,11 +107,16 @@ class KellixIO {
                                          int quality = 100);
   static bool ExportTextureToImageFormat(FileBatch& batch, Bitmap picture, std::string_view filePath,
                                          ImageEncoding imageEncoding, int quality = 100);
+  /// Encodes a picture that others share, and must leave as it is until the batch is written.
+  static bool ExportTextureToImageFormat(FileBatch& batch, std::shared_ptr<const Bitmap> picture,
+                                         std::string_view filePath, ImageEncoding imageEncoding, int quality = 100);
 
   /// These return at once. Move the picture in to save a copy.
   static void SaveTextureBinary(Bitmap picture, std::string_view filePath, bool compression = true,
                                 int compressionLevel = 1);
   static void SaveTextureBinary(FileBatch& batch, Bitmap picture, std::string_view filePath, int compressionLevel);
+  static void SaveTextureBinary(FileBatch& batch, std::shared_ptr<const Bitmap> picture, std::string_view filePath,
+                                int compressionLevel);
   static void SaveBinaryRawTexture(RawTexture rawTexture, std::string_view filePath, bool compression = true,
                                    int compressionLevel = 1);
   /// Nothing, silently, for a missing file. A file that merely could not be read is never deleted.

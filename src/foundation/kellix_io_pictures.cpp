@@ -79,11 +79,17 @@ bool KellixIO::ExportTextureToImageFormat(Bitmap picture, std::string_view fileP
 
 bool KellixIO::ExportTextureToImageFormat(FileBatch& batch, Bitmap picture, std::string_view filePath,
                                           ImageEncoding imageEncoding, int quality) {
+  return ExportTextureToImageFormat(batch, std::make_shared<const Bitmap>(std::move(picture)), filePath, imageEncoding,
+                                    quality);
+}
+
+bool KellixIO::ExportTextureToImageFormat(FileBatch& batch, std::shared_ptr<const Bitmap> picture,
+                                          std::string_view filePath, ImageEncoding imageEncoding, int quality) {
   if (imageEncoding == ImageEncoding::RAW || imageEncoding == ImageEncoding::Unknown) return false;
   const bool isPng = imageEncoding == ImageEncoding::PNG;
   batch.Write(RemoveExtensionFromFilePath(filePath) + (isPng ? FILE_EXTENSION_PNG : FILE_EXTENSION_JPG),
               [picture = std::move(picture), isPng, quality] {
-                return isPng ? EncodePng(picture) : EncodeJpeg(picture, quality);
+                return isPng ? EncodePng(*picture) : EncodeJpeg(*picture, quality);
               });
   return true;
 }
@@ -93,7 +99,14 @@ void KellixIO::SaveTextureBinary(Bitmap picture, std::string_view filePath, bool
 }
 
 void KellixIO::SaveTextureBinary(FileBatch& batch, Bitmap picture, std::string_view filePath, int compressionLevel) {
-  AddRawFile(batch, RawTexture::From(std::move(picture)), filePath, compressionLevel);
+  SaveTextureBinary(batch, std::make_shared<const Bitmap>(std::move(picture)), filePath, compressionLevel);
+}
+
+void KellixIO::SaveTextureBinary(FileBatch& batch, std::shared_ptr<const Bitmap> picture, std::string_view filePath,
+                                 int compressionLevel) {
+  batch.Write(filePath, [picture = std::move(picture), compressionLevel] {
+    return EncodeRawTexture(*picture, compressionLevel);
+  });
 }
 
 void KellixIO::SaveBinaryRawTexture(RawTexture rawTexture, std::string_view filePath, bool compression,

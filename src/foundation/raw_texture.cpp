@@ -30,6 +30,13 @@ Bytes EncodeRawTexture(RawTexture record, int compressionLevel) {
   return Serialize(record);
 }
 
+Bytes EncodeRawTexture(const Bitmap& picture, int compressionLevel) {
+  RawTexture record{{}, picture.height, picture.width, picture.format, true};
+  if (picture.pixels.size() != PixelBytes(record)) throw FormatError("the pixels do not fit the picture's size");
+  record.TextureRaw = Compress(picture.pixels, compressionLevel);
+  return Serialize(record);
+}
+
 RawTexture DecodeRawTexture(ByteView file) {
   auto record = Deserialize<RawTexture>(file);
   if (record.compressed) record.TextureRaw = Decompress(record.TextureRaw, PixelBytes(record));

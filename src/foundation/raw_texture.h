@@ -34,6 +34,8 @@ struct RawTexture {
 
 /// The content of a ".raw" file. Raises an error rather than give one that would not read back. Any thread.
 Bytes EncodeRawTexture(RawTexture record, int compressionLevel);
+/// The same for a picture with its pixels compressed, which are read where they are.
+Bytes EncodeRawTexture(const Bitmap& picture, int compressionLevel);
 
 /// The record of a ".raw" file, with exactly as many pixels as its size and format call for. Raises `FormatError`.
 RawTexture DecodeRawTexture(ByteView file);

@@ -141,6 +141,24 @@ TEST_F(KellixIOTest, OnlyAPictureThatWasReadAndFoundDamagedIsDeleted) {
   EXPECT_THAT(folder.Files(), IsEmpty());
 }
 
+// A save hands the pictures that it keeps until they are written to the writer, which encodes them where they are.
+TEST_F(KellixIOTest, APictureSharedWithABatchIsWrittenWithoutACopy) {
+  const auto picture = std::make_shared<const Bitmap>(Picture(3));
+  const std::pair<std::function<void(FileBatch&)>, Encoding> kinds[]{
+      {[&](FileBatch& batch) { KellixIO::SaveTextureBinary(batch, picture, "p.raw", 6); }, Encoding::RAW},
+      {[&](FileBatch& batch) { KellixIO::ExportTextureToImageFormat(batch, picture, "p.png", Encoding::PNG); },
+       Encoding::PNG},
+  };
+  for (const auto& [add, encoding] : kinds) {
+    FileBatch batch;
+    add(batch);
+    EXPECT_EQ(picture.use_count(), 2);
+    EXPECT_FALSE(DataFolder::Apply(std::move(batch)));
+    EXPECT_EQ(picture.use_count(), 1);
+    EXPECT_EQ(KellixIO::ImportImage("p", encoding), *picture);
+  }
+}
+
 TEST_F(KellixIOTest, APictureThatCannotBeEncodedKeepsTheOldFileAndIsReported) {
   KellixIO::SaveTextureBinary(Picture(1), "p.raw");
   Bitmap cut = Picture(2);

@@ -54,7 +54,9 @@ const WorkSnapshot* SnapshotOf(const std::string& path) {
 }
 
 /// Writes the raw form or the encoded one, and deletes the other once that is in place.
-void AddPicture(FileBatch& batch, Bitmap picture, const std::string& stem, ImageEncoding encoding) {
+/// The snapshot's own pictures are encoded where they are, without a copy for the writer.
+void AddPicture(FileBatch& batch, std::shared_ptr<const Bitmap> picture, const std::string& stem,
+                ImageEncoding encoding) {
   const std::string raw = stem + KellixIO::FILE_EXTENSION_RAW;
   const std::string encoded =
       stem + (encoding == ImageEncoding::PNG ? KellixIO::FILE_EXTENSION_PNG : KellixIO::FILE_EXTENSION_JPG);
@@ -67,11 +69,11 @@ void AddPicture(FileBatch& batch, Bitmap picture, const std::string& stem, Image
   }
 }
 
-void SaveCleanColoringPage(FileBatch& batch, const std::string& path, Bitmap fillLayer) {
+void SaveCleanColoringPage(FileBatch& batch, const std::string& path, std::shared_ptr<const Bitmap> fillLayer) {
   AddPicture(batch, std::move(fillLayer), path + kFillLayerSuffix, ImageEncoding::PNG);
 }
 
-void SaveFullColoringPage(FileBatch& batch, const std::string& path, Bitmap composite) {
+void SaveFullColoringPage(FileBatch& batch, const std::string& path, std::shared_ptr<const Bitmap> composite) {
   AddPicture(batch, std::move(composite), path + AdditiveSavedFile, ImageEncoding::JPG);
 }
 
@@ -117,9 +119,9 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   SetAsideUnreadFiles(path);
   // The fill layer goes in first: if the app is killed in between, it alone is enough to list and open the work.
   FileBatch batch;
-  SaveCleanColoringPage(batch, path, work->snapshot.fillLayer);
+  SaveCleanColoringPage(batch, path, std::shared_ptr<const Bitmap>(work, &work->snapshot.fillLayer));
   SaveDrawingData(batch, path, work->snapshot.record);
-  SaveFullColoringPage(batch, path, work->snapshot.composite);
+  SaveFullColoringPage(batch, path, std::shared_ptr<const Bitmap>(work, &work->snapshot.composite));
 
   work->hasFailed = false;
   KellixIO::Submit(std::move(batch), [path, work, done = std::move(done)](const std::optional<WriteFailure>& failure) {
@@ -282,7 +284,7 @@ void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
     }
   }
   FileBatch batch;
-  SaveFullColoringPage(batch, path, std::move(composite));
+  SaveFullColoringPage(batch, path, std::make_shared<const Bitmap>(std::move(composite)));
   KellixIO::Submit(std::move(batch));
 }
 
