@@ -66,7 +66,8 @@ bool IsGalleryFilled() {
          !gallery->CategoryContainer->GetAllInChildren<Tile>().empty();
 }
 
-/// Works on the library's pages, saved a minute apart, each with a fill layer and a composite of `side` pixels.
+/// Works on the library's pages, saved a minute apart, each with a fill layer and a composite of `side` pixels. The app
+/// starts again, to list them.
 void PutWorks(BenchApp& app, int works, int side = 64) {
   const Bytes png = EncodePng(Bitmap::Filled(side, side * 16 / 9, TextureFormat::RGB24, {200, 40, 40, 255}));
   for (int i = 0; i < works; ++i) {
@@ -75,14 +76,14 @@ void PutWorks(BenchApp& app, int works, int side = 64) {
     for (const char* ending : {"_clean.png", "_share.png"})
       app.folder.Put(work + ending, std::string(png.begin(), png.end()));
   }
+  app.driver.Restart();
 }
 
 /// From a run's first request for the gallery to a drawn frame in which it has the tiles that it shows.
 double SecondsToOpenGallery(int works) {
   BenchApp app;
-  ReachIndex(app.driver);
   PutWorks(app, works);
-
+  ReachIndex(app.driver);
   app.Draw();
   return SecondsOf([&] {
     WindowManager::instance()->BtnSavedColoringPages();
@@ -90,6 +91,26 @@ double SecondsToOpenGallery(int works) {
     app.Frame();
   });
 }
+
+// Later openings of a gallery of 10,000 works that were there when the app started.
+const Measurement kGalleryOpen("gallery_open", [](Figures& figures) {
+  BenchApp app;
+  PutWorks(app, 10000);
+  ReachIndex(app.driver);
+  std::vector<double> openings;
+  for (int opening = 0; opening < 4; ++opening) {
+    app.Draw();
+    openings.push_back(SecondsOf([&] {
+      WindowManager::instance()->BtnSavedColoringPages();
+      if (!app.driver.WaitUntil(IsGalleryFilled)) throw std::runtime_error("tiles are missing");
+      app.Frame();
+    }));
+    app.driver.Back();
+    app.driver.WaitFor("Gallery");
+    app.driver.Wait(2);
+  }
+  figures["gallery_open_q"] = Median(openings) / SecondsOfQ();
+});
 
 const Measurement kGallery("gallery", [](Figures& figures) {
   const auto median = [](int works) {
@@ -124,8 +145,8 @@ struct GalleryJourney {
 
   explicit GalleryJourney(int works) {
     BenchApp app;
-    ReachIndex(app.driver);
     PutWorks(app, works, 540);
+    ReachIndex(app.driver);
     DrawChangedFrames(app.driver);
     WindowManager::instance()->BtnSavedColoringPages();
     app.driver.Wait(2);

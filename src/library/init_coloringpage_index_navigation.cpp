@@ -44,8 +44,8 @@ void InitColoringpageIndex::OpenCategory(CategoryModel* category) {
   if (currentCategory) view->SlideOut(*currentCategory);
   currentCategory = category;
 
+  // The start lists the works, and the saves and deletions of this run keep that list current.
   const bool isGallery = category->IndexCatType == Saved;
-  if (isGallery) LoadAndUpdateSavedColoringPagesToIndex();
   const PageList pages = GetColoringPagesOfCategory(category, false);
   view->AddMissingColoringPagesToCategoryContainer(*category, pages);
   if (!LibraryView::ShowsOnlyRowsInView(*category)) {

@@ -69,6 +69,27 @@ TEST_F(GalleryTest, AfterARestartWorkGoesOnFromTheGalleryAndFromItsPage) {
   EXPECT_THAT(ColorOnScreenAt(kMargin), IsColor(kBlue, kShading));
 }
 
+// The start lists the works, and the gallery then follows the saves and deletions of the run without a look at the
+// folders: a work that something else puts there waits for the next start.
+TEST_F(GalleryTest, TheGalleryFollowsTheSavesAndDeletionsOfTheRunAndTheStartListsTheRest) {
+  Start();
+  const std::string red = NewWork(kRed);
+  const std::string blue = NewWork(kBlue);
+  TapAll({"Gallery"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(blue, red));
+
+  Library().DeleteSavedDrawingFromGallery(Page(red), "the user deleted it");
+  const std::string copied = id + "26_02_03_04_05_06";
+  data.Put(copied + "_clean.raw", data.Content(blue + "_clean.raw"));
+  TapAll({"Back", "Gallery"});
+  EXPECT_THAT(OpenGrid(), ElementsAre(blue));
+  EXPECT_FALSE(WorkFiles::Exists(red));
+
+  Restart();
+  TapAll({"Gallery"});
+  EXPECT_THAT(OpenGrid(), testing::UnorderedElementsAre(blue, copied));
+}
+
 TEST_F(GalleryTest, TwoWorksOpenedByTurnsAsFastAsCanBeKeepEveryStroke) {
   options.engine.screen = {540, 960};
   Start();
@@ -279,12 +300,12 @@ TEST_F(GalleryTest, OnlyFilesNamedAsAWorkAreTakenForOneAndTheUnreadableGoAtOnce)
       {{id + "26_01_02_03_04_07_clean.png", id + "26_01_02_03_04_07_share.jpg"}, "", "", true},
       {{"mystery/" + id + "26_01_02_03_04_08_share.png"}, picture.substr(4), "", true},
   };
-  Start();
-  Log::SetEnabled(false);  // As in a release build.
+  // The start, as in a release build, whose log holds only notices, lists what it finds.
   LogCapture log;
   for (const Case& test : cases) {
     for (const std::string& file : test.files) data.Put(file, test.content);
   }
+  Start();
 
   TapAll({"Gallery"});
   Names tiles;
@@ -364,7 +385,6 @@ TEST_F(GalleryTest, AGalleryOfManyWorksHasTilesOnlyNearItsViewAndEachShowsAndOpe
     return Color{0.15f + work % 7 * 0.12f, 0.15f + work / 7 % 7 * 0.12f, 0.15f + work / 49 * 0.12f};
   };
   std::map<std::string, Color> colours;
-  Start();
   for (int i = 0; i < kWorks; ++i) {
     const std::string work =
         LibraryPageIds()[i % 20].id + FormatDateTime(MakeDateTime(2026, 1, 1, 0, i), "yy_MM_dd_HH_mm_ss");
@@ -372,7 +392,7 @@ TEST_F(GalleryTest, AGalleryOfManyWorksHasTilesOnlyNearItsViewAndEachShowsAndOpe
     const Bytes picture = EncodePng(Bitmap::Filled(54, 96, TextureFormat::RGB24, colours[work].ToColor32()));
     for (const char* ending : {"_clean.png", "_share.png"}) Put(work + ending, picture);
   }
-
+  Start();
   TapAll({"Gallery"});
   auto& grid =
       *Library().GetCategoryByType(ColoringPageCategoryType::Saved)->CategoryContainer->GetInChildren<ScrollView>();
