@@ -7,6 +7,7 @@
 #include "library/coloring_page_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
+#include "library/saving/save_job.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
 #include "screens/popup_manager.h"
@@ -33,7 +34,7 @@ ColoringPagePtr MandalaCreator::SaveDesign() {
                                                         : saving.SaveCreatedMandala(DesignFolder() + unfinishedDesign);
   if (!page) {
     PopupManager::Instance()->ShowWait(false);
-    PopupManager::Instance()->ShowNotificationBasedOnTerm("Notification_SaveFailed");
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(SaveFailedTerm(saving.IsDesignOutOfSpace()));
     return nullptr;
   }
   DrawerMain::Instance()->SetBoolSaveNecessary(false);

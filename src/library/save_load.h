@@ -113,6 +113,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// fails. The caller closes the wait panel, which the first of these opens.
   ColoringPagePtr SaveCreatedMandala();
   ColoringPagePtr SaveCreatedMandala(const std::string& naam);
+  /// Whether the last design that could not be saved failed for a full disk.
+  bool IsDesignOutOfSpace() const { return isDesignOutOfSpace; }
   /// Draws these layers of the creator over the fine coverage from which `SaveCreatedMandala` writes its design.
   void DrawCreatedMandala(LayerMask strokes, FineCoverage& design);
 
@@ -147,6 +149,7 @@ class SaveLoad : public Singleton<SaveLoad> {
   void OnApplicationQuit() override;
 
  private:
+  bool isDesignOutOfSpace = false;
   struct Request {
     bool captures;
     bool showsWaitPanel;

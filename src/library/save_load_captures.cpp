@@ -17,6 +17,7 @@
 #include "platform/core/errors.h"
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
+#include "platform/storage/data_folder.h"
 #include "screens/camera_control.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
@@ -136,7 +137,14 @@ void SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design) {
 ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   const TexturePtr lineArt = MandalaCreator::Instance()->PictureOfDesign();
   lineArt->SetFilter(FilterMode::Point);
-  if (!KellixIO::ExportTextureToImageFormat(lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG)) return nullptr;
+  isDesignOutOfSpace = false;
+  FileBatch batch;
+  KellixIO::ExportTextureToImageFormat(batch, lineArt->ReadPixels(), naam, KellixIO::ImageEncoding::PNG);
+  if (const auto failure = DataFolder::Apply(std::move(batch))) {
+    Log::Warning("SaveLoad: cannot write the design {}: {}", naam, failure->message);
+    isDesignOutOfSpace = failure->isOutOfSpace;
+    return nullptr;
+  }
 
   InitColoringpageIndex& library = *InitColoringpageIndex::instance();
   // A design that is saved again keeps its page.

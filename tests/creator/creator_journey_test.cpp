@@ -4,6 +4,7 @@
 #include "library/save_load.h"
 #include "platform/storage/image_codec.h"
 #include "platform/ui/label.h"
+#include "screens/popup_manager.h"
 #include "support/creator_test.h"
 #include "support/failing_disk.h"
 #include "support/log_capture.h"
@@ -344,11 +345,26 @@ TEST_F(CreatorJourneyTest, EveryWayADesignBecomesAPageGivesThePageDrawnWholeHowe
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
   StartInCreator();
   DrawWheel();
-  FailingDisk::Install(0, FailingDisk::kForGood);
-  for (const char* exit : {"CreatorOK", "CreatorHome"}) {
+  // The user is told why: room is asked for only where the disk is full.
+  const struct {
+    const char* exit;
+    FailingDisk::Fault fault;
+    const char* told;
+  } cases[]{
+      {"CreatorOK", FailingDisk::Fault::NoSpace,
+       "Your picture could not be saved. Please ask a grown-up to free up some space on this device."},
+      {"CreatorHome", FailingDisk::Fault::NoSpace,
+       "Your picture could not be saved. Please ask a grown-up to free up some space on this device."},
+      {"CreatorOK", FailingDisk::Fault::InputOutput,
+       "Your picture could not be saved, because this device could not write it."},
+  };
+  for (const auto& [exit, fault, told] : cases) {
+    SCOPED_TRACE(exit);
+    FailingDisk::Install(0, FailingDisk::kForGood, fault);
     Tap(exit);
     Tap("Yes");
     EXPECT_EQ(State().popup, "Notification");
+    EXPECT_EQ(PopupManager::Instance()->notificationText->Text(), told);
     Tap("Understood");
     driver->Wait(1);
     EXPECT_EQ(State().screen, "MandalCreator");

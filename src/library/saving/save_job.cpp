@@ -21,10 +21,6 @@
 namespace tinsel {
 namespace {
 
-/// The disk is full; or anything else, which more room would not mend.
-constexpr char kSaveFailedTerm[] = "Notification_SaveFailed";
-constexpr char kWriteFailedTerm[] = "Notification_SaveFailedWrite";
-
 /// Hears how the files of one save ended, and acts on the first failure.
 class FailureReport {
  public:
@@ -37,7 +33,7 @@ class FailureReport {
   void Fail(bool isOutOfSpace) const {
     if (std::exchange(*hasFailed, true)) return;
     if (IsStillOpen()) DrawerMain::Instance()->SetBoolSaveNecessary(true);
-    PopupManager::Instance()->ShowNotificationBasedOnTerm(isOutOfSpace ? kSaveFailedTerm : kWriteFailedTerm);
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(SaveFailedTerm(isOutOfSpace));
   }
 
  private:
@@ -84,6 +80,10 @@ void ShowInGallery(const ColoringPagePtr& page, const TexturePtr& thumbnail) {
 }
 
 }  // namespace
+
+const char* SaveFailedTerm(bool isOutOfSpace) {
+  return isOutOfSpace ? "Notification_SaveFailed" : "Notification_SaveFailedWrite";
+}
 
 bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& drawing, bool capture) {
   const FailureReport report(drawing);
