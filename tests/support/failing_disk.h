@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <climits>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/disk.h"
@@ -33,15 +36,17 @@ class FailingDisk : public Disk {
   Bytes Read(const std::filesystem::path& file, std::size_t most) override {
     if (counted != Steps::Reads || !IsFailingStep()) return Disk::Read(file, most);
     if (fault != Fault::ShortRead) throw Error();
-    cutShort = 2;
+    SetCut(2);
     struct Reset {
-      ~Reset() { cutShort = 0; }
-    } reset;
+      FailingDisk& disk;
+      ~Reset() { disk.SetCut(0); }
+    } reset{*this};
     return Disk::Read(file, most);
   }
   std::size_t ReadSome(const OpenFile& file, std::span<std::uint8_t> into) override {
-    if (cutShort == 0) return Disk::ReadSome(file, into);
-    return --cutShort == 0 ? 0 : Disk::ReadSome(file, into.first(into.size() / 2));
+    const int left = TakeCut();
+    if (left < 0) return Disk::ReadSome(file, into);
+    return left == 0 ? 0 : Disk::ReadSome(file, into.first(into.size() / 2));
   }
   OpenFile Create(const std::filesystem::path& file) override {
     Step();
@@ -78,8 +83,20 @@ class FailingDisk : public Disk {
         std::make_error_code(fault == Fault::NoSpace ? std::errc::no_space_on_device : std::errc::io_error));
   }
 
-  /// The reads of this thread that are left before the file ends early: the first gives half of what is asked.
-  static inline thread_local int cutShort = 0;
+  /// -1 unless this thread's read is cut short; else how many of its reads are left after this one.
+  int TakeCut() {
+    const std::lock_guard lock(cutting);
+    const auto found = readsLeft.find(std::this_thread::get_id());
+    return found == readsLeft.end() || found->second == 0 ? -1 : --found->second;
+  }
+  void SetCut(int reads) {
+    const std::lock_guard lock(cutting);
+    readsLeft[std::this_thread::get_id()] = reads;
+  }
+
+  /// For each thread, the reads that are left before its file ends early: the first gives half of what is asked.
+  std::mutex cutting;
+  std::map<std::thread::id, int> readsLeft;
 
   const int firstStep;
   const int count;
