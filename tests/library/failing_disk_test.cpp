@@ -117,11 +117,8 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
     Tap("Gallery");
     driver->Wait(3);  // The tiles are read on a thread of their own.
   };
-  // The works come after the start, so that My work lists them and reads their tiles anew.
-  const auto unseen = [&] {
-    Restart([&] { RestoreWorks({}, all); });
-    RestoreWorks(intact, all);
-  };
+  // A start that lists the works, on a sound disk, so that My work reads their tiles anew; `between` changes them first.
+  const auto listed = [&](const std::function<void()>& between) { Restart(between); };
   const auto edit = [&] {
     OpenWork(plain);
     Fill(Cell(3, 3), kGreen);
@@ -140,13 +137,14 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
          Restart();
          driver->Options().disk = nullptr;
        }},
-      {unseen, openGallery},
+      {[&] { listed({}); }, openGallery},
       {[&] {
-         unseen();
-         for (const std::string& work : works) {
-           fs::remove(data.Path() / (work + "_share.raw"));
-           fs::remove(data.Path() / CacheFileOf(work.substr(work.rfind('/') + 1) + kSavedThumbnailSuffix));
-         }
+         listed([&] {
+           for (const std::string& work : works) {
+             fs::remove(data.Path() / (work + "_share.raw"));
+             fs::remove(data.Path() / CacheFileOf(work.substr(work.rfind('/') + 1) + kSavedThumbnailSuffix));
+           }
+         });
        },
        openGallery, true},
       {[] {}, [&] { OpenWork(plain); }},
