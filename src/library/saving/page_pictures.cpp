@@ -19,11 +19,7 @@ PerRun<bool> hasSetAside;
 /// Whether bytes that were read are a picture: a failed read may have been the disk's.
 bool IsPicture(const std::string& file, ByteView bytes) {
   try {
-    if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
-      DecodeRawTexture(bytes);
-    } else {
-      DecodeImage(bytes);
-    }
+    CheckPictureBytes(file, bytes);
     return true;
   } catch (const FormatError&) {
     return false;
@@ -37,6 +33,14 @@ void SetAside(const std::string& file) {
 }
 
 }  // namespace
+
+void CheckPictureBytes(const std::string& file, ByteView bytes) {
+  if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
+    DecodeRawTexture(bytes);
+  } else {
+    DecodeImage(bytes);
+  }
+}
 
 std::optional<Bitmap> DecodePicture(const std::string& file) {
   if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {

@@ -20,6 +20,8 @@ std::optional<Bitmap> ReadPictureFile(std::string_view path);
 /// The picture in a file of the data folder, in the form that its ending names; nothing when it does not read. It
 /// deletes nothing.
 std::optional<Bitmap> DecodePicture(const std::string& file);
+/// Raises `FormatError` unless the bytes of that file are a picture in the form that its ending names.
+void CheckPictureBytes(const std::string& file, ByteView bytes);
 
 /// Renames a file of the user's that does not read to its name with ".damaged" (and a number, if that is taken), which
 /// no listing takes, with a line in the log. False when it stays where it is.

@@ -9,7 +9,6 @@
 
 #include "foundation/extensions.h"
 #include "foundation/kellix_io.h"
-#include "foundation/raw_texture.h"
 #include "foundation/vantors_device_info.h"
 #include "library/saving/page_pictures.h"
 #include "library/saving/work_names.h"
@@ -18,7 +17,6 @@
 #include "platform/core/per_run.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/disk.h"
-#include "platform/storage/image_codec.h"
 #include "platform/storage/xml_list.h"
 #include "startup/app_settings.h"
 #include "startup/remote_settings.h"
@@ -204,13 +202,7 @@ Finding Examine(const std::string& file, std::size_t most, const std::function<v
 /// Decodes a picture whole, or with `isWhole` false looks at its first bytes alone.
 Finding ExaminePicture(const std::string& file, bool isWhole) {
   if (!isWhole) return Examine(file, kLongestStart, CheckPictureStart);
-  return Examine(file, Disk::kWhole, [&](ByteView bytes) {
-    if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
-      DecodeRawTexture(bytes);
-    } else {
-      DecodeImage(bytes);
-    }
-  });
+  return Examine(file, Disk::kWhole, [&](ByteView bytes) { CheckPictureBytes(file, bytes); });
 }
 
 /// Looks at the files of a work that may hold what the user made, in turn, until `isEnough` answers true for one.
