@@ -20,7 +20,6 @@
 namespace tinsel {
 
 class CurrentDrawingModel;
-class Image;
 class SavingCameraControl;
 struct FineCoverage;
 
@@ -39,8 +38,6 @@ class SaveLoad : public Singleton<SaveLoad> {
   Ref<SavingCameraControl> savingCamera;
   /// Draws line art onto its thumbnail.
   MaterialPtr CleanColoringThumbBakeMaterial;
-  /// Holds the picture that was last converted for sharing.
-  Ref<Image> imageConversionHolder;
 
   // Names and files
 

@@ -82,7 +82,7 @@ bool SaveLoad::LoadDrawingData(CurrentDrawingModel& drawing) {
 
 std::optional<std::string> SaveLoad::CreateAndGetFullPathSharedColoringImage(
     const ColoringPageModel& coloringPageModel) {
-  return MakeShareCopy(PathOf(coloringPageModel), *Instance()->imageConversionHolder);
+  return MakeShareCopy(PathOf(coloringPageModel));
 }
 
 }  // namespace tinsel

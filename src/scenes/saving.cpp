@@ -3,7 +3,6 @@
 #include "library/save_load.h"
 #include "library/saving/saving_camera_control.h"
 #include "platform/gfx/camera.h"
-#include "platform/ui/image.h"
 #include "scenes/main_scene.h"
 
 namespace tinsel {
@@ -16,7 +15,6 @@ void BuildSaving(MainScene& scene) {
 
   auto& saveLoad = scene.managers.Add<SaveLoad>();
   saveLoad.savingCamera = &control;
-  saveLoad.imageConversionHolder = &scene.managers.Child("ImageConversionHolder").Hidden().Add<Image>();
 }
 
 }  // namespace tinsel

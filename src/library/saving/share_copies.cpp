@@ -5,11 +5,8 @@
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
 #include "platform/core/log.h"
-#include "platform/gfx/sprite.h"
-#include "platform/gfx/texture.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/image.h"
 #include "startup/settings_theme.h"
 
 namespace tinsel {
@@ -38,7 +35,7 @@ bool IsPicture(ByteView bytes) {
 
 /// Writes nothing for a composite that does not read, and leaves it as it is for its work to be mended. A JPG goes as
 /// it is, when those very bytes read, but laid out as other programs expect it.
-bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conversionHolder) {
+bool WriteCopy(const std::string& workPath, const std::string& copy) {
   const std::string composite = workPath + AdditiveSavedFile;
   if (!WorkFiles::IsUnwritten(workPath) && KellixIO::ExistsPreferredImage(composite) == ImageEncoding::JPG) {
     auto jpeg = KellixIO::ReadBytes(composite + KellixIO::FILE_EXTENSION_JPG);
@@ -46,15 +43,14 @@ bool WriteCopy(const std::string& workPath, const std::string& copy, Image& conv
   }
   std::optional<Bitmap> picture = WorkFiles::ReadComposite(workPath);
   if (!picture) return false;
-  conversionHolder.SetSprite(std::make_shared<Sprite>(Sprite{.texture = Texture::Create(*picture), .pivot = {0, 0}}));
   return KellixIO::ExportTextureToImageFormat(*std::move(picture), copy, ImageEncoding::JPG);
 }
 
 }  // namespace
 
-std::optional<std::string> MakeShareCopy(const std::string& workPath, Image& conversionHolder) {
+std::optional<std::string> MakeShareCopy(const std::string& workPath) {
   const std::string copy = NextCopyName();
-  if (!WriteCopy(workPath, copy, conversionHolder)) return std::nullopt;
+  if (!WriteCopy(workPath, copy)) return std::nullopt;
   return KellixIO::AppRootDevicePath() + '/' + copy;
 }
 

@@ -7,10 +7,8 @@
 
 namespace tinsel {
 
-class Image;
-
 /// The full path of a new copy of the work's composite; nothing when it has none or the copy can't be written.
-std::optional<std::string> MakeShareCopy(const std::string& workPath, Image& conversionHolder);
+std::optional<std::string> MakeShareCopy(const std::string& workPath);
 
 void DeleteShareCopies();
 
