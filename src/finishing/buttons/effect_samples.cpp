@@ -47,13 +47,24 @@ void EffectSamples::AddOutline(Ref<Image> picture, OutlineEffectType style) {
 void EffectSamples::Awake() {
   const auto manager = PostProcessManager::Instance();
   manager->OnDrawingCaptured.Add(this, &EffectSamples::HandleDrawingCaptured);
-  manager->OnPostProcessSettingsChanged.Add(this, [this](const auto&, bool, PostProcessType change) {
+  manager->OnPostProcessSettingsChanged.Add(this, [this](const auto& data, bool, PostProcessType change) {
     if (change == PostProcessType::OUTLINE && OutlineColor() != sampledOutlineColor) RenderOutlines();
+    if (change != PostProcessType::EFFECT || !data->CurrentEffectData) return;
+    // The preview has just loaded it, so this is the same texture.
+    if (TexturePtr chosen = LoadEffectTexture(data->CurrentEffectData->OverlayId)) {
+      if (std::ranges::find(chosenEffects, chosen) == chosenEffects.end()) chosenEffects.push_back(std::move(chosen));
+    }
   });
+}
+
+// The final picture, which is made when the buttons have gone, needs the room.
+void EffectSamples::LateUpdate() {
+  if (!chosenEffects.empty() && !panel->ActiveSelf()) chosenEffects.clear();
 }
 
 // The next visit renders every sample again.
 void EffectSamples::OnDisable() {
+  chosenEffects.clear();
   plainSample = nullptr;
   for (const auto* group : {&samples, &outlineSamples}) {
     for (const Sample& sample : *group) {

@@ -27,8 +27,12 @@ class EffectSamples : public Component {
   /// A close-up, since a line would be too thin to judge.
   void AddOutline(Ref<Image> picture, OutlineEffectType style);
 
+  /// Holds the buttons.
+  Ref<SceneObject> panel;
+
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDisable() override;
 
  private:
@@ -47,6 +51,9 @@ class EffectSamples : public Component {
   std::vector<Sample> samples, outlineSamples;
   TexturePtr plainSample;
   Color sampledOutlineColor;
+  /// The effects that were chosen in this visit, kept while the buttons show, so that choosing one again finds it
+  /// loaded. A sample's effect is loaded for its render alone.
+  std::vector<TexturePtr> chosenEffects;
 };
 
 }  // namespace tinsel

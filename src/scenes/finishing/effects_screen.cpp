@@ -52,6 +52,7 @@ Node BuildEffectsPanel(Node root, PostProcessView& view) {
   samples.outlineMaterial = Material::Create("Finishing/LiveOutline");
 
   Node panel = root.Child("Effects");
+  samples.panel = panel;
   Node sheet = TitledSheet(panel, "Effects_title");
   Node tabs = sheet.Child("Tabs").DockTop(theme::kTouch, kSheetPadding).Row().Pad({kSheetPadding, 0});
   Node panels = sheet.Child("Panels").Fill({0, kSheetPadding + theme::kTouch, 0, kSheetPadding + theme::kPillHeight});
