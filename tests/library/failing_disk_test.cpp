@@ -117,7 +117,8 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
     Tap("Gallery");
     driver->Wait(3);  // The tiles are read on a thread of their own.
   };
-  // A start that lists the works, on a sound disk, so that My work reads their tiles anew; `between` changes them first.
+  // A start that lists the works, on a sound disk, so that My work reads their tiles anew; `between` changes them
+  // first.
   const auto listed = [&](const std::function<void()>& between) { Restart(between); };
   const auto edit = [&] {
     OpenWork(plain);
