@@ -8,20 +8,22 @@ source scripts/build.sh
 
 mode=${1:-}
 fuzz_limit=-runs=20000
+# The time that any one test may take. A long monkey run under the sanitizers takes about ten minutes.
+test_limit=900
 case $mode in
   "" | --quick) ;;
-  --long) fuzz_limit=-max_total_time=600 ;;
+  --long) fuzz_limit=-max_total_time=600 test_limit=3600 && export TINSEL_LONG_RUN=1 ;;
   *) echo "usage: ./test.sh [--quick | --long]" >&2 && exit 2 ;;
 esac
 
-run_tests() { ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error; }
+run_tests() { ctest --test-dir "$1" --parallel "$(nproc)" --timeout $test_limit --output-on-failure --no-tests=error; }
 
 install_packages
 find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -P "$(nproc)" -n 40 clang-format --dry-run --Werror
 
 build . build all
-if [ "$mode" = --long ]; then TINSEL_LONG_RUN=1 run_tests build; else run_tests build; fi
+run_tests build
 [ "$mode" != --quick ] || exit 0
 
 build . build tinsel-writer-tests

@@ -40,8 +40,12 @@ void PrintTo(const Setting& setting, std::ostream* out) {
 }
 
 /// The short run has four, in which each screen and each pair of the other choices occurs.
+bool IsInTheShortRun(const Setting& setting) {
+  return std::ranges::count(std::array{0, 1 + 4 + 8, 2 + 8 + 16, 3 + 4 + 16}, setting.number) > 0;
+}
+
+/// All of them, whichever run this is: the list of tests is made once, before a run says whether it is long.
 std::vector<Setting> Settings() {
-  if (!IsLongRun()) return {{0}, {1 + 4 + 8}, {2 + 8 + 16}, {3 + 4 + 16}};
   std::vector<Setting> all;
   for (int number = 0; number < 32; ++number) all.push_back({number});
   return all;
@@ -136,6 +140,7 @@ class MonkeyTest : public AppTest, public testing::WithParamInterface<Setting> {
 };
 
 TEST_P(MonkeyTest, NothingBreaksAndTheIndexStaysWithinReach) {
+  if (!IsLongRun() && !IsInTheShortRun(GetParam())) GTEST_SKIP() << "only in the long run";
   const int actions = IsLongRun() ? 6250 : 750;
   Start();
   const std::set<std::string> damaged = PlantDamagedWorks();
