@@ -34,13 +34,13 @@ void fillArea::SetInitialGradient(const FloodFillValues& painting, AreaProgress 
                                   std::string_view sortingLayer) {
   progress = areaProgress;
   for (const auto& renderer : renderers) renderer->SetSortingLayer(sortingLayer);
-  fillHistory.push_back(painting);
+  fillHistory.push_back({painting});
   ShowNewestPainting();
   DrawerMain::Instance()->addToUndoStack({Object(), UndoAction::CreateFloodfillObject});
 }
 
 void fillArea::updateGradient(const FloodFillValues& painting) {
-  fillHistory.push_back(painting);
+  fillHistory.push_back({painting});
   ShowNewestPainting();
   EyeDropper::Instance()->RegisterColorOnForFillObject(fillObjectID, painting.BaseColor);
   DrawerMain::Instance()->addToUndoStack({Object(), UndoAction::ChangeFloodFill});
@@ -59,7 +59,7 @@ void fillArea::Undo() {
   }
   ShowNewestPainting();
   FinishReveal();
-  EyeDropper::Instance()->RegisterColorOnForFillObject(fillObjectID, fillHistory.back().BaseColor);
+  EyeDropper::Instance()->RegisterColorOnForFillObject(fillObjectID, fillHistory.back().values.BaseColor);
 }
 
 void fillArea::HoldBackPaintings(int newest) {
@@ -68,7 +68,7 @@ void fillArea::HoldBackPaintings(int newest) {
   if (newest >= std::ssize(fillHistory)) return;
 
   FillRenderer& spare = *renderers[1 - currentActiveSprite];
-  bakeMaterialToTextureOnSpriteRenderer(spare, fillHistory.end()[-newest - 1]);
+  bakeMaterialToTextureOnSpriteRenderer(spare, fillHistory.end()[-newest - 1].values);
   spare.SetMaterial(liveMaterial);
   spare.SetColor(kWhite);
   spare.Object().SetActive(true);
@@ -82,20 +82,9 @@ void fillArea::ShowAllPaintings() {
 void fillArea::KeepOnlyPaintings(int newest) {
   if (newest >= std::ssize(fillHistory)) return;
   const auto firstKept = fillHistory.end() - newest;
-  colorBeforeFirstArea = firstKept[-1].BaseColor;
-  progress.areaHasBeenColoredBeforeExistince = colorBeforeFirstArea.ShowsOnWhite();
+  colorBeforeFirstArea = firstKept[-1].values.BaseColor;
+  progress.areaHasBeenColoredBeforeExistince = firstKept[-1].showsOnWhite;
   fillHistory.erase(fillHistory.begin(), firstKept);
-}
-
-bool fillArea::ShowsOnWhite() const {
-  if (fillHistory.empty()) return false;
-  const FloodFillValues& painting = fillHistory.back();
-  const FloodFillEffectModel& effect = painting.EffectValues;
-  const bool isShaded = effect.GradientIntensity != 0 || effect.BevelStrength != 0 || effect.OutlineIntensity != 0;
-  const FloodFillPatternModel& pattern = painting.PatternValues;
-  const bool isPatterned = pattern.patternType != FloodFillPatternType::none && pattern.Intensity > 0;
-  // A colour that covers nothing hides its shading and its pattern with it.
-  return IsColored() || (painting.BaseColor.Covers() && (isShaded || isPatterned));
 }
 
 Vec2 fillArea::GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const {
@@ -103,14 +92,17 @@ Vec2 fillArea::GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) c
 }
 
 void fillArea::ShowNewestPainting() {
-  Count(IsColored());
   FinishReveal();
 
-  const FloodFillValues& painting = fillHistory.back();
+  BakedPainting& baked = fillHistory.back();
+  const FloodFillValues& painting = baked.values;
   FillRenderer& previous = *renderers[currentActiveSprite];
   currentActiveSprite = 1 - currentActiveSprite;
   FillRenderer& next = *renderers[currentActiveSprite];
   bakeMaterialToTextureOnSpriteRenderer(next, painting);
+  // Whatever the colour, shading and pattern, what counts is what the area shows.
+  baked.showsOnWhite = next.GetSprite()->texture->ShowsOnWhite();
+  Count(baked.showsOnWhite);
 
   const MaterialPtr reveal = FillMaterialFactory::Instance()->GetAnimationMaterial();
   const Vec2 focus = painting.FocalPointPosition / Vec2(frame.size) + 0.5f;
@@ -136,6 +128,7 @@ void fillArea::bakeMaterialToTextureOnSpriteRenderer(FillRenderer& renderer, con
                                                     frame, painting.FocalPointPosition);
   VantorToolsGeneral::ApplyMaterialToTexture(baseTexture, renderer.GetSprite()->texture, paint);
   factory.PutMaterialBackInPool(paint);
+  renderer.opacity = painting.BaseColor.ToColor32().a / 255.f;
   renderer.SetSortingOrder(painting.sortingOrderInLayer);
 }
 

@@ -34,7 +34,7 @@ struct AreaProgress {
 };
 
 /// A filled area. Each painting is baked into a texture, spreads from the tapped point over the one before, and can be
-/// undone. The area counts as coloured while its painting is not white.
+/// undone. The area counts as coloured while the pixels of its painting change the white page.
 class fillArea : public Component {
  public:
   /// On two children, which take turns at showing the newest painting.
@@ -58,22 +58,26 @@ class fillArea : public Component {
   void KeepOnlyPaintings(int newest);
 
   Vec2 GetFocalPointInFillAreaBasesOnTouchPosition(Vec2 touchPosition) const;
-  /// Whether its newest painting is in a colour that shows on the white page.
-  bool IsColored() const { return !fillHistory.empty() && fillHistory.back().BaseColor.ShowsOnWhite(); }
-  /// Whether its newest painting can be told from the white page: by its colour, its shading or its pattern.
-  bool ShowsOnWhite() const;
+  /// Whether the pixels of its newest painting, as they were baked, change the white page anywhere.
+  bool ShowsOnWhite() const { return !fillHistory.empty() && fillHistory.back().showsOnWhite; }
 
  private:
   void ShowNewestPainting();
   void bakeMaterialToTextureOnSpriteRenderer(FillRenderer& renderer, const FloodFillValues& painting);
   void Count(bool colored) const;
 
+  struct BakedPainting {
+    FloodFillValues values;
+    /// Read from its texture once it is baked.
+    bool showsOnWhite = false;
+  };
+
   FillId fillObjectID = 0;
   FillFrame frame;
   TexturePtr baseTexture;
   Color colorBeforeFirstArea = kWhite;
   AreaProgress progress;
-  std::vector<FloodFillValues> fillHistory;
+  std::vector<BakedPainting> fillHistory;
   std::size_t currentActiveSprite = 1;
   Tween currentTween;
 };

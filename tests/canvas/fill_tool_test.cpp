@@ -15,6 +15,10 @@
 namespace tinsel {
 namespace {
 
+int Difference(Color32 a, Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 class FillToolTest : public CanvasTest {
  protected:
   static FillDrawer& Tool() { return *FillDrawer::Instance(); }
@@ -88,6 +92,86 @@ TEST_F(FillToolTest, FillsRecoloursAndErasesAndUndoesEachInTurn) {
 
   Fill(cell, kRed);
   expectStep(1);
+}
+
+TEST_F(FillToolTest, AFillShowsItsColourAtItsOpacityAndCountsExactlyWhenItShows) {
+  StartPlain();
+  const auto& effects = SettingsTheme::FillEffects();
+  const float tiles = float(State().canvas.x) / 150;
+  const struct {
+    const char* name;
+    FloodFillEffectModel effect;
+    FloodFillPatternModel pattern;
+  } kinds[] = {
+      {"flat", {}, {}},
+      {"gradient", effects[1], {}},
+      {"bevel", effects[3], {}},
+      {"outline", effects[4], {}},
+      {"pattern", {}, {FloodFillPatternType::dots, tiles, 1, true}},
+  };
+  // Blue shows at the least opacity; the light grey at 0.02 rounds away to the white of the page.
+  const Color colors[] = {kBlue, {0.9f, 0.9f, 0.9f}};
+  const Vec2i cell = Cell(3, 4);
+  std::vector<Vec2i> area;
+  for (int y = -42; y <= 42; y += 6) {
+    for (int x = -42; x <= 42; x += 6) area.push_back(cell + Vec2i{x, y});
+  }
+
+  for (const auto& [name, effect, pattern] : kinds) {
+    Tool().SetCurrentFloodFillEffectValues(effect);
+    Tool().SetCurrentFloodFillPatternValues(pattern);
+    for (const Color color : colors) {
+      Fill(cell, color);
+      std::vector<Color32> opaque;
+      const Bitmap opaqueShot = Shot();
+      for (const Vec2i& pixel : area) opaque.push_back(ColorOnScreenAt(opaqueShot, pixel));
+      Undo();
+
+      for (const float opacity : {0.f, 0.02f, 0.05f, 0.3f, 0.46f, 0.7f, 1.f}) {
+        // Over the white page, every pixel of the area is the opaque fill's at that opacity.
+        const auto expectShown = [&](const char* road) {
+          SCOPED_TRACE(fmt::format("{} {} at {}, {}", name, color.r, opacity, road));
+          const Bitmap shot = Shot();
+          bool changed = false;
+          int wrong = 0;
+          std::string first;
+          for (std::size_t i = 0; i < area.size(); ++i) {
+            const Color32 seen = ColorOnScreenAt(shot, area[i]);
+            const Color32 wanted = Lerp(kWhite, Color::From(opaque[i]), opacity).ToColor32();
+            if (Difference(seen, wanted) > 2 && wrong++ == 0)
+              first = testing::PrintToString(seen) + " for " + testing::PrintToString(wanted);
+            changed |= seen != kWhite.ToColor32();
+          }
+          EXPECT_EQ(wrong, 0) << "of " << area.size() << " pixels, the first " << first;
+          if (color == kBlue && opacity > 0) {
+            EXPECT_TRUE(changed);
+          }
+          if (opacity == 0) {
+            EXPECT_FALSE(changed);
+          }
+          EXPECT_EQ(Drawer().HoldsUsersWork(), changed);
+          EXPECT_EQ(driver->CanTouch("OK"), changed);
+          EXPECT_EQ(progress, changed ? 1 : 0);
+          EXPECT_EQ(std::ssize(Marks()), changed ? 1 : 0);
+        };
+        Fill(cell, color.WithAlpha(opacity));
+        expectShown("a new fill");
+        Undo();
+        EXPECT_EQ(progress, 0);
+        EXPECT_FALSE(Drawer().HoldsUsersWork());
+
+        Fill(cell, kRed);
+        Fill(cell, color.WithAlpha(opacity));
+        expectShown("a recolour");
+        Fill(cell, kRed);
+        Undo();
+        expectShown("an undone recolour");
+        Undo();
+        EXPECT_EQ(progress, 1);
+        Undo();
+      }
+    }
+  }
 }
 
 TEST_F(FillToolTest, AFillSpreadsFromTheFingerAndAQuickSecondOneEndsOnTop) {

@@ -123,8 +123,15 @@ TEST_F(EmptyWorkTest, NoWayOffTheCanvasWritesAPageThatShowsNothingOfTheUsers) {
        [&] {
          OpenPage(*driver, "grid");
          FillFlat(Cell(2, 2), kBlue.WithAlpha(0.02f));
+         EXPECT_THAT(ColorOnScreenAt(Cell(2, 2)), IsColor(Lerp(kWhite, kBlue, 0.02f), 1));
        },
        true},
+      {"a fill so faint and light that its pixels are the page's white",
+       [&] {
+         OpenPage(*driver, "grid");
+         FillFlat(Cell(2, 2), Color{0.9f, 0.9f, 0.9f, 0.02f});
+         EXPECT_EQ(ColorOnScreenAt(Cell(2, 2)), kWhite.ToColor32());
+       }},
       {"a fill in a colour that shows nothing",
        [&] {
          OpenPage(*driver, "grid");

@@ -22,4 +22,5 @@ vec3 Surface(float direction) {
   return Patterned(color, _PatternIntensity * Relief(_PatternTex, Tiled(vUv, _PatternTex_ST)));
 }
 
+// The colour's opacity is baked in with the coverage; the edge shaders part them again (see fill_edge.glsl).
 vec4 CutOut(vec3 color, vec4 mask) { return vec4(color, 1.0) * (mask.a * _Color.a) * vColor; }

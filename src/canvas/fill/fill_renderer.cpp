@@ -16,7 +16,8 @@ void FillRenderer::Draw(Batch& batch) {
   for (const Rect& patch : patches) {
     Quad quad;
     std::ranges::transform(patch.GetCorners(), quad.begin(), [&](Vec2 texel) {
-      return Vertex{toWorld * (bounds.Min() + texel), texel / bounds.Size(), GetColor(), {pixelsPerTexel, 0, 0, 0}};
+      return Vertex{
+          toWorld * (bounds.Min() + texel), texel / bounds.Size(), GetColor(), {pixelsPerTexel, opacity, 0, 0}};
     });
     batch.DrawQuad(paint, quad);
   }

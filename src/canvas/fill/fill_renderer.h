@@ -11,6 +11,8 @@ class FillRenderer : public SpriteRenderer {
  public:
   /// In texels. Set them before the sprite.
   std::vector<Rect> patches;
+  /// The opacity of the colour that is baked into the sprite, so that only the area's edge is cut sharp.
+  float opacity = 1;
 
   void Draw(Batch& batch) override;
 };

@@ -104,4 +104,17 @@ Bitmap Bitmap::Converted(TextureFormat to) const {
   return converted;
 }
 
+bool Bitmap::ShowsOnWhite() const {
+  return WithLayout(format, [&](auto layout) {
+    const std::size_t count = PixelCount(*this);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Color32 c = layout.Read(pixels.data(), i);
+      // The page keeps 255 - a of its white and gains the colour premultiplied, rounded as the GPU does.
+      const auto covered = [&](std::uint8_t value) { return std::uint8_t((value * c.a + 127) / 255); };
+      if (covered(c.r) != c.a || covered(c.g) != c.a || covered(c.b) != c.a) return true;
+    }
+    return false;
+  });
+}
+
 }  // namespace tinsel

@@ -39,6 +39,9 @@ struct Bitmap {
   Color32 At(int x, int y) const;
   void Set(int x, int y, Color32 color);
 
+  /// Whether, laid over a white page, it changes any pixel of it in 8 bits; any format but a block format.
+  bool ShowsOnWhite() const;
+
   /// The same picture in another format; neither may be a block format.
   Bitmap Converted(TextureFormat to) const;
 

@@ -32,9 +32,6 @@ struct Color {
   /// Whether it can be told from white where it lies on white, as on a page: blended by its opacity, a component of
   /// the pixel then differs from white in 8 bits.
   bool ShowsOnWhite() const;
-  /// Whether it hides anything at all of what it lies on, so that a shade or a pattern in it can show: its opacity in
-  /// 8 bits is not 0.
-  bool Covers() const { return ToColor32().a > 0; }
   constexpr float Grey() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -84,6 +84,12 @@ Bitmap Texture::ReadPixels(TextureFormat as) {
   return InFormat(gpu ? gpu->Read(format) : Bitmap::Filled(size.x, size.y, format), as);
 }
 
+bool Texture::ShowsOnWhite() {
+  if (pixels) return pixels->ShowsOnWhite();
+  // Premultiplied, a texel leaves white as it is where each of its colours equals its alpha.
+  return gpu && gpu->AnyTexel([](Color32 c) { return c.r != c.a || c.g != c.a || c.b != c.a; });
+}
+
 Color32 Texture::PixelAt(int x, int y) {
   if (format == TextureFormat::DXT1) SetPixels(ReadPixels(Uncompressed(format)));
   return Pixels().At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));

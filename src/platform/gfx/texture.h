@@ -42,6 +42,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const Bitmap& Pixels();
   /// A copy of the pixels in any format, which is not kept.
   Bitmap ReadPixels(TextureFormat as = TextureFormat::RGBA32);
+  /// Whether, laid over a white page, it changes any pixel of it in 8 bits. Read from the GPU only as far as it takes.
+  bool ShowsOnWhite();
   /// One pixel of `Pixels`; a position outside gives the nearest. A compressed texture becomes `RGB24` for it.
   Color32 PixelAt(int x, int y);
 

@@ -56,21 +56,20 @@ TEST(Color, SurvivesTheWayThroughHsv) {
 TEST(Color, ShowsOnWhiteOnlyWhereABlendedPixelIsNoLongerWhite) {
   const struct {
     Color color;
-    bool shows, covers;
+    bool shows;
   } cases[]{
-      {kBlack, true, true},
-      {kWhite, false, true},
-      {Color::Hex(0xd8434e).WithAlpha(0), false, false},
-      {kBlack.WithAlpha(1 / 510.f - 1e-5f), false, false},
-      {kBlack.WithAlpha(1 / 255.f), true, true},
-      {Color::Hex(0xd8434e).WithAlpha(0.5f), true, true},
-      {Color{1, 1, 0.999f}, false, true},
-      {Color{1, 1, 0.99f}, true, true},
-      {kWhite.WithAlpha(0.3f), false, true},
+      {kBlack, true},
+      {kWhite, false},
+      {Color::Hex(0xd8434e).WithAlpha(0), false},
+      {kBlack.WithAlpha(1 / 510.f - 1e-5f), false},
+      {kBlack.WithAlpha(1 / 255.f), true},
+      {Color::Hex(0xd8434e).WithAlpha(0.5f), true},
+      {Color{1, 1, 0.999f}, false},
+      {Color{1, 1, 0.99f}, true},
+      {kWhite.WithAlpha(0.3f), false},
   };
-  for (const auto& [color, shows, covers] : cases) {
+  for (const auto& [color, shows] : cases) {
     EXPECT_EQ(color.ShowsOnWhite(), shows) << color.r << " " << color.g << " " << color.b << " " << color.a;
-    EXPECT_EQ(color.Covers(), covers) << color.a;
   }
 }
 

@@ -151,6 +151,33 @@ TEST_F(TextureTest, PixelsFollowEveryKindOfChange) {
   EXPECT_THROW(Texture::Create(0, 1), std::invalid_argument);
 }
 
+TEST_F(TextureTest, APictureShowsOnWhiteWhereAPixelOfItChangesThePageIn8Bits) {
+  const struct {
+    Color color;
+    bool shows;
+  } cases[]{
+      {kClear, false},
+      {kWhite, false},
+      {kWhite.WithAlpha(0.3f), false},
+      {{0.9f, 0.9f, 0.9f, 0.02f}, false},  // Nearly a tenth darker, but premultiplied it rounds to white.
+      {{1, 1, 0.999f}, false},
+      {{1, 1, 0.99f}, true},
+      {{0, 0, 1, 0.02f}, true},
+      {kBlack.WithAlpha(1 / 255.f), true},
+  };
+  for (const auto& [color, shows] : cases) {
+    SCOPED_TRACE(testing::PrintToString(color.ToColor32()));
+    Bitmap picture = Bitmap::Filled(300, 400, RGBA32);
+    picture.Set(299, 399, color.ToColor32());
+    EXPECT_EQ(picture.ShowsOnWhite(), shows);
+
+    // On the GPU, in the last band that is read.
+    const auto texture = Texture::Create(300, 400);
+    texture->SetPixels(299, 399, Bitmap::Filled(1, 1, RGBA32, color.ToColor32()));
+    EXPECT_EQ(texture->ShowsOnWhite(), shows);
+  }
+}
+
 TEST_F(TextureTest, CompressesOpaquePicturesOfAnySize) {
   Bitmap picture = Bitmap::Filled(7, 5, RGB24, kRed.ToColor32());
   picture.Set(6, 4, kBlue.ToColor32());

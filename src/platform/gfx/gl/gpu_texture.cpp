@@ -1,5 +1,6 @@
 #include "platform/gfx/gl/gpu_texture.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <GLES3/gl3.h>
@@ -228,6 +229,17 @@ Bitmap GpuTexture::Read(TextureFormat format) {
     FromTexels(texels, bitmap, row);
   });
   return bitmap;
+}
+
+bool GpuTexture::AnyTexel(bool (*does)(Color32)) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+  bool found = false;
+  ForEachBand(size, [&](int row, int rows, std::span<Color32> texels) {
+    if (found) return;
+    glReadPixels(0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    found = std::ranges::any_of(texels, does);
+  });
+  return found;
 }
 
 void GpuTexture::Clear(Color color) {

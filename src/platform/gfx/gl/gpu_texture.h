@@ -20,6 +20,8 @@ class GpuTexture {
 
   void Write(int x, int y, const Bitmap& part);
   Bitmap Read(TextureFormat format);
+  /// Whether some premultiplied texel does, band by band from the bottom up; it stops at the first that does.
+  bool AnyTexel(bool (*does)(Color32));
   void Clear(Color color);
 
   /// Makes the reduced copies that such a binding reads, by drawing, and leaves the context as it was.
