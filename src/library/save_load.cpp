@@ -72,6 +72,8 @@ void SaveLoad::Awake() {
   WindowManager::OnAfterScreenChange.Add(this, [](ScreenType, ScreenType to) {
     if (to == ScreenType::index) TellOfSetAsidePictures();
   });
+  // A save sets a file aside with the rest of its batch, on the writer's thread.
+  WorkFiles::OnFilesSetAside.Add(this, [] { TellOfSetAsidePictures(); });
   SetTouchesDelayThumbnails(true);
 }
 

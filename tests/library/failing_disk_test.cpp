@@ -1,13 +1,18 @@
 #include "support/failing_disk.h"
 
+#include <ranges>
+#include <regex>
+
 #include "foundation/kellix_io.h"
 #include "foundation/raw_texture.h"
+#include "library/init_coloringpage_index.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
 #include "platform/storage/image_codec.h"
 #include "platform/storage/xml_list.h"
 #include "platform/ui/label.h"
 #include "screens/popup_manager.h"
+#include "support/long_run.h"
 #include "support/saving_test.h"
 #include "whole_app/folder_image.h"
 
@@ -57,13 +62,17 @@ class FailingDiskTest : public SavingTest {
     return State().popup == "Notification" ? PopupManager::Instance()->notificationText->Text() : "";
   }
 
-  /// Back on the index with nothing open, and every write done.
-  void ComeHome() {
-    driver->Wait(1);
+  void ComeBackFromPopups() {
     while (State().popup != "none") {
       PopupManager::Instance()->CloseAllPopups();
       driver->Wait(0.5);
     }
+  }
+
+  /// Back on the index with nothing open, and every write done.
+  void ComeHome() {
+    driver->Wait(1);
+    ComeBackFromPopups();
     if (State().screen == "canvas") {
       Drawer().SetBoolSaveNecessary(false);
       GoHome();
@@ -235,6 +244,142 @@ INSTANTIATE_TEST_SUITE_P(, FailingDiskRoadTest,
                          testing::Values(Road::StartListing, Road::OpeningMyWork, Road::TileRepair, Road::OpeningAWork,
                                          Road::OpeningAnOlderWork, Road::Saving, Road::Pausing),
                          NameOf);
+
+/// The changes of the files of a work that are each one step.
+enum class Change {
+  SavingANewWork,
+  SavingOverAWork,
+  SavingAWorkWhosePicturesAreDamaged,
+  Deleting,
+  UndoingAPausedNewWork
+};
+
+class StoppedDiskTest : public FailingDiskTest, public testing::WithParamInterface<Change> {
+ protected:
+  /// The pictures and records of the works, and all that is set aside of them. A work that is not one of `known` is
+  /// given without its stamp, which is the time of its first save, and differs from one start to the next.
+  FolderImage Works(const std::vector<std::string>& known) const {
+    static const std::regex kStamp(R"(\d\d_\d\d_\d\d_\d\d_\d\d_\d\d)");
+    FolderImage works;
+    for (const auto& [file, content] : ImageOf(data)) {
+      const bool isOfAWork = file.find("_data.zip") != std::string::npos || file.find("_clean") != std::string::npos ||
+                             file.find("_share") != std::string::npos;
+      if (file.starts_with("cache/") || !isOfAWork) continue;
+      const bool isKnown = std::ranges::any_of(known, [&](const std::string& work) { return file.starts_with(work); });
+      works[isKnown ? file : std::regex_replace(file, kStamp, "<stamp>")] = content;
+    }
+    return works;
+  }
+};
+
+TEST_P(StoppedDiskTest, WhereverTheDiskStopsTheNextStartFindsEachWorkAsItWasOrAsTheChangeLeftIt) {
+  Start();
+  OpenPage(*driver, "grid");
+  Fill(Cell(1, 1), kRed);
+  const std::string plain = GoHome();
+  OpenBlankSheet(*driver);
+  DragOnCanvas({{100, 200}, {400, 200}});
+  const std::string sheet = GoHome();
+  const std::vector<std::string> works{plain, sheet};
+  FolderImage start = ImageOf(data);
+
+  const auto fillNewPage = [&] {
+    OpenPage(*driver, "grid");
+    Fill(Cell(3, 3), kGreen);
+  };
+  const auto editPlain = [&] {
+    OpenWork(plain);
+    ComeBackFromPopups();
+    Fill(Cell(3, 3), kGreen);
+  };
+  const struct {
+    /// On a sound disk.
+    std::function<void()> prepare;
+    /// On the disk that stops.
+    std::function<void()> change;
+  } changes[] = {
+      {fillNewPage, [&] { GoHome(); }},
+      {editPlain, [&] { GoHome(); }},
+      {editPlain, [&] { GoHome(); }},
+      {[] {},
+       [&] {
+         InitColoringpageIndex& catalogue = *InitColoringpageIndex::instance();
+         catalogue.DeleteSavedDrawingFromGallery(catalogue.GetColoringPageByName(WorkAt(plain)->Name),
+                                                 "the user deleted it");
+       }},
+      {[&] {
+         fillNewPage();
+         driver->Pause();
+         driver->Resume();
+       },
+       [&] {
+         Undo();
+         driver->Wait(1);
+       }},
+  };
+  if (GetParam() == Change::SavingAWorkWhosePicturesAreDamaged) {
+    start[plain + "_clean.raw"] = "garbage";
+    start[plain + "_share.raw"] = "garbage";
+  }
+  const auto& [prepare, change] = changes[static_cast<int>(GetParam())];
+  // From a start on the files of `start`, and up to the next start. Answers the works as they were before the change.
+  const auto run = [&](const std::shared_ptr<FailingDisk>& disk) {
+    Restart([&] { Restore(data, start); });
+    prepare();
+    DataFolder::WaitForWrites();
+    const FolderImage before = Works(works);
+    if (disk) DataFolder::UseDisk(disk);
+    change();
+    driver->Wait(1);
+    DataFolder::WaitForWrites();
+    // The app ends on the stopped disk, and starts on a sound one.
+    Restart();
+    return before;
+  };
+  run(nullptr);
+  const FolderImage changed = Works(works);
+
+  const struct {
+    const char* name;
+    Fault fault;
+    Steps steps;
+    /// How many steps of the change are walked in a plain run; all are in a long one.
+    int every;
+  } stops[] = {
+      {"the disk stops", Fault::InputOutput, Steps::Changes, 4},
+      {"the disk is full", Fault::NoSpace, Steps::Changes, 9},
+      {"the renames fail", Fault::InputOutput, Steps::Renames, 2},
+  };
+  for (const auto& [name, fault, steps, every] : stops) {
+    for (int step = 0;; step += IsLongRun() ? 1 : every) {
+      SCOPED_TRACE(fmt::format("{} at step {}", name, step));
+      const auto disk = std::make_shared<FailingDisk>(step, FailingDisk::kForGood, fault, steps);
+      const FolderImage before = run(disk);
+      ASSERT_NE(before, changed);
+      const FolderImage after = Works(works);
+      EXPECT_TRUE(after == before || after == changed) << testing::PrintToString(std::views::keys(after));
+      // Each work there is listed.
+      for (const auto& [file, content] : ImageOf(data)) {
+        if (!file.ends_with("_clean.raw") || file.starts_with("cache/")) continue;
+        const std::string path = file.substr(0, file.size() - std::string_view("_clean.raw").size());
+        EXPECT_TRUE(SaveLoad::GETSavedDrawingFileNames().contains(path + "_share.raw")) << path;
+      }
+      if (!disk->HasFailed()) break;
+    }
+  }
+}
+
+std::string ChangeName(const testing::TestParamInfo<Change>& info) {
+  constexpr const char* kNames[]{"SavingANewWork", "SavingOverAWork", "SavingAWorkWhosePicturesAreDamaged", "Deleting",
+                                 "UndoingAPausedNewWork"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoppedDiskTest,
+                         testing::Values(Change::SavingANewWork, Change::SavingOverAWork,
+                                         Change::SavingAWorkWhosePicturesAreDamaged, Change::Deleting,
+                                         Change::UndoingAPausedNewWork),
+                         ChangeName);
 
 }  // namespace
 }  // namespace tinsel

@@ -67,8 +67,8 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
   Fill(Cell(2, 1), kBlue);
   const Bitmap later = Pictures().first;
 
-  // The disk stays broken, so each attempt also leaves the work as a kill at that step would. The last steps are the
-  // tile's, whose failure leaves the work whole and is not the user's to hear.
+  // The disk stays broken, so each attempt also leaves the work as a kill at that step would, and the next start
+  // finds it so. The last steps are the tile's, whose failure leaves the work whole and is not the user's to hear.
   std::set<Files> outcomes;
   int stepsOfTile = 0;
   for (int step = 0;; ++step) {
@@ -81,6 +81,7 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
     ASSERT_EQ(Drawer().BoolSaveNecessary(), isTold);
     ASSERT_TRUE(disk->HasFailed() || !isTold);
     if (!disk->HasFailed()) break;
+    ASSERT_TRUE(CompleteAsTheNextStartWould());
     outcomes.insert(Read(path));
     if (!isTold) {
       ASSERT_FALSE(WorkFiles::IsUnwritten(path));
@@ -96,7 +97,7 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
   MendDisk();
   GoHome();
 
-  EXPECT_GE(outcomes.size(), 4u) << "the old files, and one more outcome for each that is replaced";
+  EXPECT_EQ(outcomes.size(), 2u) << "the old files or the new, and never a mix";
   for (const Files& outcome : outcomes) {
     Restore(path, outcome);
     ASSERT_FALSE(WorkFiles::IsUnwritten(path));
@@ -296,11 +297,13 @@ TEST_F(SavingFailureTest, OlderStampsAndTextsMoveIntoTheRecordBeforeTheirFilesGo
   const Bytes withoutLists = FileBytes(data.Path() / (path + "_data.zip"));
 
   for (int step = 0;; ++step) {
+    SCOPED_TRACE(step);
     putOlderFiles();
     Put(path + "_data.zip", withoutLists);
     const auto disk = FailingDisk::Install(step, FailingDisk::kForGood);
     reread();
     MendDisk();
+    ASSERT_TRUE(CompleteAsTheNextStartWould());
     const CurrentDrawinSaveDataClass record = reread();
     EXPECT_EQ(record.Stamps, ReadXmlList<StampSaveObject>(stamps));
     EXPECT_EQ(record.Texts, ReadXmlList<TextSaveObject>(texts));

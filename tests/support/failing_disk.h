@@ -12,13 +12,13 @@
 
 namespace tinsel {
 
-/// A disk on which chosen steps fail, counted from 0: those that change files, or the reads. A failing write gets
-/// halfway first; a short read ends the file early, as one that shrank while it was read.
+/// A disk on which chosen steps fail, counted from 0: those that change files, the renames alone, or the reads. A
+/// failing write gets halfway first; a short read ends the file early, as one that shrank while it was read.
 class FailingDisk : public Disk {
  public:
   static constexpr int kForGood = INT_MAX;
   enum class Fault { NoSpace, InputOutput, ShortRead };
-  enum class Steps { Changes, Reads };
+  enum class Steps { Changes, Renames, Reads };
 
   /// Puts a disk under the open data folder on which `count` steps fail, starting with `firstStep`.
   static std::shared_ptr<FailingDisk> Install(int firstStep, int count = 1, Fault fault = Fault::NoSpace,
@@ -62,6 +62,7 @@ class FailingDisk : public Disk {
     Disk::Flush(file);
   }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (counted == Steps::Renames && IsFailingStep()) throw Error();
     Step();
     Disk::Rename(from, to);
   }
@@ -104,6 +105,12 @@ class FailingDisk : public Disk {
   const Steps counted;
   std::atomic<int> steps = 0;
 };
+
+/// What the next start does first, on a sound disk: it completes the change that a stopped disk or a kill cut short.
+inline bool CompleteAsTheNextStartWould() {
+  Disk disk;
+  return FileBatch::CompleteInterrupted(disk, DataFolder::Path());
+}
 
 /// A disk whose files are all there, but can't be read.
 class UnreadableDisk : public Disk {

@@ -236,7 +236,9 @@ TEST_P(KillTest, EveryWorkOpensAndEachFileIsWhollyOldOrNew) {
     if (HasHalfWrittenFile() || (files != oldFiles && files != newFiles)) ++inside;
     SCOPED_TRACE(outcome);
     // The same outcome has the same bytes, which need not be opened again.
-    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty());
+    // A journal that a kill leaves is whole, since a kill can't cut one write short: the start puts the new files in
+    // place.
+    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty() || left.contains(kJournalName));
   }
   for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
 }

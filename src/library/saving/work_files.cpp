@@ -82,29 +82,53 @@ void SaveDrawingData(FileBatch& batch, const std::string& path, const CurrentDra
   }
 }
 
-/// A file that did not read is never written over by one that may show less: it is set aside, unless `isNeeded` is
-/// false. It is no longer noted in either case.
-void SetAsideIfUnread(const std::string& file, bool isNeeded = true) {
-  if (unreadFiles->erase(file) && isNeeded && SetAsideAsDamaged(file)) *hasSetAside = true;
+/// The files that did not read which a batch writes over, and of those the ones that it sets aside.
+struct UnreadInBatch {
+  std::vector<std::string> files;
+  bool setsAside = false;
+
+  /// Once the batch is in place, they are no longer noted. Where it failed they are as they were, and still noted.
+  void Settle(const std::optional<WriteFailure>& failure) const {
+    if (failure) return;
+    for (const std::string& file : files) unreadFiles->erase(file);
+    if (!setsAside) return;
+    *hasSetAside = true;
+    WorkFiles::OnFilesSetAside();
+  }
+};
+
+/// A file that did not read is never written over by one that may show less: the batch sets it aside first, unless
+/// `isNeeded` is false.
+void SetAsideIfUnread(FileBatch& batch, UnreadInBatch& unread, const std::string& file, bool isNeeded = true) {
+  if (!unreadFiles->contains(file)) return;
+  unread.files.push_back(file);
+  if (!isNeeded) return;
+  batch.SetAside(file, "does not read");
+  unread.setsAside = true;
 }
 
-/// Before the pictures and the record of a work are written. A composite alone holds nothing that the fill layer and
-/// the record that it was made of do not, where both read.
-void SetAsideUnreadFiles(const std::string& path) {
+/// Before the pictures and the record of a work are written, in the same batch. A composite alone holds nothing that
+/// the fill layer and the record that it was made of do not, where both read.
+UnreadInBatch SetAsideUnreadFiles(FileBatch& batch, const std::string& path) {
   // Nothing here waits for the writer, unless something did not read.
   const auto isOfWork = [&](const std::string& file) { return file.starts_with(path); };
-  if (std::ranges::none_of(*unreadFiles, isOfWork)) return;
+  if (std::ranges::none_of(*unreadFiles, isOfWork)) return {};
+  // An earlier batch may still set aside or write over one of them: what it did is known once it has ended.
+  DataFolder::WaitForWrites();
   const auto isRead = [&](std::string_view ending) {
     const std::string file = path + std::string(ending);
     return !unreadFiles->contains(file) && KellixIO::Exists(file);
   };
   const bool holdsAllOfComposite =
       std::ranges::any_of(WorkFiles::kFillLayers, isRead) && !unreadFiles->contains(path + kRecordFile);
-  for (const std::string_view ending : WorkFiles::kFillLayers) SetAsideIfUnread(path + std::string(ending));
-  SetAsideIfUnread(path + kRecordFile);
+  UnreadInBatch unread;
+  for (const std::string_view ending : WorkFiles::kFillLayers)
+    SetAsideIfUnread(batch, unread, path + std::string(ending));
+  SetAsideIfUnread(batch, unread, path + kRecordFile);
   for (const std::string_view ending : WorkFiles::kComposites) {
-    SetAsideIfUnread(path + std::string(ending), !holdsAllOfComposite);
+    SetAsideIfUnread(batch, unread, path + std::string(ending), !holdsAllOfComposite);
   }
+  return unread;
 }
 
 /// A stamp whose picture this build lacks can't come back from the record as it was.
@@ -114,23 +138,24 @@ bool LacksAStampOf(const CurrentDrawinSaveDataClass& record) {
 }
 
 void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work, WriteCallback done) {
-  SetAsideUnreadFiles(path);
-  // The fill layer goes in first: if the app is killed in between, it alone is enough to list and open the work.
   FileBatch batch;
+  const UnreadInBatch unread = SetAsideUnreadFiles(batch, path);
   SaveCleanColoringPage(batch, path, std::shared_ptr<const Bitmap>(work, &work->snapshot.fillLayer));
   SaveDrawingData(batch, path, work->snapshot.record);
   SaveFullColoringPage(batch, path, std::shared_ptr<const Bitmap>(work, &work->snapshot.composite));
 
   work->hasFailed = false;
-  KellixIO::Submit(std::move(batch), [path, work, done = std::move(done)](const std::optional<WriteFailure>& failure) {
+  KellixIO::Submit(std::move(batch), [path, work, unread, done = std::move(done)](const auto& failure) {
     work->hasFailed = failure.has_value();
+    unread.Settle(failure);
     if (failure && failure->path.ends_with("_clean.png")) {
       Log::Warning("<color=orange>Error while saving _clean.png: {} </color>", failure->message);
     }
     if (!failure && SnapshotOf(path) == &work->snapshot) unwritten->erase(path);
     if (done) done(failure);
   });
-  // The tile's own: a cache that can't be changed keeps no work from the disk.
+  // The tile's own, apart from the work's batch: it is only a cache, and one that can't be changed keeps no work from
+  // the disk. A thumbnail that outlives a kill in between is older than the pictures, and so is not trusted.
   FileBatch tile;
   tile.Delete(CacheFileOf(path + kSavedThumbnailSuffix));
   KellixIO::Submit(std::move(tile), WorkFiles::TileFailureReport(path));
@@ -267,7 +292,6 @@ void WorkFiles::RetryFailedWrites() {
 }
 
 void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
-  SetAsideUnreadFiles(path);
   for (const std::string_view ending : kComposites) {
     const std::string file = path + std::string(ending);
     if (ExaminePicture(file, /*isWhole=*/true) == Finding::OutOfReach) {
@@ -276,17 +300,24 @@ void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
     }
   }
   FileBatch batch;
+  const UnreadInBatch unread = SetAsideUnreadFiles(batch, path);
   SaveFullColoringPage(batch, path, std::make_shared<const Bitmap>(std::move(composite)));
-  KellixIO::Submit(std::move(batch));
+  KellixIO::Submit(std::move(batch), [unread](const auto& failure) { unread.Settle(failure); });
 }
 
 void WorkFiles::Delete(const std::string& path, std::string_view why) {
   Log::Notice("SaveLoad: the work {} is deleted: {}", path, why);
   unwritten->erase(path);
+  // One batch, so that a kill leaves all of it or none. The record goes last.
+  FileBatch batch;
   for (const char* ending : kAllFiles) {
     unreadFiles->erase(path + ending);
-    KellixIO::Delete(path + ending);
+    batch.Delete(path + ending);
   }
+  if (const auto failure = DataFolder::Apply(std::move(batch))) {
+    Log::Notice("SaveLoad: the work {} stays, since it could not be deleted: {}", path, failure->message);
+  }
+  // Apart from the work: the thumbnail is only a cache, and one that outlives its work is never shown.
   KellixIO::Delete(CacheFileOf(path + kSavedThumbnailSuffix));
 }
 
@@ -366,10 +397,11 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
   const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
   if (hasOlderTexts || hasOlderStamps) {
-    SetAsideIfUnread(path + kRecordFile);
     FileBatch migration;
+    UnreadInBatch unread;
+    SetAsideIfUnread(migration, unread, path + kRecordFile);
     SaveDrawingData(migration, path, record);
-    KellixIO::Submit(std::move(migration));
+    KellixIO::Submit(std::move(migration), [unread](const auto& failure) { unread.Settle(failure); });
   }
   // Taken as one that does not read: what the composite shows of its stamps and texts comes back in the colours, so
   // none of them may come a second time from the record.

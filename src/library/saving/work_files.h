@@ -7,6 +7,7 @@
 
 #include "canvas/current_drawin_save_data_class.h"
 #include "platform/core/bitmap.h"
+#include "platform/core/event.h"
 #include "platform/storage/file_batch.h"
 
 namespace tinsel {
@@ -41,6 +42,8 @@ class WorkFiles {
   /// written over by one that may show less. A composite is replaced all the same where the fill layer and the record
   /// read, which hold all of it.
   static bool TakeSetAsideFiles();
+  /// Once a batch that set a file of a work aside is in place, on the main thread.
+  static inline StaticEvent<> OnFilesSetAside;
   /// Deletes every file of it, with a line in the log that says why.
   static void Delete(const std::string& path, std::string_view why);
   /// Deletes it only on proof that nothing of it is left: each of its pictures, its record and the XML files of an

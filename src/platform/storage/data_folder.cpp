@@ -84,7 +84,10 @@ void DataFolder::Open(const fs::path& folder) {
   try {
     const fs::path path = fs::weakly_canonical(fs::absolute(folder));
     OpenFile claim = Claim(path);
-    RemoveLeftovers(path, kSweptLevels);
+    // A change that a kill cut short is completed first, with the staged files that its journal names. Where it can't
+    // be now they stay with it, and the next batch tries again.
+    Disk disk;
+    if (FileBatch::CompleteInterrupted(disk, path)) RemoveLeftovers(path, kSweptLevels);
     openFolder->emplace(path, std::move(claim));
   } catch (const std::system_error& error) {
     throw std::runtime_error(
@@ -168,9 +171,10 @@ bool DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
 std::string DataFolder::SetAside(std::string_view file, std::string_view why) {
   std::string line;
   try {
-    std::string aside = fmt::format("{}.damaged", file);
-    for (int n = 2; fs::exists(fs::symlink_status(Resolve(aside))); ++n) aside = fmt::format("{}.damaged{}", file, n);
-    Rename(file, aside);
+    const fs::path place = Resolve(file);
+    const fs::path asidePath = DamagedNameOf(place);
+    Folder().disk->Rename(place, asidePath);
+    const std::string aside = asidePath.lexically_relative(Folder().path).string();
     line = fmt::format("{} {}, and is kept as {}", file, why, aside);
   } catch (const std::exception& error) {
     line = fmt::format("{} {}, and cannot be set aside ({})", file, why, error.what());

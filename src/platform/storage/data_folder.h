@@ -25,8 +25,9 @@ class SetAsideError : public FormatError {
 /// the writes to that file that were handed over earlier. Errors are raised unless said otherwise. Main thread only.
 class DataFolder {
  public:
-  /// Makes the folder (mode 0700) if need be, claims it until the end of the run, and removes what an interrupted
-  /// write left behind. Raises an error of one line when it can't be written or another copy of the app has it.
+  /// Makes the folder (mode 0700) if need be, claims it until the end of the run, completes a batch that a kill cut
+  /// short (see `FileBatch`), and removes what an interrupted write left behind. Raises an error of one line when it
+  /// can't be written or another copy of the app has it.
   static void Open(const std::filesystem::path& folder);
   static bool IsOpen();
   static const std::filesystem::path& Path();

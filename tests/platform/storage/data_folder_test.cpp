@@ -22,31 +22,6 @@ FileBatch Writing(std::string_view path, std::string_view content) {
   return std::move(FileBatch().Write(path, ToBytes(content)));
 }
 
-TEST_F(DataFolderTest, EveryFailingStepLeavesWholeFilesAndDeletesNothingTooSoon) {
-  int step = 0;
-  for (;; ++step) {
-    SCOPED_TRACE(step);
-    for (const char* file : {"a", "sub/b", "superseded"}) folder.Put(file, "old");
-    const auto disk = FailingDisk::Install(step);
-    FileBatch batch;
-    batch.Delete("superseded").Write("a", ToBytes("all new")).Write("sub/b", [] { return ToBytes("all new"); });
-    std::optional<bool> failed;
-    DataFolder::Submit(std::move(batch), [&](const auto& failure) { failed = failure.has_value(); });
-    DataFolder::WaitForWrites();
-
-    ASSERT_EQ(failed, disk->HasFailed());
-    if (!*failed) break;
-    EXPECT_THAT(folder.Files(), ElementsAre("a", "sub/b", "superseded"));
-    EXPECT_THAT(folder.Content("a"), AnyOf("old", "all new"));
-    EXPECT_THAT(folder.Content("sub/b"), AnyOf("old", "all new"));
-    const bool isStillStaging = step < 6;
-    EXPECT_TRUE(!isStillStaging || folder.Content("a") == "old");
-  }
-  EXPECT_EQ(step, 11);  // Create, write, flush and rename each file, flush both folders, delete.
-  EXPECT_THAT(folder.Files(), ElementsAre("a", "sub/b"));
-  EXPECT_EQ(folder.Content("a") + folder.Content("sub/b"), "all newall new");
-}
-
 TEST_F(DataFolderTest, OnlyTheFilesBeingWrittenMakeAReaderWait) {
   folder.Put("sub/other", "other");
   std::promise<void> gate;
