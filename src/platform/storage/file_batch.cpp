@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <libdeflate.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/storage/disk.h"
@@ -389,8 +390,10 @@ bool FileBatch::CompleteInterrupted(Disk& disk, const fs::path& root) {
 }
 
 std::string TemporaryFileName() {
-  static std::atomic<unsigned> serial;  // Shared by all threads and runs: it only has to differ.
-  return ".tinsel-" + std::to_string(++serial) + ".tmp";
+  // Shared by all threads and runs of the process. The process's number keeps it apart from the staged files of a run
+  // before, which a journal that could not be completed yet still names.
+  static std::atomic<unsigned> serial;
+  return fmt::format(".tinsel-{}-{}.tmp", getpid(), ++serial);
 }
 
 bool IsTemporaryFileName(const std::string& name) { return name.starts_with(".tinsel-") && name.ends_with(".tmp"); }
