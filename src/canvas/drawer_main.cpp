@@ -171,6 +171,14 @@ bool DrawerMain::HoldsUsersWork() const {
          lineDrawHandle->HoldsStroke() || HoldsStampOrText();
 }
 
+bool DrawerMain::BoolSaveNecessary() const {
+  const auto changed = [](const PlacedObject* selected) { return selected && selected->HasChanged(); };
+  const auto stamps = StampManager::Existing();
+  const auto texts = TextManager::Existing();
+  return boolSaveNecessary || arbiter.HasOpenStroke() || (stamps && changed(stamps->StampInEditMode())) ||
+         (texts && changed(texts->TextInEditMode()));
+}
+
 void DrawerMain::MarkDrawnOn() {
   boolCanvasClear = false;
   boolSaveNecessary = true;

@@ -77,8 +77,9 @@ class DrawerMain : public Singleton<DrawerMain> {
   /// The canvas holds no work of the user, not even a stroke that is still being drawn.
   bool BoolCanvasClear() const { return boolCanvasClear && !arbiter.HasOpenStroke(); }
   void SetBoolCanvasClear(bool clear) { boolCanvasClear = clear; }
-  /// The drawing changed since it was last saved or cleared.
-  bool BoolSaveNecessary() const { return boolSaveNecessary || arbiter.HasOpenStroke(); }
+  /// The drawing changed since it was last saved or cleared, also by a stroke or a text or stamp that is still being
+  /// changed; selecting one is no change.
+  bool BoolSaveNecessary() const;
   void SetBoolSaveNecessary(bool necessary) { boolSaveNecessary = necessary; }
   /// Whether the canvas shows something of the user's: a fill, a line, a stamp or a text that can be told from the
   /// white page, or a picture of saved work that holds any. An eraser's touch shows nothing, whatever it left to undo.

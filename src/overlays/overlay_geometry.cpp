@@ -61,8 +61,22 @@ Vec2 NearestOnEdges(const Polygon& polygon, Vec2 point) {
 
 }  // namespace
 
-Vec2 ClampToCanvas(Vec2 position, const Rect& canvas) {
-  return {Clamp(position.x, canvas.x, canvas.Max().x), Clamp(position.y, canvas.y, kHighestPlace * canvas.Max().y)};
+Vec2 ClampToCanvas(Vec2 position, const Rect& canvas) { return NearestAllowed(position, PlacesOnCanvas(canvas)); }
+
+Rect PlacesOnCanvas(const Rect& canvas) {
+  return Rect::Between(canvas.Min(), {canvas.Max().x, kHighestPlace * canvas.Max().y});
+}
+
+Rect PlacesInSight(const Rect& frame, const Rect& room) {
+  // The middle's places at which the frame's low edge lies on the room's, and its high edge on the room's.
+  const Vec2 low = room.Min() - frame.Min(), high = room.Max() - frame.Max();
+  return Rect::Between(glm::min(low, high), glm::max(low, high));
+}
+
+Vec2 NearestAllowed(Vec2 position, const Rect& places, std::optional<Vec2> from) {
+  Vec2 lowest = places.Min(), highest = places.Max();
+  if (from) lowest = glm::min(lowest, *from), highest = glm::max(highest, *from);
+  return glm::clamp(position, lowest, highest);
 }
 
 Rect ObjectRoom() {
@@ -100,10 +114,12 @@ std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide,
                               const Rect& other) {
   Vec2 lowest = places.front(), highest = places.front();
   for (const Vec2& place : places) lowest = glm::min(lowest, place), highest = glm::max(highest, place);
-  const Vec2 middle = (lowest + highest) / 2.f;
-  const Rect room = view.Grown(-buttonSide * std::sqrt(std::abs(frame.Determinant())) / 2);
+  const float sideOnScreen = buttonSide * std::sqrt(std::abs(frame.Determinant()));
+  const Rect room = view.Grown(-sideOnScreen / 2);
   if (room.IsEmpty()) return places;
   const Affine toFrame = frame.Inverse();
+  // Where the frame lies too near the edges, or beyond them, the quarters divide about a point that leaves room.
+  const Vec2 middle = (lowest + highest) / 2.f, held = toFrame * HoldInRoom(frame * middle, view, sideOnScreen);
   Polygon roomInFrame;
   for (const Vec2& corner : room.GetCorners()) roomInFrame.push_back(toFrame * corner);
   const float gap = kLeastButtonDistance * buttonSide;
@@ -115,9 +131,11 @@ std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide,
     if (room.Contains(frame * place) && isClear(place)) continue;
     Polygon quarter = roomInFrame;
     for (const int axis : {0, 1}) {
-      const float inner = middle[axis] + std::copysign(gap / 2, place[axis] - middle[axis]);
-      quarter =
-          Clip(Clip(quarter, axis, std::min(inner, place[axis]), false), axis, std::max(inner, place[axis]), true);
+      // On its own side, though it stood on the other side of the held middle.
+      const bool high = place[axis] >= middle[axis];
+      const float inner = held[axis] + (high ? gap / 2 : -gap / 2);
+      const float from = high ? inner : std::min(inner, place[axis]), to = high ? std::max(inner, place[axis]) : inner;
+      quarter = Clip(Clip(quarter, axis, from, false), axis, to, true);
     }
     // Beside, above or below what it keeps clear of.
     std::vector<Polygon> parts = {quarter};

@@ -11,6 +11,17 @@ namespace tinsel {
 
 /// The nearest place to `position` to which an object may be dragged on a canvas that covers that part of the screen.
 Vec2 ClampToCanvas(Vec2 position, const Rect& canvas);
+/// Where the middle of an object may be dragged on a canvas that covers that part of the screen.
+Rect PlacesOnCanvas(const Rect& canvas);
+
+/// Where the middle of an object may go for it to be seen in `room`: on each axis on which its frame, whose bounds
+/// about its middle are `frame`, fits in the room, the frame stands whole in it; on any other, it covers the room from
+/// edge to edge.
+Rect PlacesInSight(const Rect& frame, const Rect& room);
+
+/// The nearest point to `position` in `places`, or between there and `from`: what already lies beyond may come in,
+/// and stay as far out as it is, but go no further.
+Vec2 NearestAllowed(Vec2 position, const Rect& places, std::optional<Vec2> from = std::nullopt);
 
 /// The part of the screen in which the handles and the bar of a selected text or stamp must stand whole: what the top
 /// bar and the bottom panel leave free, less what the keyboard covers while it is open.
@@ -37,7 +48,9 @@ Vec2 CornerSpread(Vec2 frame, float buttonSide);
 
 /// Where buttons of that side go, from the places that they would have around the middle of a frame, so that a finger
 /// finds them whole in `view` on the screen and clear of `other`: each that is not moves to the nearest point that is,
-/// but stays in its own quarter of the frame, half a gap clear of the others'. One that has no such point stays.
+/// but stays in its own quarter about the nearest point to the frame's middle that leaves room for a button on either
+/// side (`HoldInRoom`), half a gap clear of the others'. One that has no such point stays. So they stand within reach
+/// wherever the frame itself lies.
 /// Places, sides, `other` and what comes back are in the frame's units, and `frame` takes them to the screen.
 std::vector<Vec2> WithinReach(const std::vector<Vec2>& places, float buttonSide, const Affine& frame, const Rect& view,
                               const Rect& other = {});

@@ -25,7 +25,8 @@ const Transform& ZoomContainer() { return ZoomController::Instance()->GetTransfo
 }  // namespace
 
 void PlacedObject::Awake() {
-  SavingCameraControl::OnBeforeCapture.Add(this, [this] { ComeToRest(); });
+  // What is saved is where it was put.
+  SavingCameraControl::OnBeforeCapture.Add(this, [this] { ComeToRest(), EndTypingLift(); });
   ZoomController::Instance()->OnZoomChanged.Add(this, &PlacedObject::OnZoomContainerChanged);
 }
 
@@ -74,7 +75,6 @@ void PlacedObject::BeginEditing(bool pInstantiating) {
   ComeToRest();
   isEditing = IsDragable = true;
   grip.reset();
-  if (!unheld) unheld = GetTransform().Parent()->InverseTransformPoint(GetTransform().Position());
   if (Input::PointerHeld()) Grip(Input::PointerPosition());
   ToggleToolset(true);
   FitToolset();
@@ -84,7 +84,7 @@ void PlacedObject::BeginEditing(bool pInstantiating) {
 void PlacedObject::EndEditing(bool animate) {
   isEditing = IsDragable = false;
   handle.reset();
-  unheld.reset();
+  EndTypingLift();
   pendingSnapshot.Stop();
   ToggleToolset(false);
   KeepUndoStackObject();
@@ -106,7 +106,7 @@ void PlacedObject::StartSnapshot(bool pInstantiating) {
 }
 
 Routine PlacedObject::CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating) {
-  const Vec2 position = self->GetTransform().LocalPosition();
+  const Vec2 position = self->Place();
   co_await Frames{self->kind.framesBeforeSnapshot};
   if (!self) co_return;
   if (!pInstantiating) self->TakeSnapshot(position);
@@ -118,28 +118,38 @@ void PlacedObject::DoDeselectAnimation() {
   punch = TweenPunchScale(*body, {-punchAmount * body->LocalScale(), punchDuration, punchVibrato, punchElasticity});
 }
 
-void PlacedObject::MoveTo(Vec2 position) {
-  const Vec2 place = ClampToCanvas(position, ZoomContainer().WorldRect());
-  unheld = GetTransform().Parent()->InverseTransformPoint(place);
-  PutAt(place);
+Rect PlacedObject::Places() const {
+  const Transform& frame = GetTransform();
+  Rect bounds = Rect::Around(frame.WorldCorners());
+  bounds.x -= frame.Position().x, bounds.y -= frame.Position().y;
+  return PlacesInSight(bounds, ObjectRoom());
 }
 
-void PlacedObject::PutAt(Vec2 place) {
-  const Vec2 held = HoldInRoom(place, ObjectRoom(), toolset->ButtonSide());
-  if (glm::distance(held, GetTransform().Position()) > kLeastMove) GetTransform().SetPosition(held);
+void PlacedObject::PutAt(Vec2 position, bool underFinger) {
+  const Vec2 onCanvas = NearestAllowed(position, PlacesOnCanvas(ZoomContainer().WorldRect()));
+  GetTransform().SetPosition(underFinger ? onCanvas : NearestAllowed(onCanvas, Places()));
 }
 
 void PlacedObject::FollowFinger(Vec2 finger) {
   if (Input::TouchCount() > 1) return grip.reset();
   if (!grip) Grip(finger);
-  MoveTo(finger + *grip);
+  // What lies beyond the canvas or the room, as a saved object may, comes in with the finger but goes no further out.
+  Transform& frame = GetTransform();
+  const Vec2 from = frame.Position();
+  const Vec2 onCanvas = NearestAllowed(finger + *grip, PlacesOnCanvas(ZoomContainer().WorldRect()), from);
+  const Vec2 place = NearestAllowed(onCanvas, Places(), from);
+  if (glm::distance(place, from) > kLeastMove) frame.SetPosition(place);
+  // Typing goes on from here.
+  if (typedAt) typedAt = frame.LocalPosition();
+  // Held back by an edge, it comes along as soon as the finger turns round.
+  Grip(finger);
 }
 
-void PlacedObject::Grip(Vec2 finger) {
-  grip = (unheld ? GetTransform().Parent()->TransformPoint(*unheld) : GetTransform().Position()) - finger;
+void PlacedObject::OnClickRotateResizeHandle() {
+  const Transform& shown = toolset->turnHandle ? *toolset->turnHandle : toolset->GetTransform();
+  handleToOwnPlace = toolset->turnHandle ? toolset->OwnPlaceOf(shown) - shown.Position() : Vec2{0, 0};
+  handle.emplace(Input::PointerPosition() + handleToOwnPlace - GetTransform().Position());
 }
-
-void PlacedObject::OnClickRotateResizeHandle() { handle.emplace(Input::PointerPosition() - GetTransform().Position()); }
 
 void PlacedObject::Update() {
   if (!isEditing) return;
@@ -148,12 +158,29 @@ void PlacedObject::Update() {
 }
 
 void PlacedObject::LateUpdate() {
-  if (isEditing) PutAt(unheld ? GetTransform().Parent()->TransformPoint(*unheld) : GetTransform().Position());
+  if (isEditing) ShowWhileTyped();
+}
+
+void PlacedObject::ShowWhileTyped() {
+  if (!IsBeingTyped()) return EndTypingLift();
+  // It turns about where it stands.
+  if (handle) return;
+  Transform& frame = GetTransform();
+  if (!typedAt) typedAt = frame.LocalPosition();
+  const Rect places = Places();
+  Vec2 shown = NearestAllowed(frame.Parent()->TransformPoint(*typedAt), places);
+  // Too high for the room, it shows its last line.
+  if (Rect::Around(frame.WorldCorners()).height > ObjectRoom().height) shown.y = places.Max().y;
+  if (glm::distance(shown, frame.Position()) > kLeastMove) frame.SetPosition(shown);
+}
+
+void PlacedObject::EndTypingLift() {
+  if (const auto put = std::exchange(typedAt, std::nullopt)) GetTransform().SetLocalPosition(*put);
 }
 
 void PlacedObject::FollowHandle() {
   Transform& frame = GetTransform();
-  const Vec2 finger = Input::PointerPosition();
+  const Vec2 finger = Input::PointerPosition() + handleToOwnPlace;
   const float radius = glm::distance(frame.Position(), frame.WorldCorners().back());
   const bool isOutside = !toolset->GetTransform().ContainsWorldPoint(finger);
   if (const auto step = handle->Follow(finger - frame.Position(), radius, isOutside)) {

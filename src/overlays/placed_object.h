@@ -13,8 +13,8 @@ class Toolset;
 enum class DrawingModes;
 
 /// What a text and a stamp on the drawing have in common: being selected by a touch or a hold, dragged, turned and
-/// resized by a handle, and deleted. Its object's rectangle is its frame, in canvas pixels. Wherever it is put, and
-/// whatever moves while it is selected, its middle is held where its handles can all be reached.
+/// resized by a handle, and deleted. Its object's rectangle is its frame, in canvas pixels. It lies where the user put
+/// it: a drag keeps it in sight, but what moves while it is selected moves only its handles, into reach.
 class PlacedObject : public Component {
  public:
   Ref<Toolset> toolset;
@@ -56,12 +56,15 @@ class PlacedObject : public Component {
   void CreateUndoStackObject();
   /// It is about to be destroyed, so nothing of this edit is worth an undo entry.
   virtual void DropSnapshot() = 0;
+  /// It differs from what it was when it was selected, as its undo entry would say.
+  virtual bool HasChanged() const = 0;
 
   // For its controls.
 
   virtual void OnTouchObject() = 0;
   virtual void OnReleaseObjectTouch();
   virtual void OnPointerUp() { grip.reset(); }
+  /// The handle turns and resizes it from where it stands as it would from its own place.
   void OnClickRotateResizeHandle();
   void OnReleaseRotateResizeHandle() { handle.reset(); }
 
@@ -77,20 +80,26 @@ class PlacedObject : public Component {
   void Update() override;
   /// After the drag, the handle, the typing, the zoom and the keyboard of this frame.
   void LateUpdate() override;
+  /// Its letters are being typed.
+  virtual bool IsBeingTyped() const { return false; }
 
   static bool CanvasTakesTouches();
   static Vec2 CanvasSize();
   static float Zoom();
 
   bool IsEditing() const { return isEditing; }
+  /// Where the user put it, in its parent's units, though typing shows it elsewhere.
+  Vec2 Place() const { return typedAt ? *typedAt : GetTransform().LocalPosition(); }
   /// Selects it at once where the active tool allows, and otherwise if the finger stays.
   void SelectByTouchOrHold();
   virtual void OnTouchHoldStampToSelect();
-  /// Moves it to a point of the screen, or as near as the canvas and the room for its handles allow.
-  void MoveTo(Vec2 position);
-  /// Keeps it as far from the finger as it was at `Grip`, or else at the first call of this touch.
+  /// Puts a new object at a point of the screen: under a finger, as near as the canvas allows, for the finger to drag
+  /// on from there; else as near as leaves it on the canvas and in sight.
+  void PutAt(Vec2 position, bool underFinger);
+  /// Keeps it as far from the finger as it was at `Grip`, or else at the first call of this touch, as far as the
+  /// canvas and the room allow; held back by an edge, it comes back with the finger at once.
   void FollowFinger(Vec2 finger);
-  void Grip(Vec2 finger);
+  void Grip(Vec2 finger) { grip = GetTransform().Position() - finger; }
   /// Hides it, for undo to show again.
   void Remove(UndoAction action);
   /// Ends the bounce, if there is one.
@@ -114,8 +123,11 @@ class PlacedObject : public Component {
   static Routine CreateUndoStackObjectAndSetAsLastSibling(Ref<PlacedObject> self, bool pInstantiating);
   void StartSnapshot(bool pInstantiating);
   void OnZoomContainerChanged();
-  /// Puts it there, or as near as the room for its handles allows.
-  void PutAt(Vec2 place);
+  /// Where its middle may go for it to lie on the canvas and be seen.
+  Rect Places() const;
+  /// Shows it where the line being typed is seen, or back where it was put once typing ends.
+  void ShowWhileTyped();
+  void EndTypingLift();
   void ToggleToolset(bool shown);
   void FollowHandle();
   void DoDeselectAnimation();
@@ -123,10 +135,11 @@ class PlacedObject : public Component {
   Kind kind;
   bool isEditing = false;
   std::optional<Vec2> grip;  ///< From the dragging finger to the object.
-  /// Where it was put while it is selected, before it was held in the room, in its parent's units: the finger keeps
-  /// its distance from there, and it goes back there once the room, the view or the keyboard allows.
-  std::optional<Vec2> unheld;
+  /// While its letters are being typed: where it was put, in its parent's units, to which it goes back.
+  std::optional<Vec2> typedAt;
   std::optional<TurnAndResize> handle;
+  /// From where the handle stands to its own place, on the screen, while it is held.
+  Vec2 handleToOwnPlace{0, 0};
   RoutineHandle pendingSnapshot;
   Tween punch;
 };

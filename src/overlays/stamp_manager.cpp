@@ -29,7 +29,8 @@ void StampManager::InstantiateStamp(SpritePtr sourceSprite, Vec2 pPosition) {
   OnCreateStamp();
   DeactivateStampEditMode(false, true);
   StampObject& stamp = AddStamp();
-  stamp.SetDefaultValues(pPosition == Vec2{0} ? GetNextPositionOnSpawnGrid() : pPosition, std::move(sourceSprite));
+  const bool underFinger = pPosition != Vec2{0};
+  stamp.SetDefaultValues(underFinger ? pPosition : GetNextPositionOnSpawnGrid(), std::move(sourceSprite), underFinger);
   DrawerMain::Instance()->addToUndoStack({stamp.Object(), UndoAction::CreateStamp});
   ActivateStampEditMode(stamp, true);
 }
@@ -47,7 +48,6 @@ void StampManager::ClearObjects() {
 Vec2 StampManager::GetNextPositionOnSpawnGrid() { return spawnGrid.Next(Screen::Size()); }
 
 void StampManager::ActivateStampEditMode(StampObject& pStamp, bool pInstantiating) {
-  DrawerMain::Instance()->SetBoolSaveNecessary(true);
   if (stampInEditMode == &pStamp) return;
   DeactivateStampEditMode(false, true);
   stampInEditMode = pStamp;

@@ -32,10 +32,10 @@ Vec2 StampObject::DefaultSize() { return Vec2{kNewStampSide * Screen::Height() /
 
 void StampObject::SetBoundedSize(Vec2 size) { GetTransform().SetSize(BoundedStampSize(size, CanvasSize().x)); }
 
-void StampObject::SetDefaultValues(Vec2 pPosition, SpritePtr pSourceSprite) {
+void StampObject::SetDefaultValues(Vec2 pPosition, SpritePtr pSourceSprite, bool underFinger) {
   stampImage->SetSprite(std::move(pSourceSprite));
   SetBoundedSize(DefaultSize());
-  MoveTo(pPosition);
+  PutAt(pPosition, underFinger);
 }
 
 void StampObject::SetLoadedValues(SpritePtr stamp, const StampSaveObject& saved) {
@@ -87,10 +87,7 @@ void StampObject::OnTouchObject() {
 }
 
 void StampObject::SetStampContainerPosition(Vec2 finger) {
-  if (!IsDragable) return;
-  FollowFinger(finger);
-  // A stamp that the edge has held back comes along as soon as the finger turns round.
-  Grip(finger);
+  if (IsDragable) FollowFinger(finger);
 }
 
 void StampObject::ResizeBy(float factor) {
@@ -131,8 +128,10 @@ StampUndoStackObject StampObject::Snapshot(Vec2 position) const {
   return {position, GetTransform().Size(), Flip(), GetTransform().LocalRotation(), SortingOrder()};
 }
 
+bool StampObject::HasChanged() const { return HasSnapshot() && temporaryUndoStackObject != Snapshot(Place()); }
+
 void StampObject::KeepUndoStackObject() {
-  if (!HasSnapshot() || temporaryUndoStackObject == Snapshot(GetTransform().LocalPosition())) return;
+  if (!HasChanged()) return;
   const auto restore = [this, before = *temporaryUndoStackObject](SceneObject&) { Restore(before); };
   DrawerMain::Instance()->addToUndoStack({Object(), UndoAction::ChangeStamp, restore});
 }

@@ -16,8 +16,8 @@ class StampObject : public PlacedObject {
 
   Ref<Image> stampImage;
 
-  /// Makes it a new stamp at a point of the screen.
-  void SetDefaultValues(Vec2 pPosition, SpritePtr pSourceSprite);
+  /// Makes it a new stamp at a point of the screen, which may be under a finger.
+  void SetDefaultValues(Vec2 pPosition, SpritePtr pSourceSprite, bool underFinger);
   void SetLoadedValues(SpritePtr stamp, const StampSaveObject& saved);
   /// Its saved form, at that place among the stamps and texts.
   StampSaveObject ToSaveObject(int sortingOrder) const;
@@ -29,6 +29,7 @@ class StampObject : public PlacedObject {
   void SetStampContainerPosition(Vec2 finger);
   void DeactivateEditModeByController(bool animate);
   void DropSnapshot() override { temporaryUndoStackObject.reset(); }
+  bool HasChanged() const override;
 
   void OnTouchObject() override;
   void OnPointerDownFlipButton();

@@ -37,7 +37,8 @@ void TextManager::InstantiateText(Vec2 pPosition, Color pColor) {
   DeactivateTextEditMode(false, true);
   const Vec2 usualPlace(Screen::Width() / 2, Screen::Height() / 3 * 2);
   TextObject& text = AddText();
-  text.SetDefaultValues(pPosition == Vec2{0} ? usualPlace : pPosition, pColor, activeFont.Name());
+  const bool underFinger = pPosition != Vec2{0};
+  text.SetDefaultValues(underFinger ? pPosition : usualPlace, pColor, activeFont.Name(), underFinger);
   DrawerMain::Instance()->addToUndoStack({text.Object(), UndoAction::CreateText});
   ActivateTextEditMode(text, true);
   canOpenKeyboard = true;
@@ -53,7 +54,6 @@ void TextManager::ClearObjects() {
 }
 
 void TextManager::ActivateTextEditMode(TextObject& pText, bool pInstantiating) {
-  DrawerMain::Instance()->SetBoolSaveNecessary(true);
   if (textInEditMode == &pText) return;
   DeactivateTextEditMode(false, true);
   textInEditMode = pText;

@@ -11,6 +11,7 @@
 #include "platform/core/clock.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
+#include "platform/scene/keyboard.h"
 #include "platform/text/localization.h"
 #include "platform/ui/label.h"
 
@@ -37,7 +38,7 @@ Vec2 TextObject::DefaultSize() {
   return TextBoxBounds(CanvasSize()).ForNewText(kNewTextWidth * Screen::Width() / Zoom());
 }
 
-void TextObject::SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view pFontName) {
+void TextObject::SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view pFontName, bool underFinger) {
   latinFont = Texts().GetFont(pFontName, false);
   // It starts in the letters of the cell that it came from.
   SetFontMode(pFontName != Texts().nonLatinFont.Name());
@@ -45,7 +46,7 @@ void TextObject::SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view
   textField->SetText(ExampleText());
   SetTextAndToolRectToCustomSize(DefaultSize());
   SetTextContainerRectSizeDeltaToRenderValues();
-  MoveTo(pPosition);
+  PutAt(pPosition, underFinger);
 }
 
 void TextObject::SetLoadedValues(const TextSaveObject& saved) {
@@ -264,8 +265,12 @@ TextUndoStackObject TextObject::Snapshot(Vec2 position) const {
           .sortingOrder = SortingOrder()};
 }
 
+bool TextObject::HasChanged() const { return HasSnapshot() && temporaryUndoStackObject != Snapshot(Place()); }
+
+bool TextObject::IsBeingTyped() const { return IsEditing() && Keyboard::IsVisible(); }
+
 void TextObject::KeepUndoStackObject() {
-  if (!HasSnapshot() || temporaryUndoStackObject == Snapshot(GetTransform().LocalPosition())) return;
+  if (!HasChanged()) return;
   const auto restore = [this, before = *temporaryUndoStackObject](SceneObject&) { Restore(before); };
   DrawerMain::Instance()->addToUndoStack({Object(), UndoAction::ChangeText, restore});
 }

@@ -23,8 +23,8 @@ class TextObject : public PlacedObject {
   /// What a new text says until something is typed.
   static std::string ExampleText();
 
-  /// Makes it a new text at a point of the screen.
-  void SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view pFontName);
+  /// Makes it a new text at a point of the screen, which may be under a finger.
+  void SetDefaultValues(Vec2 pPosition, Color pColor, std::string_view pFontName, bool underFinger);
   void SetLoadedValues(const TextSaveObject& saved);
   /// Its saved form, at that place among the stamps and texts.
   TextSaveObject ToSaveObject(int sortingOrder) const;
@@ -43,6 +43,7 @@ class TextObject : public PlacedObject {
   void ActivateEditModeByController(bool pInstantiating);
   void DeactivateEditModeByController(bool animate);
   void DropSnapshot() override { temporaryUndoStackObject.reset(); }
+  bool HasChanged() const override;
   void SetTextContainerPosition(Vec2 finger) { FollowFinger(finger); }
   /// Shows what stands on the keyboard, in the non-Latin font if it must.
   void OnTypeText(std::string_view typed);
@@ -80,6 +81,7 @@ class TextObject : public PlacedObject {
   void TakeSnapshot(Vec2 position) override { temporaryUndoStackObject = Snapshot(position); }
   bool HasSnapshot() const override { return temporaryUndoStackObject.has_value(); }
   void KeepUndoStackObject() override;
+  bool IsBeingTyped() const override;
 
   static Vec2 DefaultSize();
   void SetTouchOffsetFromText();

@@ -21,17 +21,28 @@ Vec2 Toolset::SizeOnCanvas() const { return GetTransform().Size() * GetTransform
 // In its own units, which are the screen's even before it has been fitted to the zoom.
 float Toolset::ButtonSide() const { return ToolsetHandles.empty() ? 0 : ToolsetHandles.front()->Size().y; }
 
+Toolset::Place Toolset::OwnPlace(const Transform& handle) const {
+  const Transform& frame = GetTransform();
+  const Vec2 corner = handle.AnchorMin();
+  return {frame.Size() * (corner - frame.Pivot()), (corner * 2.f - 1.f) * CornerSpread(frame.Size(), ButtonSide())};
+}
+
+Vec2 Toolset::OwnPlaceOf(const Transform& handle) const {
+  const Place place = OwnPlace(handle);
+  return GetTransform().TransformPoint(place.corner + place.spread);
+}
+
 void Toolset::MakeSureToolButtonsAreSpacedApartCorrectly() {
   if (ToolsetHandles.empty()) return;
   const Transform& frame = GetTransform();
-  const float side = ToolsetHandles.front()->Size().y;
+  const float side = ButtonSide();
   // Each handle's middle from the frame's pivot, in the frame's own units, as the corners and their spread put it.
   std::vector<Vec2> corners, spread, places;
   for (const auto& handle : ToolsetHandles) {
-    const Vec2 corner = handle->AnchorMin();
-    corners.push_back(frame.Size() * (corner - frame.Pivot()));
-    spread.push_back((corner * 2.f - 1.f) * CornerSpread(frame.Size(), side));
-    places.push_back(corners.back() + spread.back());
+    const auto [corner, out] = OwnPlace(*handle);
+    corners.push_back(corner);
+    spread.push_back(out);
+    places.push_back(corner + out);
   }
   // As it stood at the end of the last frame.
   Rect clear;

@@ -17,6 +17,8 @@ class Toolset : public Component {
   float margin = 0;
   /// A part of it that the buttons keep clear of, if any.
   Ref<Transform> keptClear;
+  /// The one of `ToolsetHandles` that turns and resizes.
+  Ref<Transform> turnHandle;
 
   /// Lays the frame around something of that size in canvas pixels.
   void Surround(Vec2 size);
@@ -24,8 +26,16 @@ class Toolset : public Component {
   Vec2 SizeOnCanvas() const;
   /// Of its buttons, on the screen.
   float ButtonSide() const;
+  /// Where one of its buttons would stand, on the screen, if it had not moved into reach: at its corner.
+  Vec2 OwnPlaceOf(const Transform& handle) const;
 
  private:
+  /// A button's corner of the frame from its pivot, and how far out from there the button stands to keep clear of the
+  /// others, in the frame's units.
+  struct Place {
+    Vec2 corner, spread;
+  };
+  Place OwnPlace(const Transform& handle) const;
   /// The object, the view, the bars or the keyboard may have moved.
   void LateUpdate() override { MakeSureToolButtonsAreSpacedApartCorrectly(); }
   void RecalculateToolsetBasedOnTextBoxSizeAndZoom();

@@ -2,6 +2,7 @@
 #include "finishing/post_process_preview_manager.h"
 #include "library/saving/work_files.h"
 #include "overlays/stamp_manager.h"
+#include "overlays/stamp_object.h"
 #include "overlays/text_manager.h"
 #include "overlays/text_object.h"
 #include "platform/gfx/sprite_renderer.h"
@@ -319,6 +320,10 @@ TEST_F(EffectsJourneyTest, AStampIsFilteredStaysUnderTheFrameAndShowsNoHandles) 
   const Vec2 cell = driver->Reach("common_sheet_3"), edge = ScreenPointOf({20, State().canvas.y / 2});
   driver->Drag({cell, {cell.x, edge.y}, edge});
   ASSERT_TRUE(StampManager::Instance()->StampInEditMode());
+  // As near the edge as it goes whole.
+  const int middle = static_cast<int>(StampManager::Instance()->StampInEditMode()->GetTransform().LocalPosition().x +
+                                      State().canvas.x / 2.f);
+  ASSERT_LT(middle, State().canvas.x / 4);
   Finish();
   const Bitmap first = ShareAndCompareWithPreview();
   TapAll({"Back", "Back"});
@@ -327,8 +332,8 @@ TEST_F(EffectsJourneyTest, AStampIsFilteredStaysUnderTheFrameAndShowsNoHandles) 
 
   TapAll({"Back", "TabFilter", "Filter_mono"});
   const Bitmap grey = ShareAndCompareWithPreview();
-  const auto colourfulness = [](const Bitmap& picture) {
-    const Color32 color = InFrame(picture, {20, picture.height / 2});
+  const auto colourfulness = [middle](const Bitmap& picture) {
+    const Color32 color = InFrame(picture, {middle, picture.height / 2});
     return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
   };
   EXPECT_GT(colourfulness(first), 20);

@@ -133,11 +133,11 @@ TEST_F(OverlayTest, AFontDraggedOutWhileATextIsSelectedMakesANewTextAndLeavesThe
   StartOnGrid();
   TextObject& first = AddText(InView(0.5f, 0.8f), "One");
   const Frame placed = FrameOf(first);
-  DragOut("Lobster", InView(0.3f, 0.3f));
+  DragOut("Lobster", InView(0.5f, 0.3f));
   EXPECT_EQ(FrameOf(first), placed);
   EXPECT_THAT(Placed(), SizeIs(2));
   const TextObject& second = *Ref(SelectedText());
-  EXPECT_LT(glm::distance(CentreOf(second), InView(0.3f, 0.3f)), 0.1f);
+  EXPECT_LT(glm::distance(CentreOf(second), InView(0.5f, 0.3f)), 0.1f);
   EXPECT_EQ(second.FontAsset().Name(), "Lobster");
   EXPECT_TRUE(Keyboard::IsVisible());
 }
@@ -485,6 +485,53 @@ class OverlayRoom : public OverlayTest, public testing::WithParamInterface<std::
     }
     return missed;
   }
+
+  /// The axes on which the frame of an object does not lie whole in the room, though it fits there, nor covers it
+  /// from edge to edge; or, while it is typed, leaves its lowest line, the one being typed, under the strip.
+  static std::string OutOfSight(const PlacedObject& object, bool isTyped) {
+    const Rect room = Room(), frame = Rect::Around(object.GetTransform().WorldCorners());
+    std::string out;
+    for (const int axis : {0, 1}) {
+      const float low = frame.Min()[axis] - room.Min()[axis], high = room.Max()[axis] - frame.Max()[axis];
+      const bool fits = frame.Size()[axis] <= room.Size()[axis];
+      const bool seen = fits ? low >= -0.5f && high >= -0.5f
+                             : (isTyped && axis == 1 ? std::abs(low) < 0.5f : low <= 0.5f && high <= 0.5f);
+      if (!seen) out += axis == 0 ? "x" : "y";
+    }
+    return out;
+  }
+
+  /// Drags the turn handle from where it stands by the move that, from its own place at its corner of the frame,
+  /// would turn the object by `degrees` and take that corner `reach` times as far from the middle, or by the mirror of
+  /// that move where it would leave the screen. It must turn and grow just as much from either place, and stay where
+  /// it was put. Answers how far it was to turn.
+  float TurnFromWhereItStands(const PlacedObject& object, std::string_view handle, float degrees, float reach,
+                              bool isTyped, const std::string& where) {
+    const Transform& frame = object.GetTransform();
+    const Vec2 centre = CentreOf(object), shown = driver->Reach(handle);
+    EXPECT_EQ(CornerSpread(object.toolset->GetTransform().Size(), object.toolset->ButtonSide()), Vec2(0)) << where;
+    const Vec2 own = object.toolset->GetTransform().WorldCorners()[3], arm = own - centre;
+    Vec2 move = centre + Rotated(arm, degrees) * reach - own;
+    if (!Rect::Between({1, 1}, Screen::Size() - 1.f).Contains(shown + move)) {
+      degrees = -degrees;
+      move = centre + Rotated(arm, degrees) * reach - own;
+    }
+    const float radius = glm::distance(centre, frame.WorldCorners().back()), rotation = frame.LocalRotation();
+    std::vector<Vec2> path;
+    for (int i = 0; i <= 8; ++i) path.push_back(shown + move * (i / 8.f));
+    driver->Drag(path);
+    EXPECT_NEAR(std::remainder(frame.LocalRotation() - rotation - degrees, 360.f), 0, 0.5f) << where;
+    // The corner goes as far out as the finger. A text that is being typed fits its box to its letters at the first
+    // step, and is shown where its letters are seen once it is let go.
+    if (!isTyped) {
+      EXPECT_NEAR(glm::distance(centre, frame.WorldCorners().back()), radius + (reach - 1) * glm::length(arm),
+                  0.01f * radius)
+          << where;
+      EXPECT_LT(glm::distance(CentreOf(object), centre), 0.1f) << where << " stays";
+    }
+    return degrees;
+  }
+  void TapSavedObjectNearTheCorner(bool isText);
 };
 
 TEST_P(OverlayRoom, EveryHandleAndButtonOfTheSelectedObjectStandsWholeInTheRoomThatTheBarsAndTheStripLeave) {
@@ -522,9 +569,18 @@ TEST_P(OverlayRoom, EveryHandleAndButtonOfTheSelectedObjectStandsWholeInTheRoomT
           const std::string where = fmt::format("{} {} at {}, {} zoomed {}{}", kind.cell, kind.typed ? "typing" : "",
                                                 place.x, place.y, zoom, turned ? " turned" : "");
           EXPECT_THAT(OutOfReach(kind.controls), IsEmpty()) << where;
+          EXPECT_EQ(OutOfSight(object, kind.typed), "") << where;
           const auto revision = Redraw::Revision();
           driver->Wait(0.5);
           EXPECT_EQ(Redraw::Revision(), revision) << where << " at rest";
+          // And back, from wherever the handle stands then.
+          const float turned = TurnFromWhereItStands(object, kind.turn, 15, 1.1f, kind.typed, where);
+          driver->Wait(0.5);
+          EXPECT_THAT(OutOfReach(kind.controls), IsEmpty()) << where << " turned from where the handle stands";
+          TurnFromWhereItStands(object, kind.turn, -turned, 1 / 1.1f, kind.typed, where + " and back");
+          // The next drag starts in sight, whatever the turns left standing out.
+          driver->Drag({CentreOf(object), InView(0.5f, 0.5f)});
+          driver->Wait(0.5);
         }
         if (Keyboard::IsVisible()) Tap("KeyboardDone");
         LetGo();
@@ -554,6 +610,85 @@ TEST_P(OverlayRoom, TheStripLiftsATextWhileItIsTypedAndTheTextGoesBackWhereItWas
   driver->Wait(0.5);
   EXPECT_LT(glm::distance(FrameOf(text).position, put), 0.1f);
   EXPECT_EQ(text.ParsedText(), "Ho ho\nho ho\nho!");
+}
+
+TEST_P(OverlayRoom, PushedIntoAnEdgeTheObjectComesBackWithTheFingerAtOnce) {
+  StartOnGrid();
+  const Vec2 screen = Screen::Size();
+  for (const float zoom : {1.f, 3.f}) {
+    driver->Pinch(InView(0.5f, 0.5f), 200, 200 * zoom);
+    driver->Wait(1);
+    for (const bool isText : {true, false}) {
+      if (isText) {
+        ChooseTool("ToolText");
+        DragOut("Lobster", InView(0.5f, 0.5f));
+        driver->Type("Ho ho");
+      } else {
+        ChooseTool("ToolStamp");
+        DragOut(kStamp, InView(0.5f, 0.5f));
+      }
+      const PlacedObject& object = isText ? *Ref<PlacedObject>(SelectedText()) : *Ref<PlacedObject>(SelectedStamp());
+      for (const Vec2& edge : {Vec2{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {1, 0.5f}}) {
+        const Vec2 pushed = glm::clamp(edge * screen, Vec2{1}, screen - 1.f);
+        const std::string where =
+            fmt::format("{} at {}, {} zoomed {}", isText ? "text" : "stamp", edge.x, edge.y, zoom);
+        driver->Drag({CentreOf(object), pushed});
+        const Vec2 held = CentreOf(object);
+        // A fifth of the screen back towards its middle, or as far as the room leaves it.
+        const Vec2 across = glm::abs(edge * 2.f - 1.f);
+        const Vec2 room = Room().Size() - Rect::Around(object.GetTransform().WorldCorners()).Size();
+        const Vec2 back = (Vec2{0.5f} - edge) * 2.f * glm::min(screen / 5.f, room - 1.f) * across;
+        driver->Drag({held, held + back});
+        EXPECT_LT(glm::distance(CentreOf(object), held + back), 0.5f) << where << " in a new drag";
+        driver->Drag({held + back, pushed, pushed + back});
+        EXPECT_LT(glm::distance(CentreOf(object), held + back), 0.5f) << where << " in the same drag";
+        driver->Drag({CentreOf(object), InView(0.5f, 0.5f)});
+      }
+      LetGo();
+    }
+  }
+}
+
+/// A text or a stamp put in the middle and saved; then, zoomed in, near the room's top left corner, a tap selects it
+/// and another lets it go.
+void OverlayRoom::TapSavedObjectNearTheCorner(bool isText) {
+  StartOnGrid();
+  ChooseTool(isText ? "ToolText" : "ToolStamp");
+  DragOut(isText ? "Lobster" : kStamp, InView(0.5f, 0.5f));
+  if (isText) driver->Type("Ho ho");
+  LetGo();
+  const std::string work = GoHome();
+  const std::string record = data.Content(work + "_data.zip");
+  OpenWork(work);
+  // Zoomed in about a point that takes its middle to just within the room's top left corner.
+  const Vec2 corner = Vec2{Room().x, Room().Max().y} + Vec2{10, -10};
+  driver->Pinch((3.f * InView(0.5f, 0.5f) - corner) / 2.f, 200, 600);
+  driver->Wait(1);
+  PlacedObject& object = *Ref(Placed().front());
+  ASSERT_LT(glm::distance(CentreOf(object), corner), 1);
+  const Frame before = FrameOf(object);
+  ChooseTool(isText ? "ToolText" : "ToolStamp");
+  Select(object);
+  ASSERT_EQ(isText ? static_cast<PlacedObject*>(SelectedText()) : SelectedStamp(), &object);
+  driver->Wait(0.5);
+  EXPECT_EQ(FrameOf(object), before) << "selected";
+  if (isText) Tap("TextDone");
+  // Far from its handles.
+  driver->Tap(InView(0.9f, 0.1f));
+  driver->Wait(0.5);
+  EXPECT_EQ(SelectedStamp(), nullptr);
+  EXPECT_EQ(FrameOf(object), before) << "let go";
+  EXPECT_FALSE(Drawer().BoolSaveNecessary()) << "Home asks";
+  driver->Pause();
+  EXPECT_TRUE(data.Content(work + "_data.zip") == record) << "the record is written again";
+}
+
+TEST_P(OverlayRoom, ATapOnASavedTextNearTheEdgesMovesNothingAndLeavesNothingToSave) {
+  TapSavedObjectNearTheCorner(true);
+}
+
+TEST_P(OverlayRoom, ATapOnASavedStampNearTheEdgesMovesNothingAndLeavesNothingToSave) {
+  TapSavedObjectNearTheCorner(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayLayouts, OverlayRoom,

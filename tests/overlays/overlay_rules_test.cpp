@@ -36,11 +36,15 @@ TEST_F(OverlayRules, HandlesSlideIntoViewAlongTheirObjectButNotOntoEachOther) {
       {square({500, 850}, 300), {{200, 950}, {800, 950}, {200, 550}, {800, 550}}},
       {square({500, 880}, 100), {{400, 950}, {600, 950}, {400, 780}, {600, 780}}},
       {square({850, 500}, 300), {{550, 800}, {950, 800}, {550, 200}, {950, 200}}},
-      // Half a gap from the middle is as far as they go; where that is still out of view, they stay.
-      {square({500, 930}, 100), square({500, 930}, 100)},
-      {square({500, 1500}, 100), square({500, 1500}, 100)},
+      // Half a gap from a middle held where there is room for them all is as far as they go, wherever the frame lies.
+      {square({500, 930}, 100), {{400, 950}, {600, 950}, {400, 830}, {600, 830}}},
+      {square({500, 1500}, 100), {{400, 950}, {600, 950}, {400, 823.25f}, {600, 823.25f}}},
   };
-  for (const auto& [places, reached] : cases) EXPECT_EQ(WithinReach(places, 100, {}, view), reached) << places[0].y;
+  for (const auto& [places, reached] : cases) {
+    const std::vector<Vec2> got = WithinReach(places, 100, {}, view);
+    ASSERT_EQ(got.size(), reached.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_LT(glm::distance(got[i], reached[i]), 0.01f) << places[0].y;
+  }
 
   // Turned by 45 degrees at the left edge, the top left one slides out of its corner to the edge, along its own
   // quarter, and the others stay; their units are half a pixel.

@@ -48,6 +48,7 @@ Node ToolsetBuilder::DeleteButton(std::string_view name) const {
 Node ToolsetBuilder::TurnHandle(std::string_view name) const {
   const Node handle = CornerButton(name, at::kBottomRight, Icon::Resize, theme::kPrize);
   handle.Find("Icon").Rotate(90);
+  object.toolset->turnHandle = handle;
   return handle.OnPress(object, &PlacedObject::OnClickRotateResizeHandle)
       .OnRelease(object, &PlacedObject::OnReleaseRotateResizeHandle);
 }
