@@ -28,8 +28,18 @@ fs::path FileBelow(const fs::path& root, const std::string& path) {
 /// A folder in the place of a file would fail the batch however much room the disk has. It is set aside; a link or a
 /// pipe is replaced, and nothing is written through it.
 void ClearTheWay(Disk& disk, const fs::path& file) {
-  std::error_code missing;
-  if (!fs::is_directory(fs::symlink_status(file, missing))) return;
+  fs::file_type kind = fs::file_type::unknown;
+  try {
+    kind = disk.KindOf(file);
+  } catch (const std::system_error&) {
+    return;  // Whatever is there, the rename into place replaces it or fails.
+  }
+  if (kind != fs::file_type::directory) {
+    if (kind != fs::file_type::regular && kind != fs::file_type::not_found) {
+      Log::Notice("{} is a link or a pipe, where the app keeps a file, and is replaced", file.string());
+    }
+    return;
+  }
   fs::path stray = file;
   stray += kStrayEnding;
   disk.Rename(file, stray);
