@@ -14,6 +14,8 @@
 #include "library/coloring_page_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
+#include "library/saving/work_files.h"
+#include "library/saving/work_names.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr float kSecondsBeforeReview = 120;
 constexpr float kSecondsBeforeReviewInBeta = 12;
 constexpr char kDamagedWorkTerm[] = "Notification_WorkDamaged";
+constexpr char kWorkOutOfReachTerm[] = "Notification_WorkNotReadNow";
 
 PerRun<std::shared_ptr<CurrentDrawingModel>> currentDrawing;
 
@@ -188,8 +191,9 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
 
   DrawerMain::Instance()->SetBoolCanvasClear(false);
   OnNewColoringPageFullyLoaded(page);
-  if (!hasFillLayer || !hasRecord) TellOfDamage(page, false);
-  if (savesBeside) drawing.ColoringPage = PageBeside(*page);
+  const bool isOutOfReach = WorkFiles::MustSaveBeside(PathOf(*page));
+  if (!hasFillLayer || !hasRecord || isOutOfReach) TellOfDamage(page, false);
+  if (savesBeside || isOutOfReach) drawing.ColoringPage = PageBeside(*page);
   if (hasFillLayer && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
   return true;
 }
@@ -214,7 +218,9 @@ void Coloring::StartBlankSheetInstead() {
 
 void Coloring::TellOfDamage(const ColoringPagePtr& work, bool hasLostItsPicture) {
   if (hasLostItsPicture && work->IsSavedDrawing()) SaveLoad::ForgetSavedThumbnail(work);
-  SaveLoad::TellOfSetAsidePictures(kDamagedWorkTerm);
+  // Not damage: the disk failed, and the work is left as it is.
+  const bool isOutOfReach = work->IsSavedDrawing() && WorkFiles::MustSaveBeside(PathOf(*work));
+  SaveLoad::TellOfSetAsidePictures(isOutOfReach ? kWorkOutOfReachTerm : kDamagedWorkTerm);
 }
 
 void Coloring::ShowClearCanvas() {

@@ -12,6 +12,7 @@
 #include "library/coloring_page_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
+#include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
 #include "overlays/stamp_drawer.h"
 #include "overlays/text_drawer.h"
@@ -207,8 +208,9 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   background.AnimateStartingNewColoringPage([this] { busyLoadingCanvasScreen = false; });
   background.ToBakeOrNotToBake();
   OnNewColoringPageFullyLoaded(page);
-  if (pictures.isDamaged || !hasRecord) TellOfDamage(page, !pictures.fillLayer);
-  if (pictures.SavesBeside()) drawing.ColoringPage = PageBeside(*page);
+  const bool isOutOfReach = page->IsSavedDrawing() && WorkFiles::MustSaveBeside(PathOf(*page));
+  if (pictures.isDamaged || !hasRecord || isOutOfReach) TellOfDamage(page, !pictures.fillLayer);
+  if (pictures.SavesBeside() || isOutOfReach) drawing.ColoringPage = PageBeside(*page);
   // Only a canvas that shows all of the work may take the place of what is left of its composite.
   if (page->IsSavedDrawing() && !pictures.isDamaged && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
 }

@@ -121,7 +121,15 @@ bool SaveLoad::PersistColoringPageToTexture(Texture& targetTexture, bool include
 
 ColoringPagePtr SaveLoad::SaveCreatedMandala() {
   PopupManager::Instance()->ShowWait(true);
-  return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + NewMandalaName(IsMandalaNameTaken));
+  std::string name;
+  try {
+    name = NewMandalaName(IsMandalaNameTaken);
+  } catch (const std::runtime_error& error) {
+    Log::Notice("SaveLoad: the design is not saved: {}", error.what());
+    isDesignOutOfSpace = false;
+    return nullptr;
+  }
+  return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + name);
 }
 
 void SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design) {

@@ -3,6 +3,7 @@
 #include <ranges>
 #include <regex>
 
+#include "canvas/canvas_background.h"
 #include "foundation/kellix_io.h"
 #include "foundation/raw_texture.h"
 #include "library/init_coloringpage_index.h"
@@ -25,6 +26,8 @@ using Fault = FailingDisk::Fault;
 using Steps = FailingDisk::Steps;
 
 constexpr char kPartNotRead[] = "Part of this picture could not be read.";
+constexpr char kNotReadNow[] =
+    "Part of this picture could not be read just now. What you draw is kept as a new picture beside it.";
 constexpr char kNoRoom[] =
     "Your picture could not be saved. Please ask a grown-up to free up some space on this device.";
 constexpr char kNotWritten[] = "Your picture could not be saved, because this device could not write it.";
@@ -48,6 +51,28 @@ bool Reads(const std::string& file, const std::string& content) {
   } catch (const FormatError&) {
     return false;
   }
+}
+
+/// How many stamps and texts a record holds.
+std::size_t OverlaysIn(const std::string& content) {
+  const auto record = KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(AsBytes(content));
+  return (record.Stamps ? record.Stamps->size() : 0) + (record.Texts ? record.Texts->size() : 0);
+}
+
+/// Whether a fill layer that was written over still holds every colour of the one before.
+bool HoldsAllOf(const std::string& content, const std::string& before) {
+  const Bitmap now = DecodeRawTexture(AsBytes(content)).ToBitmap();
+  const Bitmap was = DecodeRawTexture(AsBytes(before)).ToBitmap();
+  if (now.width != was.width || now.height != was.height || now.pixels.size() != was.pixels.size()) return false;
+  const std::size_t channels = was.pixels.size() / (std::size_t(was.width) * was.height);
+  for (std::size_t i = 0; i + channels <= was.pixels.size(); i += channels) {
+    const bool wasColoured = std::any_of(&was.pixels[i], &was.pixels[i] + std::min<std::size_t>(channels, 3),
+                                         [](std::uint8_t value) { return value != 255; });
+    const bool isWhite = std::all_of(&now.pixels[i], &now.pixels[i] + std::min<std::size_t>(channels, 3),
+                                     [](std::uint8_t value) { return value == 255; });
+    if (wasColoured && isWhite) return false;
+  }
+  return true;
 }
 
 class FailingDiskTest : public SavingTest {
@@ -92,8 +117,46 @@ class FailingDiskTest : public SavingTest {
   }
 };
 
+TEST_F(FailingDiskTest, ANewWorkNeverTakesTheNameOfOneThatCantBeLookedAt) {
+  Start();
+  OpenPage(*driver, "grid");
+  Fill(Cell(1, 1), kRed);
+  const std::string work = GoHome();
+  // Copies under every name that the next save could take in the coming minute, none of which can be looked at.
+  std::vector<std::string> names;
+  for (int second = 0; second < 60; ++second) {
+    names.push_back("grid" + FormatDateTime(Time::Now() + std::chrono::seconds{second}, "yy_MM_dd_HH_mm_ss"));
+    for (const std::string& ending : FilesOf(work)) {
+      if (!data.Files().contains(names.back() + ending))
+        fs::copy_file(data.Path() / (work + ending), data.Path() / (names.back() + ending));
+    }
+  }
+  const FolderImage before = ImageOf(data);
+  FailingDisk::Install(0, FailingDisk::kForGood, Fault::InputOutput, Steps::Looks, names);
+  OpenPage(*driver, "grid");
+  Fill(Cell(2, 2), kBlue);
+  const std::string added = GoHome();
+  MendDisk();
+  DataFolder::WaitForWrites();
+  EXPECT_THAT(names, testing::Not(testing::Contains(added)));
+  EXPECT_THAT(FilesOf(added), testing::Not(testing::IsEmpty()));
+  const FolderImage after = ImageOf(data);
+  for (const std::string& name : names) {
+    for (const auto& [file, content] : Below(before, name)) EXPECT_EQ(after.at(file), content) << file;
+  }
+}
+
 /// The roads by which the app reads and writes the files of works.
-enum class Road { StartListing, OpeningMyWork, TileRepair, OpeningAWork, OpeningAnOlderWork, Saving, Pausing };
+enum class Road {
+  StartListing,
+  OpeningMyWork,
+  TileRepair,
+  OpeningAWork,
+  OpeningAnOlderWork,
+  Saving,
+  Pausing,
+  OpeningAndSaving
+};
 
 class FailingDiskRoadTest : public FailingDiskTest, public testing::WithParamInterface<Road> {};
 
@@ -109,9 +172,18 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
   OpenPage(*driver, "grid");
   Fill(Cell(2, 2), kBlue);
   const std::string older = GoHome();
-  fs::remove(data.Path() / (older + "_data.zip"));
-  fs::copy_file("fixtures/records/stamps.xml", data.Path() / (older + ".xml"));
-  fs::copy_file("fixtures/records/texts.xml", data.Path() / (older + "_text.xml"));
+  OpenPage(*driver, "grid");
+  Fill(Cell(4, 4), kRed);
+  const std::string stamped = GoHome();
+  for (const std::string& work : {older, stamped}) {
+    fs::remove(data.Path() / (work + "_data.zip"));
+    fs::copy_file("fixtures/records/stamps.xml", data.Path() / (work + ".xml"));
+    fs::copy_file("fixtures/records/texts.xml", data.Path() / (work + "_text.xml"));
+  }
+  // This one's record holds them now.
+  OpenWork(stamped);
+  GoHome();
+  ASSERT_GT(OverlaysIn(data.Content(stamped + "_data.zip")), 0u);
   // Nothing of this one reads: the listing deletes it, once the disk lets it see that.
   const std::string ruined = WithoutSaveStamp(plain) + "26_01_01_00_00_00";
   data.Put(ruined + "_clean.raw", "garbage");
@@ -119,7 +191,7 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
   // Each road starts from a listing that has not seen the works yet.
   Restart();
   const FolderImage intact = ImageOf(data);
-  const std::vector<std::string> works{plain, sheet, older}, all{plain, sheet, older, ruined};
+  const std::vector<std::string> works{plain, sheet, older, stamped}, all{plain, sheet, older, stamped, ruined};
 
   std::shared_ptr<FailingDisk> disk;
   const auto openGallery = [&] {
@@ -129,6 +201,8 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
   // A start that lists the works, on a sound disk, so that My work reads their tiles anew; `between` changes them
   // first.
   const auto listed = [&](const std::function<void()>& between) { Restart(between); };
+  // What a road that goes on after a popup was told.
+  std::string toldOnTheWay;
   const auto edit = [&] {
     OpenWork(plain);
     Fill(Cell(3, 3), kGreen);
@@ -140,6 +214,8 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
     std::function<void()> road;
     /// Whether the road writes the work's files anew.
     bool writes = false;
+    /// Whether only the faults of reading are tried: the writes are another road's.
+    bool readsOnly = false;
   } roads[] = {
       {[] {},
        [&] {
@@ -167,29 +243,59 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
          driver->Resume();
        },
        true},
+      {[] {},
+       [&] {
+         OpenWork(stamped);
+         toldOnTheWay = Told();
+         PopupManager::Instance()->CloseAllPopups();
+         driver->Wait(0.5);
+         // Without its page, a blank sheet opens instead.
+         if (CanvasBackground::Instance()->CleanColoringPageSprite()) {
+           Fill(Cell(3, 3), kGreen);
+         } else {
+           DragOnCanvas({{100, 300}, {400, 300}});
+         }
+         GoHome();
+       },
+       true, true},
   };
   const auto& road = roads[static_cast<int>(GetParam())];
   const struct {
     const char* name;
     Fault fault;
     Steps steps;
+    /// Every such step on a path that holds one of these fails, from the first; else each step in turn, and all after.
+    std::vector<std::string> onPathsWith;
   } faults[] = {
       {"EIO on a read", Fault::InputOutput, Steps::Reads},
       {"a short read", Fault::ShortRead, Steps::Reads},
+      {"EACCES on reading records and composites", Fault::Refused, Steps::Reads, {"_data.zip", "_share"}},
+      {"EACCES on reading fill layers and composites", Fault::Refused, Steps::Reads, {"_clean", "_share"}},
+      {"EIO on looking at records", Fault::InputOutput, Steps::Looks, {"_data.zip"}},
+      {"EACCES on looking at pictures", Fault::Refused, Steps::Looks, {"_clean", "_share"}},
+      {"EIO on looking at the folders and the preferences",
+       Fault::InputOutput,
+       Steps::Looks,
+       {"clear", "createdMandala", "coloredMandala", "preferences"}},
+      {"EIO on listing any folder", Fault::InputOutput, Steps::Listings, {"/"}},
       {"ENOSPC on a write", Fault::NoSpace, Steps::Changes},
       {"EIO on a write", Fault::InputOutput, Steps::Changes},
+      {"EIO on a rename", Fault::InputOutput, Steps::Renames},
   };
 
-  for (const auto& [faultName, fault, steps] : faults) {
+  for (const auto& [faultName, fault, steps, onPathsWith] : faults) {
+    const bool isRead = steps == Steps::Reads || steps == Steps::Looks || steps == Steps::Listings;
+    if (road.readsOnly && !isRead) continue;
     for (int step = 0;; ++step) {
       SCOPED_TRACE(fmt::format("{} at step {}", faultName, step));
       RestoreWorks(intact, all);
       road.prepare();
       const FolderImage before = ImageOf(data);
-      disk = std::make_shared<FailingDisk>(step, FailingDisk::kForGood, fault, steps);
+      disk = std::make_shared<FailingDisk>(step, FailingDisk::kForGood, fault, steps, onPathsWith);
       if (GetParam() != Road::StartListing) DataFolder::UseDisk(disk);
+      toldOnTheWay.clear();
       road.road();
-      const std::string told = Told();
+      const std::string told = toldOnTheWay.empty() ? Told() : toldOnTheWay;
       MendDisk();
       ComeHome();
 
@@ -197,13 +303,19 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
       const bool hasFailed = disk->HasFailed();
       if (!told.empty()) {
         const std::string allowed = !hasFailed                ? ""
-                                    : steps == Steps::Reads   ? kPartNotRead
+                                    : isRead                  ? kNotReadNow
                                     : fault == Fault::NoSpace ? kNoRoom
                                                               : kNotWritten;
         EXPECT_EQ(told, allowed);
       }
-      // No sound file is gone, nor written over unless by a save, with one that reads.
+      // No sound file is gone, nor written over unless by a save, with one that reads and holds all that it held.
       const FolderImage after = ImageOf(data);
+      if (isRead) {
+        for (const auto& [file, content] : after) {
+          const bool isSetAside = file.ends_with(".stray") || file.find(".damaged") != std::string::npos;
+          EXPECT_FALSE(isSetAside && !before.contains(file)) << file << " is set aside, though nothing was damaged";
+        }
+      }
       for (const std::string& work : works) {
         for (const auto& [file, content] : Below(before, work)) {
           const auto now = after.find(file);
@@ -220,10 +332,16 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
           if (!road.writes) {
             EXPECT_EQ(now->second, content) << file << " has changed";
           }
-          EXPECT_TRUE(Reads(file, now->second)) << file << " does not read";
+          ASSERT_TRUE(Reads(file, now->second)) << file << " does not read";
+          if (file.ends_with("_data.zip")) {
+            EXPECT_GE(OverlaysIn(now->second), OverlaysIn(content)) << file << " has lost stamps or texts";
+          }
+          if (file.ends_with("_clean.raw")) {
+            EXPECT_TRUE(HoldsAllOf(now->second, content)) << file << " shows less";
+          }
         }
       }
-      if (!hasFailed) break;
+      if (!hasFailed || !onPathsWith.empty()) break;
     }
   }
   // Once the disk reads, the work that is damaged goes with the listing.
@@ -234,15 +352,20 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
 }
 
 std::string NameOf(const testing::TestParamInfo<Road>& info) {
-  constexpr const char* kNames[]{
-      "TheStartsListing", "OpeningMyWork", "ATilesPictureAndItsRepair", "OpeningAWork", "OpeningAnOlderWork",
-      "SavingIt",         "APause"};
+  constexpr const char* kNames[]{"TheStartsListing",
+                                 "OpeningMyWork",
+                                 "ATilesPictureAndItsRepair",
+                                 "OpeningAWork",
+                                 "OpeningAnOlderWork",
+                                 "SavingIt",
+                                 "APause",
+                                 "OpeningAndSavingAWorkWithStampsAndTexts"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailingDiskRoadTest,
                          testing::Values(Road::StartListing, Road::OpeningMyWork, Road::TileRepair, Road::OpeningAWork,
-                                         Road::OpeningAnOlderWork, Road::Saving, Road::Pausing),
+                                         Road::OpeningAnOlderWork, Road::Saving, Road::Pausing, Road::OpeningAndSaving),
                          NameOf);
 
 /// The changes of the files of a work that are each one step.

@@ -42,6 +42,10 @@ void CheckPictureBytes(const std::string& file, ByteView bytes) {
   }
 }
 
+Bitmap DecodePictureBytes(const std::string& file, ByteView bytes) {
+  return file.ends_with(KellixIO::FILE_EXTENSION_RAW) ? DecodeRawTexture(bytes).ToBitmap() : DecodeImage(bytes);
+}
+
 std::optional<Bitmap> DecodePicture(const std::string& file) {
   if (file.ends_with(KellixIO::FILE_EXTENSION_RAW)) {
     auto record = KellixIO::GetBinaryTexture(file);

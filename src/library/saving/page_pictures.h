@@ -22,6 +22,8 @@ std::optional<Bitmap> ReadPictureFile(std::string_view path);
 std::optional<Bitmap> DecodePicture(const std::string& file);
 /// Raises `FormatError` unless the bytes of that file are a picture in the form that its ending names.
 void CheckPictureBytes(const std::string& file, ByteView bytes);
+/// The picture in the bytes of that file, in the form that its ending names. Raises `FormatError`.
+Bitmap DecodePictureBytes(const std::string& file, ByteView bytes);
 
 /// Renames a file of the user's that does not read to its name with ".damaged" (and a number, if that is taken), which
 /// no listing takes, with a line in the log. False when it stays where it is.

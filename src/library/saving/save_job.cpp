@@ -91,7 +91,14 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
   try {
     WorkSnapshot snapshot = TakeSnapshot(saveLoad, *drawing, capture);
     if (!page->IsSavedDrawing()) drawing->IsWorkOfThisVisit = true;
-    SetSavingAndPageTypeSettings(*page, IsWorkNameTaken);
+    try {
+      SetSavingAndPageTypeSettings(*page, IsWorkNameTaken);
+    } catch (const std::runtime_error& error) {
+      // The disk fails, and is told as such: nothing is written.
+      Log::Notice("SaveLoad: a new work of {} is not saved: {}", page->Name, error.what());
+      report.Fail(/*isOutOfSpace=*/false);
+      return false;
+    }
     drawing->FullPathFilename = PathOf(*page);
     WorkFiles::Write(drawing->FullPathFilename, std::move(snapshot), report);
     DrawerMain::Instance()->MarkSaved();

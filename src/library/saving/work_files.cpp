@@ -43,6 +43,9 @@ PerRun<std::map<std::string, std::shared_ptr<UnwrittenWork>>> unwritten;
 PerRun<std::set<std::string>> migratedFiles;
 /// The pictures and records of works that were there but did not read in this run, until they are set aside or written.
 PerRun<std::set<std::string>> unreadFiles;
+/// The files of works that could not be read now when they were last read in this run. Nothing is set aside or
+/// written over for them: what is drawn on such a work is saved beside it.
+PerRun<std::set<std::string>> unreachableFiles;
 /// Whether a file of a work was set aside since this was last asked.
 PerRun<bool> hasSetAside;
 
@@ -107,20 +110,43 @@ void SetAsideIfUnread(FileBatch& batch, UnreadInBatch& unread, const std::string
   unread.setsAside = true;
 }
 
-/// Before the pictures and the record of a work are written, in the same batch. A composite alone holds nothing that
-/// the fill layer and the record that it was made of do not, where both read.
+/// Takes note of what reading a file of a work found. Only a file that was read and found wrong may be set aside.
+void Note(const std::string& file, FileState state) {
+  unreadFiles->erase(file);
+  unreachableFiles->erase(file);
+  if (state == FileState::Damaged) unreadFiles->insert(file);
+  if (state == FileState::NotReadableNow) unreachableFiles->insert(file);
+}
+
+/// Whether a file of the work could not be read now. The app itself then writes nothing of it in this run.
+bool IsOutOfReach(const std::string& path) {
+  return std::ranges::any_of(*unreachableFiles, [&](const std::string& file) { return file.starts_with(path); });
+}
+
+bool IsNoted(const std::string& file) { return unreadFiles->contains(file) || unreachableFiles->contains(file); }
+
+/// A composite alone holds nothing that the fill layer and the record that it was made of do not, where both read.
+bool HoldsAllOfComposite(const std::string& path) {
+  const auto isRead = [&](std::string_view ending) {
+    const std::string file = path + std::string(ending);
+    return !IsNoted(file) && KellixIO::Exists(file);
+  };
+  return std::ranges::any_of(WorkFiles::kFillLayers, isRead) && !IsNoted(path + kRecordFile);
+}
+
+bool IsComposite(const std::string& path, const std::string& file) {
+  return std::ranges::any_of(WorkFiles::kComposites,
+                             [&](std::string_view ending) { return file == path + std::string(ending); });
+}
+
+/// Before the pictures and the record of a work are written, in the same batch.
 UnreadInBatch SetAsideUnreadFiles(FileBatch& batch, const std::string& path) {
   // Nothing here waits for the writer, unless something did not read.
   const auto isOfWork = [&](const std::string& file) { return file.starts_with(path); };
   if (std::ranges::none_of(*unreadFiles, isOfWork)) return {};
   // An earlier batch may still set aside or write over one of them: what it did is known once it has ended.
   DataFolder::WaitForWrites();
-  const auto isRead = [&](std::string_view ending) {
-    const std::string file = path + std::string(ending);
-    return !unreadFiles->contains(file) && KellixIO::Exists(file);
-  };
-  const bool holdsAllOfComposite =
-      std::ranges::any_of(WorkFiles::kFillLayers, isRead) && !unreadFiles->contains(path + kRecordFile);
+  const bool holdsAllOfComposite = HoldsAllOfComposite(path);
   UnreadInBatch unread;
   for (const std::string_view ending : WorkFiles::kFillLayers)
     SetAsideIfUnread(batch, unread, path + std::string(ending));
@@ -161,14 +187,14 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   KellixIO::Submit(std::move(tile), WorkFiles::TileFailureReport(path));
 }
 
-/// On the main thread, each form that is there but does not read is noted.
+/// On the main thread, what reading each form found is noted.
 std::optional<Bitmap> ReadPicture(const std::string& path, std::span<const std::string_view> endings, bool notes) {
   for (const std::string_view ending : endings) {
     const std::string file = path + std::string(ending);
-    auto picture = DecodePicture(file);
-    if (notes && picture) unreadFiles->erase(file);
+    std::optional<Bitmap> picture;
+    const FileState state = DataFolder::ReadInto(file, [&](Bytes bytes) { picture = DecodePictureBytes(file, bytes); });
+    if (notes) Note(file, state);
     if (picture) return picture;
-    if (notes && KellixIO::Exists(file)) unreadFiles->insert(file);
   }
   return std::nullopt;
 }
@@ -190,42 +216,14 @@ void CheckPictureStart(ByteView bytes) {
   if (!std::ranges::any_of(kPictureStarts, fits)) throw FormatError("it does not begin as a picture does");
 }
 
-/// What was found of one file of a work.
-enum class Finding {
-  Missing,
-  /// Its bytes were read, and they are not what such a file holds.
-  Damaged,
-  /// It read, as far as it was looked at.
-  Sound,
-  /// It can't be read now, since the disk failed: it may well be sound.
-  OutOfReach,
-  /// A folder, a link or a pipe lies in its place. What that holds is not the app's to judge.
-  Stray,
-};
-
 /// Reads no more than `most` bytes of a file, and has `check` raise `FormatError` if they are wrong.
-Finding Examine(const std::string& file, std::size_t most, const std::function<void(ByteView)>& check) {
-  try {
-    const std::filesystem::file_type kind = DataFolder::KindOf(file);
-    if (kind == std::filesystem::file_type::not_found) return Finding::Missing;
-    if (kind == std::filesystem::file_type::unknown) return Finding::OutOfReach;
-    if (kind != std::filesystem::file_type::regular) return Finding::Stray;
-    const Bytes bytes = DataFolder::Read(file, most);
-    try {
-      check(bytes);
-      return Finding::Sound;
-    } catch (const FormatError& error) {
-      Log::Warning("SaveLoad: {} does not read: {}", file, error.what());
-      return Finding::Damaged;
-    }
-  } catch (const std::exception& error) {
-    Log::Warning("SaveLoad: cannot read {} now: {}", file, error.what());
-    return Finding::OutOfReach;
-  }
+FileState Examine(const std::string& file, std::size_t most, const std::function<void(ByteView)>& check) {
+  return DataFolder::ReadInto(
+      file, [&](const Bytes& bytes) { check(bytes); }, most);
 }
 
 /// Decodes a picture whole, or with `isWhole` false looks at its first bytes alone.
-Finding ExaminePicture(const std::string& file, bool isWhole) {
+FileState ExaminePicture(const std::string& file, bool isWhole) {
   if (!isWhole) return Examine(file, kLongestStart, CheckPictureStart);
   return Examine(file, Disk::kWhole, [&](ByteView bytes) { CheckPictureBytes(file, bytes); });
 }
@@ -234,7 +232,7 @@ Finding ExaminePicture(const std::string& file, bool isWhole) {
 /// With `isThorough` the pictures are decoded whole; otherwise only their first bytes are looked at, which is enough
 /// to list many works. Answers whether one was enough.
 bool ExamineWork(const std::string& path, bool isThorough,
-                 const std::function<bool(const std::string& file, Finding finding)>& isEnough) {
+                 const std::function<bool(const std::string& file, FileState finding)>& isEnough) {
   for (const auto endings : {std::span<const std::string_view>(WorkFiles::kFillLayers),
                              std::span<const std::string_view>(WorkFiles::kComposites)}) {
     for (const std::string_view ending : endings) {
@@ -253,19 +251,17 @@ bool ExamineWork(const std::string& path, bool isThorough,
 }
 
 /// Whether a file may hold something: it reads, or it can't be read now.
-bool MayHold(Finding finding) { return finding != Finding::Missing && finding != Finding::Damaged; }
+bool MayHold(FileState finding) { return finding != FileState::Missing && finding != FileState::Damaged; }
 
-/// Takes over the list in an older save's XML file. False when there is none or it does not read.
+/// Takes over the list in an older save's XML file. False when there is none or it does not read. One that does not
+/// read stays where it is; one that can't be read now is noted.
 template <class T>
 bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list) {
-  const auto document = KellixIO::Exists(file) ? KellixIO::ReadBytes(file) : std::nullopt;
-  if (!document) return false;
-  try {
-    list = ReadXmlList<T>(*document);
-  } catch (const FormatError& error) {
-    Log::Warning("SaveLoad: cannot read {}: {}", file, error.what());
-    return false;
-  }
+  std::optional<std::vector<T>> taken;
+  const FileState state = DataFolder::ReadInto(file, [&](const Bytes& bytes) { taken = ReadXmlList<T>(bytes); });
+  Note(file, state == FileState::Damaged ? FileState::Missing : state);
+  if (!taken) return false;
+  list = std::move(taken);
   migratedFiles->insert(file);
   return true;
 }
@@ -292,9 +288,13 @@ void WorkFiles::RetryFailedWrites() {
 }
 
 void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
+  if (IsOutOfReach(path)) {
+    Log::Notice("SaveLoad: the composite of {} is not made again: a file of it can't be read now", path);
+    return;
+  }
   for (const std::string_view ending : kComposites) {
     const std::string file = path + std::string(ending);
-    if (ExaminePicture(file, /*isWhole=*/true) == Finding::OutOfReach) {
+    if (ExaminePicture(file, /*isWhole=*/true) == FileState::NotReadableNow) {
       Log::Notice("SaveLoad: {} is left as it is: it can't be read now, and may be sound", file);
       return;
     }
@@ -311,7 +311,7 @@ void WorkFiles::Delete(const std::string& path, std::string_view why) {
   // One batch, so that a kill leaves all of it or none. The record goes last.
   FileBatch batch;
   for (const char* ending : kAllFiles) {
-    unreadFiles->erase(path + ending);
+    Note(path + ending, FileState::Missing);
     batch.Delete(path + ending);
   }
   if (const auto failure = DataFolder::Apply(std::move(batch))) {
@@ -326,15 +326,28 @@ bool WorkFiles::Exists(const std::string& path) {
   return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
 }
 
+bool WorkFiles::IsNameTaken(const std::string& path) {
+  const auto isThere = [&](const char* ending) {
+    return DataFolder::KindOf(path + ending) != std::filesystem::file_type::not_found;
+  };
+  return IsUnwritten(path) || std::ranges::any_of(kAllFiles, isThere);
+}
+
+bool WorkFiles::MustSaveBeside(const std::string& path) {
+  const auto holdsMore = [&](const std::string& file) { return file.starts_with(path) && !IsComposite(path, file); };
+  if (std::ranges::any_of(*unreachableFiles, holdsMore)) return true;
+  return IsOutOfReach(path) && !HoldsAllOfComposite(path);
+}
+
 bool WorkFiles::MayRead(const std::string& path) {
-  return IsUnwritten(path) ||
-         ExamineWork(path, /*isThorough=*/false, [](const std::string&, Finding finding) { return MayHold(finding); });
+  return IsUnwritten(path) || ExamineWork(path, /*isThorough=*/false,
+                                          [](const std::string&, FileState finding) { return MayHold(finding); });
 }
 
 bool WorkFiles::DeleteIfNothingReads(const std::string& path) {
   if (IsUnwritten(path)) return false;
-  const bool mayHold = ExamineWork(path, /*isThorough=*/true, [&](const std::string& file, Finding finding) {
-    if (finding == Finding::OutOfReach || finding == Finding::Stray) {
+  const bool mayHold = ExamineWork(path, /*isThorough=*/true, [&](const std::string& file, FileState finding) {
+    if (finding == FileState::NotReadableNow || finding == FileState::Stray) {
       Log::Notice("SaveLoad: the work {} is kept: {} can't be read now, and may be sound", path, file);
     }
     return MayHold(finding);
@@ -374,29 +387,27 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
     return true;
   }
   const std::string file = path + kRecordFile;
-  bool isRead = true;
+  FileState state = FileState::Stray;
   try {
     // What else lies in its place is set aside, so that the next save can write there. Whether it held the record
     // can't be told, so this counts as a record that does not read.
-    if (DataFolder::ClearTheWay(file, std::filesystem::file_type::regular)) {
-      isRead = false;
-    } else if (DataFolder::Exists(file)) {
-      record = KellixIO::ReadObjectFromBinaryFile<CurrentDrawinSaveDataClass>(path + kRecordSuffix);
+    if (!DataFolder::ClearTheWay(file, std::filesystem::file_type::regular)) {
+      state = DataFolder::ReadInto(
+          file, [&](const Bytes& bytes) { record = KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes); });
     }
-  } catch (const FormatError& error) {
-    Log::Warning("SaveLoad: cannot read {}: {}", file, error.what());
-    unreadFiles->insert(file);
-    isRead = false;
   } catch (const std::exception& error) {
-    // The disk failed, and the record may be sound: nothing may be written over it, as taking in the older lists
-    // would, nor set aside. What is drawn now is saved beside it.
-    Log::Warning("SaveLoad: cannot read {} now: {}", file, error.what());
-    return false;
+    Log::Warning("SaveLoad: cannot set aside what is in the place of {}: {}", file, error.what());
+    state = FileState::NotReadableNow;
   }
+  Note(file, state == FileState::Stray ? FileState::Missing : state);
+  // The record may be sound: nothing may be written over it, as taking in the older lists would, nor set aside. What
+  // is drawn now is saved beside it.
+  if (state == FileState::NotReadableNow) return false;
+  bool isRead = state == FileState::Read || state == FileState::Missing;
 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
   const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
-  if (hasOlderTexts || hasOlderStamps) {
+  if ((hasOlderTexts || hasOlderStamps) && !IsOutOfReach(path)) {
     FileBatch migration;
     UnreadInBatch unread;
     SetAsideIfUnread(migration, unread, path + kRecordFile);

@@ -38,9 +38,9 @@ class WorkFiles {
   /// For a work that has lost its composite.
   static void WriteComposite(const std::string& path, Bitmap composite);
   /// Whether `Write` or `WriteComposite` set a file aside since this was last asked. Both first rename each file of the
-  /// work that did not read when it was read in this run to "<file>.damaged": a file that does not read is never
-  /// written over by one that may show less. A composite is replaced all the same where the fill layer and the record
-  /// read, which hold all of it.
+  /// work that was read and found wrong in this run to "<file>.damaged": a file that does not read is never written
+  /// over by one that may show less. A composite is replaced all the same where the fill layer and the record read,
+  /// which hold all of it. A file that could not be read now is never set aside.
   static bool TakeSetAsideFiles();
   /// Once a batch that set a file of a work aside is in place, on the main thread.
   static inline StaticEvent<> OnFilesSetAside;
@@ -53,6 +53,12 @@ class WorkFiles {
 
   /// Whether it has either picture.
   static bool Exists(const std::string& path);
+  /// Whether a new work may not take that path: anything lies in the place of one of its files, or that can't be told
+  /// now, or its save is still in memory.
+  static bool IsNameTaken(const std::string& path);
+  /// Whether a file of it could not be read now, when it was last read in this run, that may hold more than the others
+  /// do. Such a work is left as it is in this run, and what is drawn on it is saved beside it as a new work.
+  static bool MustSaveBeside(const std::string& path);
   /// Whether anything of it may read: a picture that begins as one of its kind does, a record or an older save's XML
   /// file that reads, a save still in memory, or a file that can't be read now. It reads only the first bytes of the
   /// pictures, so it can be asked of every work.

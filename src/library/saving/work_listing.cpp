@@ -34,8 +34,19 @@ struct FoundWork {
   std::string composite;
 };
 
+/// A folder that can't be listed now hides its works for this run, and a line says so; its files stay as they are.
 std::vector<std::string> FilesIn(const std::string& folder, std::string_view pattern) {
-  return KellixIO::GetFileList(folder.empty() ? "/" : folder, pattern).value_or(std::vector<std::string>{});
+  try {
+    return DataFolder::List(folder.empty() ? "/" : folder, pattern);
+  } catch (const std::system_error& error) {
+    if (error.code() != std::errc::no_such_file_or_directory) {
+      Log::Notice("Load: the folder {:?} can't be listed now, so what is in it is not shown in this run: {}", folder,
+                  error.what());
+    }
+  } catch (const std::exception& error) {
+    Log::Notice("Load: the folder {:?} can't be listed now: {}", folder, error.what());
+  }
+  return {};
 }
 
 std::string UsualCompositeOf(const std::string& path) {
@@ -149,10 +160,14 @@ std::map<std::string, DateTime> ListCreatedMandalas() {
 }
 
 bool IsWorkNameTaken(const std::string& name) {
-  return std::ranges::any_of(kSavedTypes, [&](auto type) { return WorkFiles::Exists(FolderOf(type) + name); });
+  return std::ranges::any_of(kSavedTypes, [&](auto type) { return WorkFiles::IsNameTaken(FolderOf(type) + name); });
 }
 
-bool IsMandalaNameTaken(const std::string& name) { return KellixIO::ExistsImage(FolderOf(CleanLoadedMandala) + name); }
+bool IsMandalaNameTaken(const std::string& name) {
+  // A design that can't be looked at now may be there.
+  return DataFolder::KindOf(FolderOf(CleanLoadedMandala) + name + KellixIO::FILE_EXTENSION_PNG) !=
+         std::filesystem::file_type::not_found;
+}
 
 void ClearCache(std::string_view pattern) {
   for (const std::string& file : FilesIn(SubDirectoryCache, pattern)) {

@@ -18,6 +18,8 @@ constexpr char kStampPattern[] = "yy_MM_dd_HH_mm_ss";
 /// With "#" for a digit: a stamp with the "_" before it, a stamp, and the shorter stamp of older builds.
 constexpr std::string_view kStampShapes[]{"_##_##_##_##_##_##", "##_##_##_##_##_##", "##_##_##_##_##"};
 constexpr double kMandalaNumbers = 1e9;
+/// The seconds by which a new work's stamp may move on, from the moment of its first save, to find a free name.
+constexpr int kMostStampTries = 600;
 constexpr std::string_view kBlankSheetStem = "coloring_";
 constexpr std::string_view kMandalaStem = "mandala_";
 /// The most bytes that a file's name may have on the disks that the app runs on.
@@ -136,9 +138,10 @@ bool IsDesignName(std::string_view name) {
 }
 
 std::string NewMandalaName(const NameTest& isTaken) {
-  for (;;) {
+  for (int tries = 0; tries < kMostStampTries; ++tries) {
     if (std::string name = RandomMandalaName(); !isTaken(name)) return name;
   }
+  throw std::runtime_error("no free name for a new design can be told now");
 }
 
 void SetSavingAndPageTypeSettings(ColoringPageModel& page, const NameTest& isTaken) {
@@ -148,7 +151,11 @@ void SetSavingAndPageTypeSettings(ColoringPageModel& page, const NameTest& isTak
   const std::string stem = NameBeforeStamp(page);
   DateTime stamp = Time::Now();
   const auto name = [&] { return stem + FormatDateTime(stamp, kStampPattern); };
-  while (isTaken(name())) stamp += std::chrono::seconds{1};
+  for (int tries = 1; isTaken(name()); ++tries) {
+    // So many names that can't be told free mean a disk that fails: better no save than one over another work.
+    if (tries == kMostStampTries) throw std::runtime_error("no free name for a new work can be told now");
+    stamp += std::chrono::seconds{1};
+  }
   page.Name = name();
   page.ColoringPageType = savedType;
 }

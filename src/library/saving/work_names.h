@@ -43,11 +43,13 @@ bool IsWorkName(std::string_view name, ColoringPageTypes type, const NameTest& i
 /// work coloured from it, stamp, ending and all, still fits in a name on the disk. Both listings go by this.
 bool IsDesignName(std::string_view name);
 
-/// "mandala_" and a random number, drawn again while the name is taken.
+/// "mandala_" and a random number, drawn again while the name is taken. Raises `std::runtime_error` when no free one
+/// is found.
 std::string NewMandalaName(const NameTest& isTaken);
 
 /// Turns a fresh page into saved work, stamped with the first second from now that gives a free name. Saved work
-/// stays as it is. Raises `std::out_of_range` for a number that is no type.
+/// stays as it is. Raises `std::out_of_range` for a number that is no type, and `std::runtime_error` when no name of
+/// the next ten minutes is free.
 void SetSavingAndPageTypeSettings(ColoringPageModel& page, const NameTest& isTaken);
 
 }  // namespace tinsel

@@ -114,9 +114,13 @@ fs::path DataFolder::Resolve(std::string_view path) {
 bool DataFolder::Exists(std::string_view file) { return KindOf(file) == fs::file_type::regular; }
 
 fs::file_type DataFolder::KindOf(std::string_view path) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(Resolve(path), error);
-  return error && status.type() != fs::file_type::not_found ? fs::file_type::unknown : status.type();
+  const fs::path place = Resolve(path);
+  try {
+    return Folder().disk->KindOf(place);
+  } catch (const std::system_error& error) {
+    Log::Warning("{} can't be looked at now: {}", path, error.what());
+    return fs::file_type::unknown;
+  }
 }
 
 Bytes DataFolder::Read(std::string_view file, std::size_t most) {
@@ -134,15 +138,31 @@ Bytes DataFolder::Read(std::string_view file, std::size_t most) {
       SetAside(safe, fmt::format("is larger than {}, more than the app ever writes there", SizeInWords(largest))));
 }
 
+FileState DataFolder::ReadInto(std::string_view file, const std::function<void(Bytes)>& take, std::size_t most) {
+  try {
+    const fs::file_type kind = KindOf(file);
+    if (kind == fs::file_type::not_found) return FileState::Missing;
+    if (kind == fs::file_type::unknown) return FileState::NotReadableNow;
+    if (kind != fs::file_type::regular) return FileState::Stray;
+    take(Read(file, most));
+    return FileState::Read;
+  } catch (const SetAsideError&) {
+    return FileState::Damaged;  // Too large to be the app's: told, and out of the way.
+  } catch (const FormatError& error) {
+    Log::Warning("{} does not read: {}", file, error.what());
+    return FileState::Damaged;
+  } catch (const std::exception& error) {
+    Log::Warning("{} can't be read now: {}", file, error.what());
+    return FileState::NotReadableNow;
+  }
+}
+
 std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view pattern) {
   std::vector<std::string> names;
   const fs::path path = Resolve(folder);
   RefuseLinksOnTheWay(Folder().path, Checked(folder), /*isFolder=*/true);
-  for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
-    std::string name = entry.path().filename();
-    std::error_code gone;
-    const bool isFile = entry.symlink_status(gone).type() == fs::file_type::regular;
-    if (MatchesPattern(name, pattern) && isFile) names.push_back(std::move(name));
+  for (std::string& name : Folder().disk->ListFiles(path)) {
+    if (MatchesPattern(name, pattern)) names.push_back(std::move(name));
   }
   std::ranges::sort(names);
   return names;
@@ -159,9 +179,13 @@ void DataFolder::Rename(std::string_view from, std::string_view to) {
 
 bool DataFolder::ClearTheWay(std::string_view path, fs::file_type kind) {
   const fs::path place = Resolve(path);
-  std::error_code missing;
-  const fs::file_type found = fs::symlink_status(place, missing).type();
+  const fs::file_type found = KindOf(path);
   if (found == kind || found == fs::file_type::not_found) return false;
+  if (found == fs::file_type::unknown) {
+    // It may well be what the app keeps there.
+    Log::Notice("{} can't be looked at now, and is left as it is", path);
+    return false;
+  }
   const std::string stray = fmt::format("{}{}", path, kStrayEnding);
   Folder().disk->Rename(place, Resolve(stray));
   Log::Notice("{} is not what the app keeps there, and is now {}", path, stray);
@@ -172,7 +196,7 @@ std::string DataFolder::SetAside(std::string_view file, std::string_view why) {
   std::string line;
   try {
     const fs::path place = Resolve(file);
-    const fs::path asidePath = DamagedNameOf(place);
+    const fs::path asidePath = DamagedNameOf(*Folder().disk, place);
     Folder().disk->Rename(place, asidePath);
     const std::string aside = asidePath.lexically_relative(Folder().path).string();
     line = fmt::format("{} {}, and is kept as {}", file, why, aside);

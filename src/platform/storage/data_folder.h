@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,20 @@ class Disk;
 class SetAsideError : public FormatError {
  public:
   using FormatError::FormatError;
+};
+
+/// What looking at a file and reading it found. Only `Damaged` may lead to setting the file aside or deleting it.
+enum class FileState {
+  Missing,
+  /// Its bytes were read, as far as they were looked at, and they are what such a file holds.
+  Read,
+  /// Its bytes were read, and they are not what such a file holds.
+  Damaged,
+  /// It can't be read now: an error of the disk, a refused access, a short read, a failed look at it or its folder.
+  /// It may well be sound, so it is left as it is, and nothing is written over it in this run.
+  NotReadableNow,
+  /// A folder, a link or a pipe lies in its place. What that holds is not the app's to judge.
+  Stray,
 };
 
 /// The app's private folder for this run, with its one background writer. Paths are relative to it, and one that
@@ -44,6 +59,11 @@ class DataFolder {
   /// of a file that passes its bound in `kFileBounds` is not read: it is set aside, as `SetAside` does, and
   /// `SetAsideError` raised.
   static Bytes Read(std::string_view file, std::size_t most = static_cast<std::size_t>(-1));
+  /// Reads no more than `most` bytes of a file and hands them to `take`, which raises `FormatError` if they are wrong.
+  /// Every read of a file that decides something of the user's passes here. Never raises; a line in the log tells
+  /// why a file that is there did not read.
+  static FileState ReadInto(std::string_view file, const std::function<void(Bytes)>& take,
+                            std::size_t most = static_cast<std::size_t>(-1));
   /// The names of the plain files directly in a folder that fit a pattern (see `MatchesPattern`), in name order.
   static std::vector<std::string> List(std::string_view folder, std::string_view pattern = "*");
   /// When a file was last written, in local time.
@@ -52,7 +72,8 @@ class DataFolder {
   static void Rename(std::string_view from, std::string_view to);
   /// Renames whatever lies at `path` to "<path>.stray" unless it is of that kind, as the file or folder that the app
   /// means to write there. A link is of no kind: what the app wrote in or through it would leave the data folder.
-  /// Answers whether it set something aside, which a line in the log names.
+  /// What can't be looked at now is left as it is. Answers whether it set something aside; a line in the log names
+  /// it, or tells that it could not be looked at.
   static bool ClearTheWay(std::string_view path, std::filesystem::file_type kind);
   /// Renames a file that does not read to "<file>.damaged", or "<file>.damaged2" and on where that is taken. Logs a
   /// notice of one line, "<file> <why>, and is kept as ...", and answers it. Never raises: the line says what stopped

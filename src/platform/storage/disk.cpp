@@ -81,4 +81,24 @@ void Disk::Remove(const std::filesystem::path& file) {
   if (unlink(file.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) Fail("delete");
 }
 
+std::filesystem::file_type Disk::KindOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error && status.type() != std::filesystem::file_type::not_found) {
+    throw std::system_error(error, "cannot examine " + path.string());
+  }
+  return status.type();
+}
+
+std::vector<std::string> Disk::ListFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+    std::error_code gone;
+    if (entry.symlink_status(gone).type() == std::filesystem::file_type::regular) {
+      names.push_back(entry.path().filename());
+    }
+  }
+  return names;
+}
+
 }  // namespace tinsel

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/storage/bytes.h"
 
@@ -44,6 +46,10 @@ class Disk {
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   /// A missing file is no error.
   virtual void Remove(const std::filesystem::path& file);
+  /// What lies there, without following a link: `not_found` for nothing. Raises when that can't be found out.
+  virtual std::filesystem::file_type KindOf(const std::filesystem::path& path);
+  /// The names of the plain files directly in a folder, links left out, in no order. Raises when it can't be listed.
+  virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 };
 
 }  // namespace tinsel

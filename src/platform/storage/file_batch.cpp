@@ -41,17 +41,25 @@ fs::path FileBelow(const fs::path& root, const std::string& path) {
 }
 
 /// What lies there, without following a link. Raises where that can't be found out now.
-fs::file_type KindAt(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (error && status.type() != fs::file_type::not_found) throw fs::filesystem_error("cannot examine", path, error);
-  return status.type();
-}
+fs::file_type KindAt(Disk& disk, const fs::path& path) { return disk.KindOf(path); }
 
-/// `wanted`, or with 2, 3 and on after it, whichever is free first on the disk and not in `taken`.
-fs::path FreeName(const fs::path& wanted, const std::set<fs::path>& taken = {}) {
+/// Far more names than a file is ever set aside under.
+constexpr int kMostFreeNameTries = 100;
+
+/// `wanted`, or with 2, 3 and on after it, whichever is free first on the disk and not in `taken`. A name that can't be
+/// looked at now counts as taken, since something may lie there; when none is free, it raises.
+fs::path FreeName(Disk& disk, const fs::path& wanted, const std::set<fs::path>& taken = {}) {
+  const auto isFree = [&](const fs::path& name) {
+    if (taken.contains(name)) return false;
+    try {
+      return KindAt(disk, name) == fs::file_type::not_found;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  };
   fs::path name = wanted;
-  for (int n = 2; taken.contains(name) || KindAt(name) != fs::file_type::not_found; ++n) {
+  for (int n = 2; !isFree(name); ++n) {
+    if (n > kMostFreeNameTries) throw std::runtime_error(fmt::format("no free name is left for {}", wanted.string()));
     name = wanted;
     name += std::to_string(n);
   }
@@ -171,7 +179,7 @@ std::optional<std::vector<Step>> DecodeJournal(ByteView bytes) {
 void Complete(Disk& disk, const fs::path& root, const std::vector<Step>& steps, std::string& current) {
   std::size_t first = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].kind == Step::Kind::PutInPlace && KindAt(root / steps[i].from) == fs::file_type::not_found) {
+    if (steps[i].kind == Step::Kind::PutInPlace && KindAt(disk, root / steps[i].from) == fs::file_type::not_found) {
       first = i + 1;
     }
   }
@@ -183,9 +191,9 @@ void Complete(Disk& disk, const fs::path& root, const std::vector<Step>& steps, 
     folders.insert(from.parent_path());
     if (step.kind == Step::Kind::Delete) {
       disk.Remove(from);
-    } else if (KindAt(from) != fs::file_type::not_found) {
+    } else if (KindAt(disk, from) != fs::file_type::not_found) {
       // A name for a file set aside that was taken since it was chosen is not written over.
-      disk.Rename(from, step.kind == Step::Kind::SetAside ? FreeName(root / step.to) : root / step.to);
+      disk.Rename(from, step.kind == Step::Kind::SetAside ? FreeName(disk, root / step.to) : root / step.to);
     }
   }
   for (const fs::path& folder : folders) FlushFolder(disk, folder);
@@ -206,7 +214,7 @@ bool TryToComplete(Disk& disk, const fs::path& root, const std::vector<Step>& st
 bool FinishJournal(Disk& disk, const fs::path& root) {
   const fs::path journal = root / kJournalName;
   try {
-    if (KindAt(journal) == fs::file_type::not_found) {
+    if (KindAt(disk, journal) == fs::file_type::not_found) {
       unfinishedRoots.erase(root);
       return true;
     }
@@ -234,10 +242,10 @@ std::string RelativeTo(const fs::path& root, const fs::path& path) { return path
 
 }  // namespace
 
-fs::path DamagedNameOf(const fs::path& file) {
+fs::path DamagedNameOf(Disk& disk, const fs::path& file) {
   fs::path aside = file;
   aside += kDamagedEnding;
-  return FreeName(aside);
+  return FreeName(disk, aside);
 }
 
 FileBatch& FileBatch::Write(std::string_view path, Bytes content) {
@@ -298,7 +306,7 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
     const auto putAside = [&](const fs::path& file, std::string_view ending, std::string_view why) {
       fs::path wanted = file;
       wanted += ending;
-      const fs::path aside = *asideNames.insert(FreeName(wanted, asideNames)).first;
+      const fs::path aside = *asideNames.insert(FreeName(disk, wanted, asideNames)).first;
       setAsideFiles.insert(file);
       const bool isDamaged = ending == kDamagedEnding;
       steps.push_back({Step::Kind::SetAside, RelativeTo(root, file), RelativeTo(root, aside),
@@ -308,7 +316,7 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
     for (const Damaged& file : setAside) {
       current = file.path;
       const fs::path place = FileBelow(root, file.path);
-      if (KindAt(place) != fs::file_type::not_found) putAside(place, kDamagedEnding, file.why);
+      if (KindAt(disk, place) != fs::file_type::not_found) putAside(place, kDamagedEnding, file.why);
     }
     // A folder in the place of a file would fail the batch however much room the disk has. A link or a pipe is
     // replaced, and nothing is written through it.
@@ -317,8 +325,17 @@ std::optional<WriteFailure> FileBatch::Apply(Disk& disk, const fs::path& root) &
     for (const std::string& path : deletions) changed.push_back(deleted.emplace_back(FileBelow(root, path)));
     for (const fs::path& file : changed) {
       current = RelativeTo(root, file);
-      if (!setAsideFiles.contains(file) && KindAt(file) == fs::file_type::directory) {
+      if (setAsideFiles.contains(file)) continue;
+      fs::file_type kind = fs::file_type::unknown;
+      try {
+        kind = KindAt(disk, file);
+      } catch (const std::system_error&) {
+        continue;  // Whatever is there, the rename into place replaces it or fails.
+      }
+      if (kind == fs::file_type::directory) {
         putAside(file, kStrayEnding, kStrayWhy);
+      } else if (kind != fs::file_type::regular && kind != fs::file_type::not_found) {
+        Log::Notice("{} is a link or a pipe, where the app keeps a file, and is replaced", current);
       }
     }
     for (const StagedFile& file : staged) {

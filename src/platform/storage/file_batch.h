@@ -32,8 +32,8 @@ inline constexpr char kStrayEnding[] = ".stray";
 inline constexpr char kDamagedEnding[] = ".damaged";
 
 /// The name under which a file that did not read is kept: "<file>.damaged", or "<file>.damaged2" and on where that is
-/// taken. Raises `std::system_error` when that can't be found out now.
-std::filesystem::path DamagedNameOf(const std::filesystem::path& file);
+/// taken on `disk`. A name that can't be looked at now counts as taken; when no name is left, it raises.
+std::filesystem::path DamagedNameOf(Disk& disk, const std::filesystem::path& file);
 
 /// All the changes of one change to files that belong together, made as one step: a kill, a full disk or a failing
 /// disk at any point leaves all of the old files or all of the new. Every new file is first written beside its old

@@ -26,18 +26,20 @@ struct Store {
   bool needsSaving = false;
   bool hasFailed = false;  // A full disk is logged once, not at every attempt.
   bool hasFile = false;
+  /// A file of the settings could not be read now. It may well hold them, so nothing is written over it in this run.
+  bool isHeld = false;
   /// What `kFile` was read with, or was last handed to the writer with. Filled on the main thread before the first
   /// save, and from then on used by the writer alone.
   std::shared_ptr<Bytes> inFile = std::make_shared<Bytes>();
 };
 PerRun<Store> store;
 
-PreferenceValues ReadFile(std::string_view file) {
-  Bytes bytes = DataFolder::Read(file);
-  PreferenceValues values = ParsePreferences(bytes);
-  *store->inFile = std::move(bytes);
-  store->hasFile = true;
-  return values;
+FileState ReadFile(std::string_view file) {
+  return DataFolder::ReadInto(file, [](Bytes bytes) {
+    store->values.merge(ParsePreferences(bytes));
+    *store->inFile = std::move(bytes);
+    store->hasFile = true;
+  });
 }
 
 void Load() {
@@ -49,26 +51,25 @@ void Load() {
       Log::Warning("Preferences: cannot set aside what is in the place of {}: {}", file, error.what());
     }
   }
-  const bool hasFile = DataFolder::Exists(kFile);
-  if (hasFile) {
-    try {
-      return store->values.merge(ReadFile(kFile));
-    } catch (const SetAsideError&) {
-      // Told, and out of the way.
-    } catch (const std::runtime_error& error) {
-      DataFolder::SetAside(kFile, fmt::format("does not read ({})", error.what()));
-    }
+  const FileState state = ReadFile(kFile);
+  if (state == FileState::Read) return;
+  // Too large a file is out of the way already.
+  if (state == FileState::Damaged && DataFolder::Exists(kFile)) DataFolder::SetAside(kFile, "does not read");
+  const FileState previous = ReadFile(kPreviousFile);
+  if (state == FileState::NotReadableNow || previous == FileState::NotReadableNow) {
+    // Starting over for good would lose the counts and the user's choices, which the files may well hold.
+    store->isHeld = true;
+    Log::Notice("Preferences: {} can't be read now; this run starts from {}, and writes neither file",
+                state == FileState::NotReadableNow ? kFile : kPreviousFile,
+                previous == FileState::Read ? kPreviousFile : "the defaults");
+    return;
   }
-  const std::string what = fmt::format("{} {}", kFile, hasFile ? "does not read" : "is missing");
-  if (!DataFolder::Exists(kPreviousFile)) {
-    if (hasFile) Log::Warning("Preferences: starting on defaults: {}", what);
-    return;  // Or else the first start.
-  }
-  try {
-    store->values.merge(ReadFile(kPreviousFile));
+  if (state == FileState::Missing && previous == FileState::Missing) return;  // The first start.
+  const std::string what = fmt::format("{} {}", kFile, state == FileState::Missing ? "is missing" : "does not read");
+  if (previous == FileState::Read) {
     Log::Warning("Preferences: {}; starting from {}, the copy before its last change", what, kPreviousFile);
-  } catch (const std::runtime_error& error) {
-    Log::Warning("Preferences: starting on defaults: {}, nor does {} read ({})", what, kPreviousFile, error.what());
+  } else {
+    Log::Warning("Preferences: starting on defaults: {}, nor does {} read", what, kPreviousFile);
   }
 }
 
@@ -91,7 +92,7 @@ void Set(std::string_view key, PreferenceValue value) {
 }
 
 void OnSaved(const std::optional<WriteFailure>& failure) {
-  if (failure && !store->hasFailed) Log::Warning("Preferences: cannot save: {}", failure->message);
+  if (failure && !store->hasFailed) Log::Notice("Preferences: not saved: {}", failure->message);
   store->hasFailed = failure.has_value();
   if (failure) store->needsSaving = true;
 }
@@ -130,7 +131,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!DataFolder::IsOpen() || !std::exchange(store->needsSaving, false)) return;
+  if (!DataFolder::IsOpen() || !std::exchange(store->needsSaving, false) || store->isHeld) return;
   PreferenceValues values = Values();
   FileBatch batch;
   // The file that is replaced stays beside it. The batch puts it in place first, so that a crash leaves both readable.
@@ -138,7 +139,10 @@ void Preferences::Save() {
   batch.Write(kFile, [values = std::move(values), inFile = store->inFile] {
     Bytes bytes = FormatPreferences(values);
     // Better to keep the file as it was than to write one that the next start refuses.
-    if (bytes.size() > kLargestFile) throw FormatError("it is larger than any that the app writes");
+    if (bytes.size() > kLargestFile) {
+      throw FormatError(fmt::format("the settings take {} bytes, more than the {} that the file may have", bytes.size(),
+                                    kLargestFile));
+    }
     return *inFile = std::move(bytes);
   });
   DataFolder::Submit(std::move(batch), OnSaved);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "support/failing_disk.h"
 
@@ -14,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -106,6 +108,30 @@ TEST_F(DataFolderTest, NoRoadLeadsThroughAFolderThatIsALink) {
   DataFolder::ClearTheWay("cache", fs::file_type::directory);
   EXPECT_TRUE(fs::is_symlink(folder.Path() / "cache.stray"));
   EXPECT_FALSE(fs::exists(folder.Path() / "cache"));
+}
+
+TEST_F(DataFolderTest, ALinkOrAPipeInThePlaceOfAFileIsReplacedWithALineAndWhatCantBeLookedAtStays) {
+  TemporaryFolder elsewhere;
+  elsewhere.Put("notes.txt", "the user's own");
+  fs::create_symlink(elsewhere.Path() / "notes.txt", folder.Path() / "linked.raw");
+  ASSERT_EQ(mkfifo((folder.Path() / "piped.raw").c_str(), 0600), 0);
+  for (const char* file : {"linked.raw", "piped.raw"}) {
+    EXPECT_EQ(DataFolder::Apply(Writing(file, "new")), std::nullopt);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("is a link or a pipe, where the app keeps a file, and is replaced")));
+    EXPECT_EQ(folder.Content(file), "new");
+  }
+  EXPECT_EQ(elsewhere.Content("notes.txt"), "the user's own");
+
+  // A failed look is no stranger: the folder and the file may well be the app's own.
+  fs::create_directory(folder.Path() / "clear");
+  folder.Put("preferences.json", "{}");
+  FailingDisk::Install(0, FailingDisk::kForGood, FailingDisk::Fault::InputOutput, FailingDisk::Steps::Looks);
+  EXPECT_FALSE(DataFolder::ClearTheWay("clear", fs::file_type::directory));
+  EXPECT_FALSE(DataFolder::ClearTheWay("preferences.json", fs::file_type::regular));
+  EXPECT_THAT(log.Take(), Contains(HasSubstr("can't be looked at now, and is left as it is")));
+  DataFolder::UseDisk(std::make_shared<Disk>());
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "clear"));
+  EXPECT_EQ(folder.Content("preferences.json"), "{}");
 }
 
 TEST_F(DataFolderTest, OpeningMakesAPrivateFolderAndRefusesOneThatIsTakenOrUnwritable) {

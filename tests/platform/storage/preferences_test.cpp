@@ -10,6 +10,7 @@
 namespace tinsel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -101,8 +102,11 @@ TEST_F(PreferencesTest, ADamagedOrOversizedFileGivesWayToTheCopyBeforeItsLastCha
     EXPECT_EQ(Preferences::GetString("grid-colorhystory2020"), isPreviousDamaged ? "" : "FF0000FF");
     EXPECT_EQ(Preferences::GetString("DeletedColoringPages"), isPreviousDamaged ? "" : ";mandala_1");
     EXPECT_EQ(Preferences::GetInt("count"), isPreviousDamaged ? 0 : 1);
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is kept as preferences.json.damaged"),
-                                        HasSubstr(isPreviousDamaged ? "starting on defaults" : "starting from")));
+    const std::vector<std::string> lines = log.Take();
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({HasSubstr("is kept as preferences.json.damaged"),
+                                       HasSubstr(isPreviousDamaged ? "starting on defaults" : "starting from")}));
+    EXPECT_THAT(lines, testing::Not(Contains(HasSubstr("can't be read now"))));
     EXPECT_THAT(folder.Files(), ElementsAre("preferences.json.damaged", "preferences.previous.json"));
     EXPECT_EQ(folder.Content("preferences.json.damaged"), damaged);
 
@@ -132,6 +136,55 @@ TEST_F(PreferencesTest, AnythingButAFileInThePlaceOfEitherCopyIsSetAsideAndStops
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "preferences.json.stray"));
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "preferences.previous.json.stray"));
   EXPECT_EQ(elsewhere.Content("settings.json"), R"({"count": 7})");
+}
+
+TEST_F(PreferencesTest, FilesThatCantBeReadNowAreKeptAndNotWrittenOverInThatRun) {
+  Preferences::SetInt("PrivacyPolicyAccepted", 1);
+  Preferences::SetInt("count", 1);
+  SaveAndWait();
+  Preferences::SetInt("count", 2);
+  SaveAndWait();
+  const std::string file = folder.Content("preferences.json"), previous = folder.Content("preferences.previous.json");
+  const struct {
+    const char* name;
+    FailingDisk::Fault fault;
+    FailingDisk::Steps steps;
+    std::vector<std::string> files;
+    /// What the run starts from.
+    int count;
+  } cases[] = {
+      {"EIO on reading both", FailingDisk::Fault::InputOutput, FailingDisk::Steps::Reads, {"preferences"}, 0},
+      {"EACCES on reading both", FailingDisk::Fault::Refused, FailingDisk::Steps::Reads, {"preferences"}, 0},
+      {"EIO on looking at both", FailingDisk::Fault::InputOutput, FailingDisk::Steps::Looks, {"preferences"}, 0},
+      {"a short read of the file", FailingDisk::Fault::ShortRead, FailingDisk::Steps::Reads, {"preferences.json"}, 1},
+  };
+  for (const auto& [name, fault, steps, files, count] : cases) {
+    SCOPED_TRACE(name);
+    EndRun();
+    DataFolder::Open(folder.Path());
+    FailingDisk::Install(0, FailingDisk::kForGood, fault, steps, files);
+    EXPECT_EQ(Preferences::GetInt("count"), count);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("can't be read now; this run starts from")));
+    Preferences::SetChoice("PrivacyPolicyAccepted", 1);
+    Preferences::SetInt("count", 9);
+    SaveAndWait();
+    DataFolder::UseDisk(std::make_shared<Disk>());
+    EXPECT_THAT(folder.Files(), ElementsAre("preferences.json", "preferences.previous.json"));
+    EXPECT_EQ(folder.Content("preferences.json"), file);
+    EXPECT_EQ(folder.Content("preferences.previous.json"), previous);
+  }
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 2);
+}
+
+TEST_F(PreferencesTest, ASaveThatTheBoundStopsIsToldInALine) {
+  Preferences::SetInt("count", 1);
+  SaveAndWait();
+  Preferences::SetString("huge", std::string(9 << 20, 'x'));
+  SaveAndWait();
+  EXPECT_THAT(log.Take(), Contains(HasSubstr("Preferences: not saved: the settings take")));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 1);
 }
 
 TEST(PreferenceFileTest, DamageGivesValuesOrAnError) {
