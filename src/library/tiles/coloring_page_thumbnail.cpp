@@ -139,8 +139,9 @@ void ColoringPageThumbnail::ShowButtons() {
   const bool isWork = page->Category->EnableDeleteShareButton && page->IsSavedDrawing();
   Show(deleteShareButton, isWork);
   Show(deleteButtonForCreatedMandala, page->Category->EnableDeleteButton && page->IsCreatedMandala());
-  Show(printButton, isWork && RemoteSettings::Settings().enable_printbtn_coloringpage &&
-                        SocialManager::Instance()->IsSharingMethodAvailable(SocialManager::SharingMethod::Print));
+  const SocialManager& social = *SocialManager::Instance();
+  Show(printButton, isWork && social.Rules().printsFromTiles &&
+                        social.IsSharingMethodAvailable(SocialManager::SharingMethod::Print));
 }
 
 void ColoringPageThumbnail::SetThumbnailToTopOfPage() {
