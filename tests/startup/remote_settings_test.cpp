@@ -111,12 +111,16 @@ TEST_F(RemoteSettingsTest, EachValueLeftOutAndEachUnknownKeyIsNamedInOneLine) {
   };
   const std::string slips = R"({"max_zoomfactor": "9", "PaletteDefault": null, "popup_at_start": ["Review"],
                                 "start_delay": 1.5, "save_as_raw": {}, "UseProgressBar": true, "max_zoomFactor": 4,
+                                "start_freq": 9223372036854775808, "min_memory_for_review": -99999999999999999999,
                                 "unknown": null})";
   Start(slips);
   EXPECT_THAT(told(), ElementsAre(R"(remote_config.json: left out "PaletteDefault" (null), )"
-                                  R"("max_zoomfactor" (a text, not a whole number), "popup_at_start" (a list), )"
+                                  R"("max_zoomfactor" (a text, not a whole number), )"
+                                  R"("min_memory_for_review" (a whole number too large to hold), )"
+                                  R"("popup_at_start" (a list), )"
                                   R"("save_as_raw" (an object), "start_delay" (a number with a fraction, not a whole )"
-                                  R"(number); unknown keys "max_zoomFactor", "unknown")"));
+                                  R"(number), "start_freq" (a whole number too large to hold); )"
+                                  R"(unknown keys "max_zoomFactor", "unknown")"));
   EXPECT_TRUE(settings.UseProgressBar);
 
   Step(100);
