@@ -190,7 +190,7 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   OnNewColoringPageFullyLoaded(page);
   if (!hasFillLayer || !hasRecord) TellOfDamage(page, false);
   if (savesBeside) drawing.ColoringPage = PageBeside(*page);
-  if (hasFillLayer && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
+  if (hasFillLayer && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing(), false));
   return true;
 }
 

@@ -295,6 +295,17 @@ bool WorkFiles::Exists(const std::string& path) {
   return IsUnwritten(path) || std::ranges::any_of(kFillLayers, exists) || std::ranges::any_of(kComposites, exists);
 }
 
+bool WorkFiles::HasNoPicture(const std::string& path) {
+  if (IsUnwritten(path)) return false;
+  using Endings = std::span<const std::string_view>;
+  for (const Endings endings : {Endings(kFillLayers), Endings(kComposites)}) {
+    for (const std::string_view ending : endings) {
+      if (MayHold(ExaminePicture(path + std::string(ending), /*isWhole=*/true))) return false;
+    }
+  }
+  return true;
+}
+
 bool WorkFiles::MayRead(const std::string& path) {
   return IsUnwritten(path) ||
          ExamineWork(path, /*isThorough=*/false, [](const std::string&, Finding finding) { return MayHold(finding); });
