@@ -194,7 +194,7 @@ bool Coloring::OpenSavedBlankSheet(const ColoringPagePtr& page) {
   const bool isOutOfReach = WorkFiles::MustSaveBeside(PathOf(*page));
   if (!hasFillLayer || !hasRecord || isOutOfReach) TellOfDamage(page, false);
   if (savesBeside || isOutOfReach) drawing.ColoringPage = PageBeside(*page);
-  if (hasFillLayer && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
+  if (hasFillLayer && hasRecord && !isOutOfReach) StartRoutine(MendCompositeAtRest(CurrentDrawing(), false));
   return true;
 }
 

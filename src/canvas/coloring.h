@@ -78,7 +78,7 @@ class Coloring : public Singleton<Coloring> {
   Routine LoadPage(ColoringPagePtr page);
   /// Once the canvas is at rest, a work whose composite does not read has it made again, as long as the canvas still
   /// shows it as it was saved.
-  Routine MendCompositeAtRest(std::shared_ptr<CurrentDrawingModel> drawing);
+  Routine MendCompositeAtRest(std::shared_ptr<CurrentDrawingModel> drawing, bool isAllThatIsLeft);
   bool PlacePage(const ColoringPageModel& page, const PagePictures& pictures);
   void RestoreSavedStampsAndTexts();
   /// Stamps and texts that the record gives back lie over what a fill layer made from the composite held of them: that

@@ -211,15 +211,25 @@ Routine Coloring::LoadPage(ColoringPagePtr page) {
   const bool isOutOfReach = page->IsSavedDrawing() && WorkFiles::MustSaveBeside(PathOf(*page));
   if (pictures.isDamaged || !hasRecord || isOutOfReach) TellOfDamage(page, !pictures.fillLayer);
   if (pictures.SavesBeside() || isOutOfReach) drawing.ColoringPage = PageBeside(*page);
-  // Only a canvas that shows all of the work may take the place of what is left of its composite.
-  if (page->IsSavedDrawing() && !pictures.isDamaged && hasRecord) StartRoutine(MendCompositeAtRest(CurrentDrawing()));
+  // Only a canvas that shows all of the work may take the place of what is left of its composite. One that shows the
+  // page with the stamps and texts of a work whose pictures are gone shows what opens of it, which its tiles show too.
+  // A work of which something can't be read now is left as it is.
+  const bool isAllThatIsLeft = pictures.isDamaged && !pictures.fillLayer;
+  if (page->IsSavedDrawing() && hasRecord && !isOutOfReach && (!pictures.isDamaged || isAllThatIsLeft)) {
+    StartRoutine(MendCompositeAtRest(CurrentDrawing(), isAllThatIsLeft));
+  }
 }
 
-Routine Coloring::MendCompositeAtRest(std::shared_ptr<CurrentDrawingModel> drawing) {
+Routine Coloring::MendCompositeAtRest(std::shared_ptr<CurrentDrawingModel> drawing, bool isAllThatIsLeft) {
   while (BusyLoadingColoringPage()) co_await Frames{1};
   const bool isAsSaved = drawing == CurrentDrawing() && !DrawerMain::Instance()->BoolSaveNecessary() &&
                          WindowManager::instance()->ActiveScreen() == ScreenType::canvas;
-  if (isAsSaved && !SaveLoad::LoadSavedComposite(*drawing)) SaveLoad::Instance()->RemakeComposite(*drawing);
+  if (!isAsSaved) co_return;
+  if (isAllThatIsLeft) {
+    SaveLoad::Instance()->RemakeTile(*drawing);
+  } else if (!SaveLoad::LoadSavedComposite(*drawing)) {
+    SaveLoad::Instance()->RemakeComposite(*drawing);
+  }
 }
 
 /// Shows the page's pictures and gives the canvas its size. False when there is no line art, or no texture so large.

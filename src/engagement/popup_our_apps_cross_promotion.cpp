@@ -40,7 +40,7 @@ std::string GetRandomValidPackageName(const Apps& apps) {
 SpritePtr GetIconOfPackageName(const std::string& id) {
   const std::string path = "OtherAppIcons/iconsheet/" + id + ".png";
   if (Resources::Exists(path)) return LoadSprite(path);
-  Log::Warning("PROMOPOPUP: {} has no icon {}, and is shown without one", id, path);
+  Log::Notice("PROMOPOPUP: {} has no icon {}, and is shown without one", id, path);
   return nullptr;
 }
 

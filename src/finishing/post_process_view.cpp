@@ -183,8 +183,8 @@ void PostProcessView::BtnBottomDone() {
 
 void PostProcessView::SetupShareButtons() {
   Log::Info("123: SocialManager: init finishscreen");
-  const ShareList& available = SocialManager::Instance()->SharingMethodsData();
-  shareButtons.ShowOnly(MethodsForEffectsScreen(available, SocialManager::Rules()), Share);
+  const SocialManager& social = *SocialManager::Instance();
+  shareButtons.ShowOnly(MethodsForEffectsScreen(social.SharingMethodsData(), social.Rules()), Share);
   shareButtons.SetGeneralShareButton();
 }
 

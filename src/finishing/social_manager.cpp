@@ -60,12 +60,6 @@ void PrintPicture(const std::string& path, std::string_view printedFrom) {
 
 }  // namespace
 
-ShareRules SocialManager::Rules() {
-  const RemoteDefinitions& settings = RemoteSettings::Settings();
-  return {settings.share_disabled_methods, settings.share_methods_importance_sequence,
-          settings.enable_printbtn_coloringpage};
-}
-
 void SocialManager::Start() {
   RemoteSettings::OnRemoteSettingsRetrieved.Add(this, &SocialManager::HandleRemoteSettings);
   Rebuild();
@@ -78,13 +72,16 @@ void SocialManager::HandleRemoteSettings(bool areCached) {
 }
 
 void SocialManager::Rebuild() {
+  const RemoteDefinitions& settings = RemoteSettings::Settings();
+  rules = {settings.share_disabled_methods, settings.share_methods_importance_sequence,
+           settings.enable_printbtn_coloringpage};
   sharingMethodsData = FillShareData(
-      Rules(), {IsInstalled, VantorsNativeTools::Printing::IsPrintFunctionAvailable(), Edition::Current().ourApps});
+      rules, {IsInstalled, VantorsNativeTools::Printing::IsPrintFunctionAvailable(), Edition::Current().ourApps});
   if (IsSharingMethodAvailable(SharingMethod::Print)) {
     Log::Info("Share print: Added print sharing method to possible sharing options");
   }
   if (AppSettings::IsRunningAsBeta()) LogList();
-  ProcessImportanceSequence(sharingMethodsData, Rules());
+  ProcessImportanceSequence(sharingMethodsData, rules);
   InitSharePopup();
 }
 
@@ -99,7 +96,7 @@ void SocialManager::LogList() const {
 }
 
 void SocialManager::InitSharePopup() {
-  const std::vector<SharingMethod> shown = MethodsForGallery(sharingMethodsData, Rules());
+  const std::vector<SharingMethod> shown = MethodsForGallery(sharingMethodsData, rules);
   galleryButtons.ShowOnly(shown, [self = Ref(this)](SharingMethod method) {
     self->ShareColoringPage(method, self->galleryPage(), "Gallery");
   });

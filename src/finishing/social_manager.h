@@ -17,8 +17,9 @@ class SocialManager : public Singleton<SocialManager> {
   ShareButtons galleryButtons;
   std::function<ColoringPagePtr()> galleryPage;
 
-  /// The remote settings as they stand.
-  static ShareRules Rules();
+  /// The remote settings that the list was built with: those of the first fetch of the run. The tiles' print button
+  /// and every share panel follow them, so that printing is offered in one place.
+  const ShareRules& Rules() const { return rules; }
 
   const ShareList& SharingMethodsData() const { return sharingMethodsData; }
   bool IsSharingMethodAvailable(SharingMethod sharingMethod) const { return GetSharingMethod(sharingMethod); }
@@ -44,6 +45,7 @@ class SocialManager : public Singleton<SocialManager> {
   void LogList() const;
   void ShareToPuzzle(const std::string& path);
 
+  ShareRules rules;
   ShareList sharingMethodsData;
 };
 

@@ -104,6 +104,9 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// Writes the composite of the work on the canvas again, as the canvas shows it now, for a work whose own does not
   /// read. Its tiles are made again.
   void RemakeComposite(CurrentDrawingModel& drawing);
+  /// Makes the tiles of the work on the canvas of what the canvas shows, for a work of which no picture is left: that
+  /// is what opens of it. Its files stay as they are.
+  void RemakeTile(CurrentDrawingModel& drawing);
   /// Renders the fill layer into a texture, which the canvas may be showing. False unless it has the canvas's size.
   bool PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts);
   /// Makes the creator's drawing a page of the library, or the new picture of the page of that name; none when that
@@ -129,6 +132,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   SpritePtr LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPage);
   /// For a work that no longer looks as its tiles show it: they are made again from what can be read, when next shown.
   static void ForgetSavedThumbnail(const ColoringPagePtr& work);
+  /// Has its tiles, and that of its page where it stands for that, read their pictures again when next shown.
+  static void ShowTilesAgain(const ColoringPagePtr& work);
   /// Tells the user once, when no popup is open, that a picture of theirs did not read and was set aside. Given a term
   /// to tell now in any case, that is told when nothing was set aside.
   static void TellOfSetAsidePictures(std::string_view instead = {});

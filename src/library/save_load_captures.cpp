@@ -11,6 +11,7 @@
 #include "library/saving/work_files.h"
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
+#include "library/thumbnails/thumbnail_cache.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
@@ -108,6 +109,15 @@ void SaveLoad::RemakeComposite(CurrentDrawingModel& drawing) {
   WorkFiles::WriteComposite(PathOf(*drawing.ColoringPage),
                             std::exchange(drawing.ScreenshotFullColoring, nullptr)->ReadPixels(TextureFormat::RGB24));
   ForgetSavedThumbnail(drawing.ColoringPage);
+}
+
+void SaveLoad::RemakeTile(CurrentDrawingModel& drawing) {
+  const std::string path = PathOf(*drawing.ColoringPage);
+  if (!WorkFiles::HasNoPicture(path)) return;
+  GetScreenshotSavingCamera(drawing, SaveMode::Normal, false, true);
+  SaveImageAsThumbnail(std::exchange(drawing.ScreenshotFullColoring, nullptr), InitColoringpageIndex::ThumbnailSize(),
+                       ThumbnailNameOf(*drawing.ColoringPage), false, WorkFiles::TileFailureReport(path));
+  ShowTilesAgain(drawing.ColoringPage);
 }
 
 bool SaveLoad::PersistColoringPageToTexture(Texture& targetTexture, bool includeStampsandTexts) {

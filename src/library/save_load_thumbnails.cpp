@@ -80,6 +80,10 @@ SpritePtr SaveLoad::LoadSavedColoringThumbnail(const ColoringPagePtr& coloringPa
 
 void SaveLoad::ForgetSavedThumbnail(const ColoringPagePtr& work) {
   KellixIO::Delete(CacheFileOf(ThumbnailNameOf(*work)));
+  ShowTilesAgain(work);
+}
+
+void SaveLoad::ShowTilesAgain(const ColoringPagePtr& work) {
   work->SetThumbnail(nullptr);
   const ColoringPagePtr page = PageOfWork(*InitColoringpageIndex::instance(), *work);
   if (page && page->SavedColoringPageThumbnail == work) page->SetThumbnail(nullptr);

@@ -15,6 +15,10 @@ namespace {
 constexpr float kMenuWidth = 490;
 constexpr float kMenuMargin = 28;
 constexpr Vec2 kFanSize{520, 270};
+/// The name stands 130 high at this size.
+constexpr float kNameSize = 96;
+/// The bottom of the corner buttons.
+constexpr float kCornerBar = theme::kMargin + theme::kTouch;
 
 struct FanPicture {
   const char* name;
@@ -66,7 +70,7 @@ void BuildMenu(Node column, WindowManager& windows, PopupManager& popups) {
 }
 
 void BuildCornerButtons(Node index, WindowManager& windows, PopupManager& popups) {
-  Node bar = index.Child("CornerButtons").DockTop(theme::kTouch, theme::kMargin).Row(theme::kSmallGap);
+  Node bar = index.Child("CornerButtons").DockTop(kCornerBar - theme::kMargin, theme::kMargin).Row(theme::kSmallGap);
   bar.Pad({theme::kMargin, 0});
   windows.reviewButton =
       RoundButton(bar, "Review", Icon::Star, theme::kDark).OnClick(popups, &PopupManager::ShowReviewClean);
@@ -89,9 +93,11 @@ void BuildIndexScreen(const MainScene& scene) {
   scene.index.Add<IndexLayout>().imgBackground =
       scene.index.Child("Background").Picture(SpritePtr{}, ImageFit::Cover).Touchable();
 
-  Node column = scene.index.Child("Column").Column().Pad({0, 40, 0, 30});
+  // Below the corner buttons, so that none of them covers the name however little room an advert leaves.
+  Node column = scene.index.Child("Column").Column().Pad({0, kCornerBar, 0, 30});
   Spacer(column);
-  PlainText(column, "Name", "Tinsel", theme::kLogoText).Height(130);
+  // Sized by its text, so that where room is short it gives way as the menu does.
+  PlainText(column, "Name", "Tinsel", theme::kLogoText.Sized(kNameSize));
   Spacer(column, 0.6f);
   BuildFan(column);
   Spacer(column);

@@ -13,6 +13,7 @@
 #include "platform/services/system.h"
 #include "platform/storage/known_keys.h"
 #include "platform/text/unicode.h"
+#include "screens/popup_type.h"
 #include "startup/app_settings.h"
 #include "startup/edition.h"
 #include "startup/settings_theme.h"
@@ -128,6 +129,36 @@ struct Bounds {
 // Below 2 the canvas would not zoom at all; far above 20 a pixel of the page outgrows the screen.
 constexpr Bounds kBounds[] = {{"max_zoomfactor", &RemoteDefinitions::max_zoomfactor, 2, 20}};
 
+/// A text that names one of a few words. One with any other is not taken, so that nothing unknown is acted on or
+/// frozen.
+struct OneOf {
+  std::string_view name;
+  std::span<const std::string_view> words;
+};
+constexpr std::string_view kLayouts[] = {"UI2020", "UI2021"};
+constexpr OneOf kOneOf[] = {{"ui_version_for_coloring", kLayouts}};
+
+/// Comma lists of popups, each by its name or number. The popups that they name stand, whatever else they hold.
+constexpr std::string_view kPopupLists[] = {"popup_at_start", "popup_at_app_close", "popup_at_back_to_index",
+                                            "popup_at_interstitial_close", "popup_at_back_from_opened_ad"};
+
+const OneOf* OneOfNamed(std::string_view key) {
+  const auto found = std::ranges::find(kOneOf, key, &OneOf::name);
+  return found == std::end(kOneOf) ? nullptr : found;
+}
+
+bool IsOneOf(const OneOf& rule, std::string_view value) { return std::ranges::count(rule.words, value) > 0; }
+
+/// The entries of a list of popups that name none.
+std::vector<std::string> UnknownPopups(std::string_view list) {
+  std::vector<std::string> unknown;
+  for (const std::string& entry : Split(list, ',')) {
+    const std::string word = Trimmed(entry);
+    if (!word.empty() && !ParsePopupType(word)) unknown.push_back(word);
+  }
+  return unknown;
+}
+
 void ForEachKey(auto visit) {
   for (const AnyKey& key : Keys()) std::visit(visit, key);
 }
@@ -160,8 +191,12 @@ bool RemoteDefinitions::Load(const RemoteValues& values) {
     if (found == values.end()) return;
     matched = true;
     Log::Info("Startup: Remote: {} = {}", key.name, ToText(found->second));
-    // One of another type is named when the file is read.
-    if (const T* value = std::get_if<T>(&found->second)) this->*key.field = *value;
+    // One of another type, or none of its words, is named when the file is read.
+    const T* value = std::get_if<T>(&found->second);
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (const OneOf* rule = OneOfNamed(key.name); value && rule && !IsOneOf(*rule, *value)) return;
+    }
+    if (value) this->*key.field = *value;
   });
   for (const Bounds& bounds : kBounds) {
     std::int64_t& number = this->*bounds.field;
@@ -220,11 +255,22 @@ std::string RemoteDefinitions::Slips(const RemoteValues& values,
     keys.push_back(key);
     if (kinds.contains(key)) dropped[key] = what;
   }
+  std::vector<std::string> unknownWords;
   for (const auto& [key, value] : values) {
     keys.push_back(key);
     const auto kind = kinds.find(key);
-    if (kind != kinds.end() && KindOf(value) != kind->second) {
+    if (kind == kinds.end()) continue;
+    if (KindOf(value) != kind->second) {
       dropped[key] = fmt::format("{}, not {}", KindOf(value), kind->second);
+      continue;
+    }
+    const std::string* text = std::get_if<std::string>(&value);
+    if (const OneOf* rule = OneOfNamed(key); text && rule && !IsOneOf(*rule, *text)) {
+      dropped[key] = fmt::format("\"{}\", not one of {}", *text, fmt::join(rule->words, ", "));
+    }
+    if (text && std::ranges::count(kPopupLists, key) > 0) {
+      for (const std::string& word : UnknownPopups(*text))
+        unknownWords.push_back(fmt::format("\"{}\" in \"{}\"", word, key));
     }
   }
   std::ranges::sort(keys);
@@ -233,6 +279,10 @@ std::string RemoteDefinitions::Slips(const RemoteValues& values,
   for (const auto& [key, what] : dropped) parts.push_back(fmt::format("\"{}\" ({})", key, what));
   std::string line;
   if (!parts.empty()) line = fmt::format("left out {}", fmt::join(parts, ", "));
+  if (!unknownWords.empty()) {
+    line += fmt::format("{}unknown word{} {}", line.empty() ? "" : "; ", unknownWords.size() > 1 ? "s" : "",
+                        fmt::join(unknownWords, ", "));
+  }
   parts.clear();
   for (const std::string& key : UnknownKeys(keys, names)) parts.push_back(fmt::format("\"{}\"", key));
   if (!parts.empty()) {

@@ -15,15 +15,16 @@ struct RemoteDefinitions {
   /// Starts with the defaults.
   RemoteDefinitions();
 
-  /// Takes over the values that have a field of their name and type. Answers whether any key names a field.
+  /// Takes over the values that have a field of their name and type, but a text that is none of its field's words.
+  /// Answers whether any key names a field.
   bool Load(const RemoteValues& values);
   /// Lets the seven fields of `combinedCategoryScenarios` override the keys that they stand for.
   void ActivateCombinedScenarioSettings();
   /// Does nothing in a release build.
   void SetBetaTestValues();
   /// What a file of values holds that no field takes, in one line: each member that holds no text, flag or number
-  /// (`leftOut`: its key, and what it holds), each whose value is not of its field's type, and each key that names no
-  /// field. Empty when there is none.
+  /// (`leftOut`: its key, and what it holds), each whose value is not of its field's type or not one of its field's
+  /// words, each entry of a list of popups that names none, and each key that names no field. Empty when there is none.
   static std::string Slips(const RemoteValues& values, std::span<const std::pair<std::string, std::string>> leftOut);
   /// Logs every field with its type and what `values` holds for it.
   static void LogFields(const RemoteValues& values);

@@ -1,5 +1,6 @@
 #include "engagement/admob_manager.h"
 #include "engagement/advertising_manager.h"
+#include "scenes/node.h"
 #include "support/analytics_file.h"
 #include "support/canvas_test.h"
 #include "support/edition_file.h"
@@ -42,6 +43,31 @@ TEST_F(HouseAdsTest, AsShippedThereIsNoAdvertAndNoStrip) {
   EXPECT_EQ(AdvertisingManager::Instance()->GUIContainer->OffsetMin().y, 0);
   EXPECT_FALSE(ShowsBanner());
   EXPECT_THAT(data.Content("analytics.jsonl"), Not(HasSubstr("NoInterstitialReady")));
+}
+
+class HouseAdsIndexTest : public HouseAdsTest, public testing::WithParamInterface<Vec2i> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HouseAdsIndexTest,
+                         testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560}),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
+
+TEST_P(HouseAdsIndexTest, AboveTheBannerNoCornerButtonCoversTheName) {
+  Configure("edition.json", EditionWith(R"({"adUnits": {"banner": "strip"},
+      "otherApps": [{"packageName": "org.example.reef"}]})"));
+  PutAdverts();
+  options.engine.screen = GetParam();
+  Start();
+  driver->Wait(6);
+  ASSERT_TRUE(Shot().At(GetParam().x / 2, 40) == kAdvertColor);
+  const Rect name = Node(*FindObject("IndexScreen")).Find("Name").GetTransform().WorldRect();
+  int corner = 0;
+  for (const ControlInfo& control : driver->Controls()) {
+    const std::string_view corners[] = {"Review", "MoreApps", "About", "ShareApp"};
+    if (std::ranges::count(corners, control.name) == 0) continue;
+    ++corner;
+    EXPECT_FALSE(control.rect.Overlaps(name)) << control.name;
+  }
+  EXPECT_EQ(corner, 4);
 }
 
 class HouseAdsLayoutTest : public HouseAdsTest, public testing::WithParamInterface<const char*> {};

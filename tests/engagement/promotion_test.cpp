@@ -125,7 +125,6 @@ TEST_F(PromotionTest, AnAppWithoutAnIconIsShownWithoutOneAndALineNamesIt) {
     } else {
       Start();
     }
-    Log::SetEnabled(true);  // As in a beta build.
     Tap("MoreApps");
     driver->WaitFor(control);
     SceneObject* found = nullptr;

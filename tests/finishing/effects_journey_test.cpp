@@ -1,6 +1,8 @@
+#include "canvas/coloring.h"
 #include "drive/creator_journey.h"
 #include "finishing/post_process_preview_manager.h"
 #include "library/saving/work_files.h"
+#include "library/tiles/coloring_page_thumbnail.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/stamp_object.h"
 #include "overlays/text_manager.h"
@@ -9,6 +11,7 @@
 #include "platform/scene/keyboard.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/image.h"
+#include "support/edition_file.h"
 #include "support/fake_services.h"
 #include "support/finishing_test.h"
 
@@ -338,6 +341,47 @@ TEST_F(EffectsJourneyTest, AStampIsFilteredStaysUnderTheFrameAndShowsNoHandles) 
   };
   EXPECT_GT(colourfulness(first), 20);
   EXPECT_LT(colourfulness(grey), 4);
+}
+
+class FramedTileTest : public FinishingTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, FramedTileTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "AboveABanner" : "WithoutAdverts"; });
+
+TEST_P(FramedTileTest, MyWorkShowsTheWholeFramedPicture) {
+  if (GetParam()) {
+    Configure("edition.json", EditionWith(R"({"adUnits": {"banner": "strip"}})"));
+    Configure("adverts/strip/a.png", AsText(EncodePng(Bitmap::Filled(320, 50, TextureFormat::RGB24))));
+  }
+  StartOnGrid();
+  FillFlat(Cell(2, 2), kTeal);
+  Finish();
+  const std::string work = Coloring::CurrentDrawing()->FullPathFilename;
+  TapAll({"Next", "Done", "Gallery"});
+  driver->Wait(2);
+
+  const Bitmap saved = *WorkFiles::ReadComposite(work);
+  const std::vector<ColoringPageThumbnail*> tiles = FindComponents<ColoringPageThumbnail>();
+  ASSERT_EQ(tiles.size(), 1u);
+  const Rect room = tiles.front()->thumbnail->GetTransform().WorldRect();
+  // Whole within the tile's room, at the middle of each edge, where the frame is.
+  const float scale = std::min(room.width / saved.width, room.height / saved.height);
+  const Vec2 size = Vec2(saved.width, saved.height) * scale;
+  const Rect shown{room.Center().x - size.x / 2, room.Center().y - size.y / 2, size.x, size.y};
+  const Bitmap shot = Shot();
+  // A third into the frame from the middle of each edge, on the screen and in the picture.
+  const float percent = PictureFrameView::PercentOutsideCanvas();
+  const Vec2 into = Vec2(saved.width, saved.height) * percent / (100 + 2 * percent) / 3.f;
+  const Vec2 picture(saved.width, saved.height);
+  const Vec2 middle = picture / 2.f;
+  for (const Vec2& at : {Vec2{into.x, middle.y}, Vec2{picture.x - into.x, middle.y}, Vec2{middle.x, into.y},
+                         Vec2{middle.x, picture.y - into.y}}) {
+    const Vec2 screen = shown.Min() + at * scale;
+    const Color32 frame = saved.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_THAT(shot.At(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+                IsColor(Color{frame.r / 255.f, frame.g / 255.f, frame.b / 255.f}, 40))
+        << at.x << ", " << at.y;
+  }
 }
 
 }  // namespace

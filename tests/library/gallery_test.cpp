@@ -3,6 +3,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scenes/theme.h"
 #include "screens/popup_manager.h"
+#include "startup/remote_settings.h"
 #include "support/library_test.h"
 #include "support/log_capture.h"
 
@@ -140,10 +141,16 @@ TEST_F(GalleryTest, APageToColourShowsItsLinesInInkAndAWorkInItsOwnColours) {
   EXPECT_THAT(darkest(id), IsColor(kBlack, 24)) << "shows " << work;
 }
 
-TEST_F(GalleryTest, WhereItIsSwitchedOnATilePrintsItsWork) {
+TEST_F(GalleryTest, WhereItIsSwitchedOnATilePrintsItsWorkForTheRestOfTheRun) {
   ConfigureRemote(R"({"enable_printbtn_coloringpage": true})");
   Start();
   NewWork(kRed);
+  // The share panel left printing to the tiles at the start, and the tiles keep it.
+  ConfigureRemote(R"({"enable_printbtn_coloringpage": false})");
+  driver->GetApp().SetFocus(false);
+  driver->GetApp().SetFocus(true);
+  driver->Wait(1);
+  ASSERT_FALSE(RemoteSettings::Settings().enable_printbtn_coloringpage);
   TapAll({"Gallery", "Print"});
   EXPECT_THAT(data.Content("launched.log"), testing::HasSubstr(".jpg"));
 }

@@ -4,6 +4,9 @@
 #include "foundation/kellix_io.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
+#include "library/tiles/coloring_page_thumbnail.h"
+#include "platform/gfx/sprite.h"
+#include "platform/gfx/texture.h"
 #include "platform/storage/xml_list.h"
 #include "screens/popup_manager.h"
 #include "support/failing_disk.h"
@@ -391,15 +394,39 @@ TEST_F(SavingFailureTest, AnOlderWorkWhosePicturesAreDamagedIsKeptAndOpensOnItsP
     data.Put(path + "_share.raw", "damaged");
     Put(path + ".xml", stamps);
     Put(path + "_text.xml", texts);
+    // Damaged before this run, as the app's clock has it.
+    for (const char* ending : {"_clean.raw", "_share.raw"}) {
+      fs::last_write_time(data.Path() / (path + ending), std::chrono::file_clock::from_sys(std::chrono::sys_seconds{
+                                                             std::chrono::sys_days{std::chrono::year{2020} / 1 / 1}}));
+    }
   });
-  Tap("Gallery");
-  driver->Wait(2);
-  Tap(WorkAt(path)->Name);
+  const std::string name = WorkAt(path)->Name;
+  const auto tile = [&] {
+    Tap("Gallery");
+    driver->Wait(2);
+    for (const ColoringPageThumbnail* tile : FindComponents<ColoringPageThumbnail>()) {
+      if (tile->Object().Name() == name && tile->Picture()) return tile->Picture()->texture->ReadPixels();
+    }
+    ADD_FAILURE() << "no tile shows " << name;
+    return Bitmap{};
+  };
+  const Bitmap bare = tile();
+  Tap(name);
   WaitForCanvas(*driver);
   EXPECT_TRUE(IsUserTold());
   const std::size_t placed = CanvasBackground::Instance()->textAndStampContainer->Children().size();
   EXPECT_EQ(placed, ReadXmlList<StampSaveObject>(stamps).size() + ReadXmlList<TextSaveObject>(texts).size());
+  const Bitmap opened = Pictures().second;
+  PopupManager::Instance()->CloseAllPopups();
+  GoHome();
+
+  // The tile shows what opened, in this run and the next.
+  EXPECT_GT(BlockDifference(bare, opened), 40);
+  EXPECT_LT(BlockDifference(tile(), opened), 12);
+  Restart();
+  EXPECT_LT(BlockDifference(tile(), opened), 12);
   EXPECT_EQ(data.Content(path + "_clean.raw"), "damaged");
+  EXPECT_EQ(data.Content(path + "_share.raw"), "damaged");
 }
 
 }  // namespace

@@ -111,13 +111,22 @@ TEST_F(RemoteSettingsTest, EachValueLeftOutAndEachUnknownKeyIsNamedInOneLine) {
   };
   const std::string slips = R"({"max_zoomfactor": "9", "PaletteDefault": null, "popup_at_start": ["Review"],
                                 "start_delay": 1.5, "save_as_raw": {}, "UseProgressBar": true, "max_zoomFactor": 4,
-                                "unknown": null})";
+                                "start_freq": 9223372036854775808, "min_memory_for_review": -99999999999999999999,
+                                "ui_version_for_coloring": "UI2020 ", "popup_at_back_to_index": "Review, Reveiw",
+                                "popup_at_app_close": "OtherApps,none,4", "unknown": null})";
   Start(slips);
   EXPECT_THAT(told(), ElementsAre(R"(remote_config.json: left out "PaletteDefault" (null), )"
-                                  R"("max_zoomfactor" (a text, not a whole number), "popup_at_start" (a list), )"
+                                  R"("max_zoomfactor" (a text, not a whole number), )"
+                                  R"("min_memory_for_review" (a whole number too large to hold), )"
+                                  R"("popup_at_start" (a list), )"
                                   R"("save_as_raw" (an object), "start_delay" (a number with a fraction, not a whole )"
-                                  R"(number); unknown keys "max_zoomFactor", "unknown")"));
+                                  R"(number), "start_freq" (a whole number too large to hold), )"
+                                  R"("ui_version_for_coloring" ("UI2020 ", not one of UI2020, UI2021); )"
+                                  R"(unknown word "Reveiw" in "popup_at_back_to_index"; )"
+                                  R"(unknown keys "max_zoomFactor", "unknown")"));
   EXPECT_TRUE(settings.UseProgressBar);
+  EXPECT_EQ(settings.popup_at_back_to_index, "Review, Reveiw") << "its words that are known stand";
+  EXPECT_EQ(PersistiveSettings::UI_VersionForColoring(), "UI2021") << "what is frozen is one of its words";
 
   Step(100);
   Refocus(slips);

@@ -21,6 +21,33 @@ MATCHER_P2(IsColorWithin, expected, tolerance, "is near " + testing::PrintToStri
 }
 inline auto IsColor(Color expected, int tolerance = 2) { return IsColorWithin(expected, tolerance); }
 
+/// By how much, of 255, the mean colours of the least alike of 24 x 24 blocks differ.
+inline float BlockDifference(const Bitmap& a, const Rect& inA, const Bitmap& b, const Rect& inB) {
+  constexpr int kBlocks = 24;
+  const auto mean = [](const Bitmap& picture, const Rect& whole, Vec2 block) {
+    const Vec2 size = whole.Size() / float(kBlocks), from = whole.Min() + block * size;
+    const Rect part = Rect::Between(from, from + size);
+    Vec3 sum{0};
+    for (int y = part.y; y < std::min<float>(part.Max().y, picture.height); ++y) {
+      for (int x = part.x; x < std::min<float>(part.Max().x, picture.width); ++x) {
+        const Rect covered = part.Intersection({float(x), float(y), 1, 1});
+        const Color32 color = picture.At(x, y);
+        sum += Vec3(color.r, color.g, color.b) * covered.width * covered.height;
+      }
+    }
+    return sum / (size.x * size.y);
+  };
+  float most = 0;
+  for (int i = 0; i < kBlocks * kBlocks; ++i) {
+    const Vec2 block(i % kBlocks, i / kBlocks);
+    const Vec3 apart = glm::abs(mean(a, inA, block) - mean(b, inB, block));
+    most = std::max({most, apart.r, apart.g, apart.b});
+  }
+  return most;
+}
+inline Rect WholeOf(const Bitmap& picture) { return Rect::Between({0, 0}, {picture.width, picture.height}); }
+inline float BlockDifference(const Bitmap& a, const Bitmap& b) { return BlockDifference(a, WholeOf(a), b, WholeOf(b)); }
+
 /// An engine that can draw, with one camera that clears the screen to white and shows the world as its pixels.
 class GraphicsTest : public EngineTest {
  protected:

@@ -1,6 +1,8 @@
 #include "desktop/engagement/remote_config_file.h"
 
+#include <cmath>
 #include <limits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +11,27 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<RemoteValue> ValueOf(const Json& json) {
-  constexpr std::uint64_t kLargestInteger = std::numeric_limits<std::int64_t>::max();
+/// What a member holds that is no value, for the log.
+struct LeftOut {
+  std::string_view what;
+};
+
+std::variant<RemoteValue, LeftOut> ValueOf(const Json& json) {
+  constexpr auto kLargestInteger = std::numeric_limits<std::int64_t>::max();
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_string()) return json.get<std::string>();
-  if (!json.is_number()) return std::nullopt;
-  if (json.is_number_float() || (json.is_number_unsigned() && json.get<std::uint64_t>() > kLargestInteger)) {
-    return json.get<double>();
+  if (json.is_null()) return LeftOut{"null"};
+  if (json.is_array()) return LeftOut{"a list"};
+  if (!json.is_number()) return LeftOut{"an object"};
+  if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(kLargestInteger)) {
+    return LeftOut{"a whole number too large to hold"};
+  }
+  if (json.is_number_float()) {
+    // The parser makes a number of more digits than 64 bits hold into one with a fraction.
+    const double number = json.get<double>();
+    const bool isWhole = std::isfinite(number) && std::trunc(number) == number;
+    if (isWhole && std::abs(number) >= 0x1p63) return LeftOut{"a whole number too large to hold"};
+    return number;
   }
   return json.get<std::int64_t>();
 }
@@ -28,10 +44,11 @@ std::optional<RemoteValues> ParseRemoteConfig(ByteView file,
   if (!json.is_object()) return std::nullopt;
   RemoteValues values;
   for (const auto& [key, member] : json.items()) {
-    if (auto value = ValueOf(member)) {
-      values.emplace(key, std::move(*value));
+    auto value = ValueOf(member);
+    if (auto* taken = std::get_if<RemoteValue>(&value)) {
+      values.emplace(key, std::move(*taken));
     } else if (leftOut) {
-      leftOut->emplace_back(key, member.is_null() ? "null" : member.is_array() ? "a list" : "an object");
+      leftOut->emplace_back(key, std::get<LeftOut>(value).what);
     }
   }
   return values;

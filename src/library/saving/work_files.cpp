@@ -339,6 +339,17 @@ bool WorkFiles::MustSaveBeside(const std::string& path) {
   return IsOutOfReach(path) && !HoldsAllOfComposite(path);
 }
 
+bool WorkFiles::HasNoPicture(const std::string& path) {
+  if (IsUnwritten(path)) return false;
+  using Endings = std::span<const std::string_view>;
+  for (const Endings endings : {Endings(kFillLayers), Endings(kComposites)}) {
+    for (const std::string_view ending : endings) {
+      if (MayHold(ExaminePicture(path + std::string(ending), /*isWhole=*/true))) return false;
+    }
+  }
+  return true;
+}
+
 bool WorkFiles::MayRead(const std::string& path) {
   return IsUnwritten(path) || ExamineWork(path, /*isThorough=*/false,
                                           [](const std::string&, FileState finding) { return MayHold(finding); });

@@ -59,6 +59,9 @@ class WorkFiles {
   /// Whether a file of it could not be read now, when it was last read in this run, that may hold more than the others
   /// do. Such a work is left as it is in this run, and what is drawn on it is saved beside it as a new work.
   static bool MustSaveBeside(const std::string& path);
+  /// Whether each form of both its pictures is missing or was read and found wrong, so that what opens of it, its page
+  /// with the stamps and texts of its record, is all that is left of it.
+  static bool HasNoPicture(const std::string& path);
   /// Whether anything of it may read: a picture that begins as one of its kind does, a record or an older save's XML
   /// file that reads, a save still in memory, or a file that can't be read now. It reads only the first bytes of the
   /// pictures, so it can be asked of every work.

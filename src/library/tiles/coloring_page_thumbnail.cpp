@@ -88,8 +88,13 @@ void ColoringPageThumbnail::TakePage(ColoringPagePtr newPage) {
   if (page) page->OnColoringPageDataChanged.RemoveAll(this);
   page = std::move(newPage);
   Object().SetName(page->Name);
-  // A canvas is higher than its page, and only on a blank sheet does that margin belong to the picture.
-  thumbnail->SetFit(page->IsClearColoringPage() ? ImageFit::Contain : ImageFit::Cover);
+  ShowsWholePicture(false);
+}
+
+void ColoringPageThumbnail::ShowsWholePicture(bool isColoured) {
+  // A saved picture is shown whole, its frame and all, whatever the shape of the canvas that it was made on. The lines
+  // of a page fill the tile.
+  thumbnail->SetFit(isColoured || page->IsClearColoringPage() ? ImageFit::Contain : ImageFit::Cover);
 }
 
 void ColoringPageThumbnail::OnDestroy() { LetGoOfPage(); }
@@ -127,7 +132,9 @@ void ColoringPageThumbnail::Refresh() {
 
 void ColoringPageThumbnail::ShowPagePicture(SpritePtr sprite) {
   const bool showsWork = page->SavedColoringPageThumbnail && RemoteSettings::Settings().showSavedThumbsInCategories;
-  ShowPicture(std::move(sprite), page->IsSavedDrawing() || showsWork);
+  const bool isColoured = page->IsSavedDrawing() || showsWork;
+  ShowsWholePicture(isColoured);
+  ShowPicture(std::move(sprite), isColoured);
 }
 
 void ColoringPageThumbnail::ShowBadgeAndTitle() {
@@ -139,8 +146,9 @@ void ColoringPageThumbnail::ShowButtons() {
   const bool isWork = page->Category->EnableDeleteShareButton && page->IsSavedDrawing();
   Show(deleteShareButton, isWork);
   Show(deleteButtonForCreatedMandala, page->Category->EnableDeleteButton && page->IsCreatedMandala());
-  Show(printButton, isWork && RemoteSettings::Settings().enable_printbtn_coloringpage &&
-                        SocialManager::Instance()->IsSharingMethodAvailable(SocialManager::SharingMethod::Print));
+  const SocialManager& social = *SocialManager::Instance();
+  Show(printButton, isWork && social.Rules().printsFromTiles &&
+                        social.IsSharingMethodAvailable(SocialManager::SharingMethod::Print));
 }
 
 void ColoringPageThumbnail::SetThumbnailToTopOfPage() {

@@ -36,6 +36,8 @@ class ColoringPageThumbnail : public Tile {
   void Refresh() override;
   void OnDestroy() override;
   void TakePage(ColoringPagePtr newPage);
+  /// Fits the picture to the tile: a coloured one whole.
+  void ShowsWholePicture(bool isColoured);
   void LetGoOfPage();
   void OnPageChanged(DataObjectChange dataObjectChange);
   void ShowPagePicture(SpritePtr sprite);

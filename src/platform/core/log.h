@@ -21,7 +21,8 @@ class Log {
   static void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Warning, format, fmt::make_format_args(args...));
   }
-  /// What the app did to the user's files: deleted, set aside or left alone on doubt. Written in every build.
+  /// What the app did to the user's files: deleted, set aside or left alone on doubt; and what it does without, of the
+  /// files that a maker configured. Written in every build.
   template <class... Args>
   static void Notice(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Notice, format, fmt::make_format_args(args...));

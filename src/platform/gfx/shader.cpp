@@ -25,11 +25,15 @@ void main() {
 )";
 
 PerRun<std::map<std::string, ShaderPtr, std::less<>>> found;
+/// The shared sources, such as "common/vertex.glsl", which every program needs: each is read, and whatever is wrong
+/// with it is told, once in a run.
+PerRun<std::map<std::string, std::string, std::less<>>> sources;
 
-std::string ReadSource(std::string_view path) {
+const std::string& ReadSource(std::string_view path) {
+  if (const auto known = sources->find(path); known != sources->end()) return known->second;
   auto text = Resources::LoadText(fmt::format("shaders/{}", path));
   if (!text) throw std::runtime_error(fmt::format("The shader source {} is missing", path));
-  return std::move(*text);
+  return (*sources)[std::string(path)] = std::move(*text);
 }
 
 /// Reads "0.5", "vec4(1.0)" or "vec2(1.0, 0.0)". A single number stands for every component.

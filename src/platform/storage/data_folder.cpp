@@ -127,15 +127,25 @@ Bytes DataFolder::Read(std::string_view file, std::size_t most) {
   const std::string safe = Checked(file);
   const fs::path path = Resolve(safe);
   RefuseLinksOnTheWay(Folder().path, safe, /*isFolder=*/true);
-  const std::size_t largest = LargestFile(FilePlace::DataFolder, safe);
-  if (most <= largest) return Folder().disk->Read(path, most);  // A beginning is never too large.
+  const FileBound& bound = BoundOf(FilePlace::DataFolder, safe);
+  if (most <= bound.most) return Folder().disk->Read(path, most);  // A beginning is never too large.
   try {
-    return ReadWithinBound(*Folder().disk, path, largest);
+    return ReadWithinBound(*Folder().disk, path, bound.most);
   } catch (const std::system_error& error) {
     if (error.code() != std::errc::file_too_large) throw;
   }
-  throw SetAsideError(
-      SetAside(safe, fmt::format("is larger than {}, more than the app ever writes there", SizeInWords(largest))));
+  const std::string why =
+      fmt::format("is larger than {}, more than the app ever writes there", SizeInWords(bound.most));
+  if (bound.past == PastBound::SetAside) throw SetAsideError(SetAside(safe, why));
+  // Its size alone tells that it is none of the app's, and the app makes its own again.
+  std::string line = fmt::format("{} {}, and is deleted", safe, why);
+  try {
+    Folder().disk->Remove(path);
+  } catch (const std::exception& error) {
+    line = fmt::format("{} {}, and cannot be deleted ({})", safe, why, error.what());
+  }
+  Log::Notice("{}", line);
+  throw SetAsideError(line);
 }
 
 FileState DataFolder::ReadInto(std::string_view file, const std::function<void(Bytes)>& take, std::size_t most) {

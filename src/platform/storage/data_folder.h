@@ -15,7 +15,8 @@ namespace tinsel {
 
 class Disk;
 
-/// A file that is larger than any of its kind that the app writes: it has been set aside, and the message says so.
+/// A file that is larger than any of its kind that the app writes: it has been set aside, or deleted where its bound
+/// says so, and the message says which.
 class SetAsideError : public FormatError {
  public:
   using FormatError::FormatError;
@@ -56,8 +57,8 @@ class DataFolder {
   /// What lies there, without following a link; `not_found` for nothing, `unknown` when that can't be found out now.
   static std::filesystem::file_type KindOf(std::string_view path);
   /// The file, or no more than its first `most` bytes. A link in its place raises, like an error of the disk. The whole
-  /// of a file that passes its bound in `kFileBounds` is not read: it is set aside, as `SetAside` does, and
-  /// `SetAsideError` raised.
+  /// of a file that passes its bound in `kFileBounds` is not read: it is set aside, as `SetAside` does, or deleted with
+  /// a notice where its bound says so, and `SetAsideError` raised.
   static Bytes Read(std::string_view file, std::size_t most = static_cast<std::size_t>(-1));
   /// Reads no more than `most` bytes of a file and hands them to `take`, which raises `FormatError` if they are wrong.
   /// Every read of a file that decides something of the user's passes here. Never raises; a line in the log tells

@@ -15,6 +15,10 @@ class Disk;
 /// Where a file lies: in the data folder, or among the resources, shipped or replaced from the configuration.
 enum class FilePlace { DataFolder, Resources };
 
+/// What becomes of a file of the data folder that passes its bound: it is kept aside as damaged, or, where the app
+/// makes it again from the user's files, deleted.
+enum class PastBound { SetAside, Deleted };
+
 /// The most bytes that a file of one kind may have to be read. Each bound lies far above what the app writes or ships
 /// there, so a file that passes it is none of the app's, and reading it whole could take all the memory of a phone.
 struct FileBound {
@@ -22,12 +26,15 @@ struct FileBound {
   /// As `MatchesPattern` takes it, on the path from the folder ("*" also spans "/"), in any case.
   std::string_view pattern;
   std::size_t most;
+  PastBound past = PastBound::SetAside;
 };
 
 /// A picture of the configuration stands in for a shipped one, of which the largest is 1440 x 1920; an advert is
 /// seen on the screen at most.
 inline constexpr std::int64_t kMostReplacedPixels = 4096 * 4096;
 inline constexpr std::int64_t kMostAdvertPixels = 2048 * 4096;
+/// A thumbnail is at most 700 pixels wide, of a picture no taller than 4:3.
+inline constexpr std::int64_t kMostThumbnailPixels = 1024 * 1024;
 
 namespace file_bounds {
 
@@ -55,7 +62,9 @@ inline constexpr FileBound kFileBounds[] = {
     // Records and tables: the largest drawing needs 3 MB for its grid of colours.
     {FilePlace::DataFolder, "*.zip", 32 * file_bounds::kMegabyte},
     {FilePlace::DataFolder, "*.bytes", 32 * file_bounds::kMegabyte},
-    // Work, thumbnails and designs, up to the largest picture that the app makes.
+    // Thumbnails, some 40 KB each, and the copies handed to other apps, which are never read.
+    {FilePlace::DataFolder, "cache/*", file_bounds::PictureOf(kMostThumbnailPixels), PastBound::Deleted},
+    // Work and designs, up to the largest picture that the app makes.
     {FilePlace::DataFolder, "*.raw", file_bounds::PictureOf(kMostPixels)},
     {FilePlace::DataFolder, "*.png", file_bounds::PictureOf(kMostPixels)},
     {FilePlace::DataFolder, "*.jpg", file_bounds::PictureOf(kMostPixels)},
@@ -101,13 +110,16 @@ constexpr bool Fits(std::string_view path, std::string_view pattern) {
 
 }  // namespace file_bounds
 
-/// The bound of a file from its path below its folder.
-constexpr std::size_t LargestFile(FilePlace place, std::string_view path) {
+/// The row of `kFileBounds` that fits a file, from its path below its folder.
+constexpr const FileBound& BoundOf(FilePlace place, std::string_view path) {
   for (const FileBound& bound : kFileBounds) {
-    if (bound.place == place && file_bounds::Fits(path, bound.pattern)) return bound.most;
+    if (bound.place == place && file_bounds::Fits(path, bound.pattern)) return bound;
   }
-  return 0;
+  return std::end(kFileBounds)[-1];
 }
+
+/// The bound of a file from its path below its folder.
+constexpr std::size_t LargestFile(FilePlace place, std::string_view path) { return BoundOf(place, path).most; }
 
 /// The whole of a file, read on `disk`, that has no more than `most` bytes. A larger one raises
 /// `std::errc::file_too_large`, and no more than one byte beyond `most` is read of it.

@@ -50,8 +50,15 @@ std::optional<Found> Find(std::string_view path, std::size_t firstFolder = 0) {
   return std::nullopt;
 }
 
+/// Raised by a conversion for a file of the configuration that does not open, which gives way to the shipped one.
+class GivesWay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// What `convert` makes of a resource's bytes, and of whether it comes from the configuration. A file of the
-/// configuration that is larger than its bound is refused for the shipped one.
+/// configuration that is larger than its bound is refused for the shipped one, and so is one that `convert` refuses
+/// by raising `GivesWay`.
 template <class T>
 std::optional<T> Load(std::string_view path, auto convert) {
   auto found = Find(path);
@@ -59,6 +66,7 @@ std::optional<T> Load(std::string_view path, auto convert) {
     const bool replaced = found->folder + 1 < folders->searched.size();
     const std::string name = found->file.lexically_relative(folders->searched[found->folder]).string();
     const std::size_t most = LargestFile(FilePlace::Resources, name);
+    std::string refused;
     try {
       Disk disk;
       return convert(ReadWithinBound(disk, found->file, most), replaced);
@@ -67,13 +75,15 @@ std::optional<T> Load(std::string_view path, auto convert) {
         Log::Warning("Resources: cannot load {}: {}", found->file.string(), error.what());
         return std::nullopt;
       }
+      refused = fmt::format("is larger than {}, more than any such file holds, and is not read", SizeInWords(most));
+    } catch (const GivesWay& error) {
+      refused = error.what();
     } catch (const std::runtime_error& error) {
       Log::Warning("Resources: cannot load {}: {}", found->file.string(), error.what());
       return std::nullopt;
     }
     auto shipped = Find(path, found->folder + 1);
-    Log::Notice("{} is larger than {}, more than any such file holds, and is not read{}", found->file.string(),
-                SizeInWords(most), shipped ? "; the shipped one is used" : "");
+    Log::Notice("{} {}{}", found->file.string(), refused, shipped ? "; the shipped one is used" : "");
     found = std::move(shipped);
   }
   return std::nullopt;
@@ -124,6 +134,18 @@ std::optional<fs::path> Resources::Locate(std::string_view path) {
 
 std::optional<Bytes> Resources::LoadBytes(std::string_view path) {
   return Load<Bytes>(path, [](Bytes bytes, bool) { return bytes; });
+}
+
+std::optional<Bytes> Resources::LoadBytes(std::string_view path, const std::function<void(ByteView)>& opens) {
+  return Load<Bytes>(path, [&](Bytes bytes, bool replaced) {
+    try {
+      opens(bytes);
+    } catch (const std::runtime_error& error) {
+      if (!replaced) throw;
+      throw GivesWay(fmt::format("does not open ({})", error.what()));
+    }
+    return bytes;
+  });
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class Resources {
   /// Nothing for a missing resource; nothing and a warning for one that can't be read or decoded, such as a pipe, a
   /// device or a folder in the place of a file, which are not passed over for a file of a later folder.
   static std::optional<Bytes> LoadBytes(std::string_view path);
+  /// As above, for a file that only opening it tells from a malformed one: `opens` raises for one that does not open.
+  /// Such a file of the configuration gives way to the shipped one, and a line in the log says so.
+  static std::optional<Bytes> LoadBytes(std::string_view path, const std::function<void(ByteView)>& opens);
   static std::optional<std::string> LoadText(std::string_view path);
   /// A picture from the configuration may have as many pixels as 4096 x 4096, and an advert (under "adverts/") as
   /// 2048 x 4096; a shipped one is held only to the size of any picture.

@@ -27,15 +27,24 @@ class FaceLibrary {
   }
 
  private:
+  /// A font of the configuration that does not open gives way to the shipped one, so that the words still show.
   FT_Face Open(Font font) {
     // Read whole within its bound, rather than opened by FreeType: a font of the configuration could be of any size.
-    auto file = Resources::LoadBytes(fmt::format("Fonts/{}", font.File()));
-    FT_Face face = nullptr;
+    auto file = Resources::LoadBytes(fmt::format("Fonts/{}", font.File()),
+                                     [&](ByteView bytes) { FT_Done_Face(OpenFace(bytes)); });
     if (!file) throw std::runtime_error(fmt::format("The font {} can't be opened", font.File()));
-    const Bytes& bytes = files[font] = *std::move(file);
-    if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) ||
-        FT_Set_Char_Size(face, 0, kFaceUnitsPerEm, 72, 72)) {
-      throw std::runtime_error(fmt::format("The font {} can't be opened", font.File()));
+    return OpenFace(files[font] = *std::move(file));
+  }
+
+  /// Raises for bytes that are no font.
+  FT_Face OpenFace(ByteView bytes) {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face)) {
+      throw std::runtime_error("it is no font");
+    }
+    if (FT_Set_Char_Size(face, 0, kFaceUnitsPerEm, 72, 72)) {
+      FT_Done_Face(face);
+      throw std::runtime_error("it cannot be set to its size");
     }
     return face;
   }

@@ -183,5 +183,22 @@ TEST_F(DataFolderTest, AFileLargerThanAnyOfItsKindIsSetAsideWithANotice) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is kept as notifications.json.damaged2")));
 }
 
+TEST_F(DataFolderTest, AFileOfTheCacheLargerThanAnyThumbnailIsDeletedWithANotice) {
+  constexpr std::size_t kMost = 5 << 20;
+  for (const char* file :
+       {"cache/a_thumb.raw", "cache/mandala_1_thumb.png", "cache/b23_01_01_00_00_00_thumb_saved.raw"}) {
+    SCOPED_TRACE(file);
+    const std::string largest(kMost, ' ');
+    folder.Put(file, largest);
+    EXPECT_EQ(DataFolder::Read(file).size(), kMost);
+
+    folder.Put(file, largest + "{}");
+    EXPECT_THROW(DataFolder::Read(file), SetAsideError);
+    EXPECT_THAT(folder.Files(), testing::IsEmpty());
+    EXPECT_THAT(log.Take(),
+                ElementsAre(AllOf(HasSubstr(file), HasSubstr("is larger than 5 MB"), HasSubstr("deleted"))));
+  }
+}
+
 }  // namespace
 }  // namespace tinsel
