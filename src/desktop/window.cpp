@@ -1,6 +1,5 @@
 #include "desktop/window.h"
 
-#include <csignal>
 #include <memory>
 
 #include <SDL.h>
@@ -66,7 +65,7 @@ DesktopHost Window::HostOf(SDL_Window* window) {
 }
 
 void Window::Run() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = 1; });
+  for (const int signal : kEndingSignals) std::signal(signal, [](int) { toldToEnd = 1; });
   SetIcon(window);
   const SystemClock clock;
   double due = clock.Seconds();
