@@ -64,6 +64,8 @@ void SaveLoad::DropWorkOfThisVisitIfItShowsNothing() {
 void SaveLoad::Awake() {
   CreateWorkFolders();
   WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
+  // What the user chose to keep is written then, and not once a promotion or an advert on the way has closed.
+  WindowManager::OnLeavingCanvas.Add(this, [this] { SaveTotalDrawing(SaveMode::Normal, true, true); });
   // Once the canvas is left it is cleared, and shows nothing of the work that was saved.
   DrawerMain::OnDrawingSettled.Add(this, [] {
     if (WindowManager::instance()->ActiveScreen() == ScreenType::canvas) DropWorkOfThisVisitIfItShowsNothing();

@@ -152,6 +152,7 @@ void WindowManager::EnterScreen(ScreenType screen) {
 void WindowManager::CanvasToIndex() {
   Log::Info("CanvasToIndex");
   StopDrawing();
+  OnLeavingCanvas();
   const auto goToIndex = [self = Ref(this)] { self->GotoIndexScreen(); };
   if (PopupManager::Instance()->handlePromoPopupMoment(PromoMoment::BackToCanvas, goToIndex)) return;
   Log::Info("WindowManager: No popup. Let's show an interstitial");
