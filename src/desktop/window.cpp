@@ -71,7 +71,8 @@ void Window::Run() {
   double due = clock.Seconds();
   while (!app.HasQuit()) {
     HandleEventsUntil(due);
-    if (closing || toldToEnd) return app.Quit();
+    // A signal can't be answered; the window's close waits once for a picture that could not be saved.
+    if (toldToEnd || (std::exchange(closing, false) && app.MayQuit())) return app.Quit();
     mouse.Update();
     app.Step();
     FollowApp();
