@@ -294,6 +294,27 @@ TEST_P(LastPauseTest, WhatWasMadeBeforeIsThereAfterAKill) {
 
 INSTANTIATE_TEST_SUITE_P(, LastPauseTest, testing::ValuesIn(kLastPauses), testing::PrintToStringParamName());
 
+using KillAfterYesTest = SavingTest;
+
+TEST_F(KillAfterYesTest, AWorkThatTheUserSaidToKeepIsThereThoughAPromotionStillHoldsTheWayHome) {
+  ConfigureRemote(R"({"popup_at_back_to_index": "Review", "min_seconds_before_first_promoscreen": -1,
+                      "min_seconds_between_promoscreens": -1})");
+  {
+    RemoteApp app(options);
+    for (const char* command : {"wait 3", "tap Accept", "wait 3"}) app.Run(command);
+    for (const std::string& command :
+         std::vector<std::string>{"tap NewColoring", "tap Santa", "tap " + PageIdsOfCategory("Santa")[0], "tap 360 640",
+                                  "tap Home", "tap Yes"}) {
+      app.Run(command), app.Run("wait 1");
+    }
+    ASSERT_THAT(app.Ask("state"), testing::HasSubstr(R"("popup":"Review")"));
+    ASSERT_EQ(app.Kill(), -SIGKILL);
+  }
+
+  Start();
+  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 1u);
+}
+
 using UndoneKillTest = SavingTest;
 
 TEST_F(UndoneKillTest, WhatAPauseKeptOfANewWorkOrDesignIsGoneOnceAnUndoLeftNothingThoughAKillFollows) {
