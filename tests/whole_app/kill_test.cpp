@@ -237,8 +237,9 @@ TEST_P(KillTest, EveryWorkOpensAndEachFileIsWhollyOldOrNew) {
     SCOPED_TRACE(outcome);
     // The same outcome has the same bytes, which need not be opened again.
     // A journal that a kill leaves is whole, since a kill can't cut one write short: the start puts the new files in
-    // place.
-    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty() || left.contains(kJournalName));
+    // place. It may be that of another batch, such as the preferences'.
+    const bool isSavedByJournal = left.contains(kJournalName) && left.at(kJournalName).find(saved) != std::string::npos;
+    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty() || isSavedByJournal);
   }
   for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
 }
