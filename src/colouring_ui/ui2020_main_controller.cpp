@@ -129,7 +129,7 @@ void UI2020MainController::AskForSaveAndGoHomeWhileColoring() {
                                                  dontSaveButGoHomeAfterHomeButtonClicked);
 }
 
-// Leaving the canvas is what saves the drawing.
+// Setting out for the index is what saves the drawing.
 void UI2020MainController::saveAndGoHomeAfterHomeButtonClicked() {
   PopupController::Instance()->PUView->tryCloseCurrentlyOpenPopupInstantly();
   Windows().CanvasToIndex();

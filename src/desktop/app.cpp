@@ -4,6 +4,7 @@
 #include "desktop/heap.h"
 #include "desktop/keyboard_strip.h"
 #include "foundation/vantors_local_notifications.h"
+#include "library/save_load.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/redraw.h"
 #include "platform/scene/application.h"
@@ -85,6 +86,8 @@ void App::BringToFront() {
 }
 
 void App::PressBack() { Keyboard::IsVisible() ? Keyboard::Close(Keyboard::Status::Canceled) : Input::PressBack(); }
+
+bool App::MayQuit() { return hasQuit || SaveLoad::MayQuit(); }
 
 void App::Quit() {
   SetPaused(true);

@@ -52,6 +52,9 @@ class App {
 
   /// Pauses, quits and waits until everything is on disk.
   void Quit();
+  /// Before a quit that the user asks for: false, and the user is told, when a picture that could not be saved would
+  /// be lost by it and the user has not yet been told so at a quit.
+  bool MayQuit();
   bool HasQuit() const { return hasQuit; }
 
   Graphics& GetGraphics() { return graphics; }

@@ -1,6 +1,5 @@
 #include "desktop/window.h"
 
-#include <csignal>
 #include <memory>
 
 #include <SDL.h>
@@ -66,13 +65,14 @@ DesktopHost Window::HostOf(SDL_Window* window) {
 }
 
 void Window::Run() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = 1; });
+  for (const int signal : kEndingSignals) std::signal(signal, [](int) { toldToEnd = 1; });
   SetIcon(window);
   const SystemClock clock;
   double due = clock.Seconds();
   while (!app.HasQuit()) {
     HandleEventsUntil(due);
-    if (closing || toldToEnd) return app.Quit();
+    // A signal can't be answered; the window's close waits once for a picture that could not be saved.
+    if (toldToEnd || (std::exchange(closing, false) && app.MayQuit())) return app.Quit();
     mouse.Update();
     app.Step();
     FollowApp();

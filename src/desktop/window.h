@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <csignal>
+
 #include "desktop/device/desktop_host.h"
 #include "desktop/mouse_fingers.h"
 
@@ -17,10 +20,14 @@ class Window {
  public:
   Window(SDL_Window* window, App& app) : window(window), app(app) {}
 
+  /// The signals that end the app as closing its window does, with everything saved: ^C, a kill, and the close of the
+  /// terminal that started it.
+  static constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
   /// What the services need of a window.
   static DesktopHost HostOf(SDL_Window* window);
 
-  /// Returns when the app has quit: by itself, by the window being closed, or by SIGINT or SIGTERM.
+  /// Returns when the app has quit: by itself, by the window being closed, or by one of `kEndingSignals`.
   void Run();
 
  private:

@@ -22,6 +22,10 @@ constexpr float kSecondsBeforeLaunch = 1;
 
 }  // namespace
 
+void ReviewRateManager::Awake() {
+  WindowManager::OnScreenNameChange.Add(this, [this] { hasAskedOnThisScreen = false; });
+}
+
 void ReviewRateManager::TryInAppReview(InAppReviewMoment moment, float waitForSeconds, ScreenName onlyAtScreen) {
   const RemoteDefinitions& settings = RemoteSettings::Settings();
   const auto firstSession = settings.inapp_review_enablefromsession;
@@ -56,7 +60,13 @@ void ReviewRateManager::HandleReviewRequested(std::optional<ReviewInfo> info) {
 }
 
 void ReviewRateManager::AskUserInAppReview(const ReviewInfo& info) {
+  // Such as a promotion on the way home: that is the one thing that the user is asked now.
+  if (PopupManager::IsAnythingInFront()) {
+    Log::Info("In-app review not launched: something else is in front");
+    return;
+  }
   lastTimeAsked = Time::RealtimeSinceStartup();
+  hasAskedOnThisScreen = true;
   Service<ReviewService>::Get().LaunchReviewFlow(info);
 }
 

@@ -26,6 +26,11 @@ class ReviewRateManager : public Singleton<ReviewRateManager> {
 
   /// The real time of the last launch of a review; 0 before the first.
   float LastTimeSinceStartUpAskReview() const { return lastTimeAsked; }
+  /// Whether a review was launched since the screen last changed. The user is asked one thing at a time: a promotion
+  /// then gives way to it, as it does to anything in front, which a review in turn gives way to.
+  bool HasAskedOnThisScreen() const { return hasAskedOnThisScreen; }
+
+  void Awake() override;
 
  private:
   Routine InitializeInAppReview(InAppReviewMoment moment, float waitForSeconds, ScreenName onlyAtScreen);
@@ -33,6 +38,7 @@ class ReviewRateManager : public Singleton<ReviewRateManager> {
   void AskUserInAppReview(const ReviewInfo& info);
 
   float lastTimeAsked = 0;
+  bool hasAskedOnThisScreen = false;
   /// For each moment, whether a try of it waits, or has ended at a screen that the user had left.
   std::array<bool, 2> inAppReviewRequestInProgress{};
 };

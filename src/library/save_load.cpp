@@ -12,6 +12,8 @@
 #include "library/saving/share_copies.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_listing.h"
+#include "platform/core/per_run.h"
+#include "platform/storage/data_folder.h"
 #include "screens/popup_manager.h"
 #include "screens/popup_screen.h"
 #include "screens/window_manager.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr char kPictureSetAsideTerm[] = "Notification_PictureSetAside";
 constexpr char kWorkFileSetAsideTerm[] = "Notification_WorkFileSetAside";
+
+/// The works that could not be written when the user was last told so at a quit.
+PerRun<std::map<std::string, WorkFiles::FailedWrite>> failedWhenToldAtQuit;
 
 std::string_view NameOf(SaveLoad::SaveMode mode) {
   return mode == SaveLoad::SaveMode::Normal ? "Normal" : "PostProcessing";
@@ -64,6 +69,8 @@ void SaveLoad::DropWorkOfThisVisitIfItShowsNothing() {
 void SaveLoad::Awake() {
   CreateWorkFolders();
   WindowManager::OnBeforeScreenChange.Add(this, &SaveLoad::OnBeforeScreenChange);
+  // What the user chose to keep is written then, and not once a promotion or an advert on the way has closed.
+  WindowManager::OnLeavingCanvas.Add(this, [this] { SaveTotalDrawing(SaveMode::Normal, true, true); });
   // Once the canvas is left it is cleared, and shows nothing of the work that was saved.
   DrawerMain::OnDrawingSettled.Add(this, [] {
     if (WindowManager::instance()->ActiveScreen() == ScreenType::canvas) DropWorkOfThisVisitIfItShowsNothing();
@@ -105,6 +112,21 @@ void SaveLoad::OnApplicationQuit() {
   FinishWaitingSave();
   SaveWhatIsOpen();
   WorkFiles::RetryFailedWrites();
+}
+
+bool SaveLoad::MayQuit() {
+  const Ref<SaveLoad> saveLoad = Existing();
+  if (!saveLoad) return true;
+  saveLoad->FinishWaitingSave();
+  saveLoad->SaveWhatIsOpen();
+  WorkFiles::RetryFailedWrites();
+  DataFolder::WaitForWrites();
+  // A quit would lose what is in memory only. The user hears of it before, once for each failed save.
+  const std::map<std::string, WorkFiles::FailedWrite> failed = WorkFiles::FailedWrites();
+  if (failed.empty() || std::exchange(*failedWhenToldAtQuit, failed) == failed) return true;
+  const bool isOutOfSpace = std::ranges::any_of(failed, [](const auto& work) { return work.second.isOutOfSpace; });
+  PopupManager::Instance()->ShowNotificationBasedOnTerm(SaveFailedTerm(isOutOfSpace));
+  return false;
 }
 
 void SaveLoad::SaveWhatIsOpen() {

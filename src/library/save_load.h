@@ -72,6 +72,10 @@ class SaveLoad : public Singleton<SaveLoad> {
   bool BusySaving() const { return request.has_value(); }
   /// Makes a save that waits behind the panel now. For whoever is about to change the canvas.
   void FinishWaitingSave();
+  /// For a quit that the user asks for and that can be held: saves what is open, tries once more each work whose write
+  /// failed, and waits for the writer. False when a work is still not on the disk and the user was not yet told so at
+  /// a quit: they are told now that it could not be saved, and a quit asked for again goes without it.
+  static bool MayQuit();
 
   // Loading
 
@@ -123,8 +127,9 @@ class SaveLoad : public Singleton<SaveLoad> {
   /// Shrinks `img` in place, caches it and answers it. `done` hears how the write ended.
   TexturePtr SaveImageAsThumbnail(TexturePtr img, int width, std::string_view fileName, bool invertColors,
                                   WriteCallback done = {});
-  /// Likewise for the drawing's composite.
-  TexturePtr SaveThumbnail(CurrentDrawingModel& drawing, WriteCallback done = {});
+  /// Shrinks the drawing's composite in place into the tile of its work, and answers that with the write that caches
+  /// it, which waits until the work's own files are in place.
+  std::pair<TexturePtr, FileBatch> MakeThumbnail(CurrentDrawingModel& drawing);
   /// The line art of a page, from the cache or into it; none when it is not to be found.
   SpritePtr LoadOriginalThumbnail(const ColoringPagePtr& coloringPage, int width);
   /// Likewise for a saved work, which is repaired if need be. One beyond repair shows its page, and is deleted unless
@@ -139,6 +144,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   static void TellOfSetAsidePictures(std::string_view instead = {});
   /// Gives the page the picture that stands for it, at once.
   SpritePtr LoadThumbnail(const ColoringPagePtr& coloringPage, int thumbSize, bool forced);
+  /// Shrinks `img` in place, and answers the write that caches it.
+  FileBatch ShrinkIntoThumbnail(const TexturePtr& img, int width, std::string_view fileName, bool invertColors);
   SpritePtr LoadThumbnailCategory(const ColoringPagePtr& coloringPage, int thumbSize, bool loadSavedThumb);
   void LoadThumbmailInBatch(const ColoringPagePtr& coloringPage, bool priorityDownload);
   void StopBatchedDownloads();

@@ -31,20 +31,26 @@ void Shrink(const TexturePtr& picture, int width, const MaterialPtr& bake) {
 
 }  // namespace
 
-TexturePtr SaveLoad::SaveImageAsThumbnail(TexturePtr img, int width, std::string_view fileName, bool invertColors,
-                                          WriteCallback done) {
+FileBatch SaveLoad::ShrinkIntoThumbnail(const TexturePtr& img, int width, std::string_view fileName,
+                                        bool invertColors) {
   ThumbnailLoader::Instance()->NoteThumbnailMade();
   img->SetFilter(FilterMode::Bilinear);
   Shrink(img, width, invertColors && img->HasAlpha() ? CleanColoringThumbBakeMaterial : nullptr);
   FileBatch batch;
   KellixIO::SaveTextureBinary(batch, img->Pixels(), CacheFileOf(fileName), kThumbnailCompressionLevel);
-  KellixIO::Submit(std::move(batch), std::move(done));
+  return batch;
+}
+
+TexturePtr SaveLoad::SaveImageAsThumbnail(TexturePtr img, int width, std::string_view fileName, bool invertColors,
+                                          WriteCallback done) {
+  KellixIO::Submit(ShrinkIntoThumbnail(img, width, fileName, invertColors), std::move(done));
   return img;
 }
 
-TexturePtr SaveLoad::SaveThumbnail(CurrentDrawingModel& drawing, WriteCallback done) {
-  return SaveImageAsThumbnail(drawing.ScreenshotFullColoring, InitColoringpageIndex::ThumbnailSize(),
-                              drawing.FullPathFilename + kSavedThumbnailSuffix, false, std::move(done));
+std::pair<TexturePtr, FileBatch> SaveLoad::MakeThumbnail(CurrentDrawingModel& drawing) {
+  const TexturePtr& composite = drawing.ScreenshotFullColoring;
+  return {composite, ShrinkIntoThumbnail(composite, InitColoringpageIndex::ThumbnailSize(),
+                                         drawing.FullPathFilename + kSavedThumbnailSuffix, false)};
 }
 
 SpritePtr SaveLoad::LoadOriginalThumbnail(const ColoringPagePtr& coloringPage, int width) {

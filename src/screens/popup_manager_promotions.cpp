@@ -36,8 +36,13 @@ bool PopupManager::handlePromoPopupMoment(PromoMoment moment, Action actionAfter
 
 bool PopupManager::OpenPromo(PromoMoment moment, Action actionAfterPopupClosing) {
   std::string list = BeginMoment(moment);
-  // A promotion gives way to a sheet of the host and to the privacy policy; it replaces a popup of the app's own.
-  if (HostLayer::IsUp() || (privacyPolicyPopup && privacyPolicyPopup->ActiveSelf())) return false;
+  // A promotion gives way to a sheet of the host, to a review asked for on this screen, which may still wait for the
+  // user to rest, and to the privacy policy; it replaces a popup of the app's own.
+  const Ref<ReviewRateManager> reviews = ReviewRateManager::Existing();
+  if (HostLayer::IsUp() || (reviews && reviews->HasAskedOnThisScreen()) ||
+      (privacyPolicyPopup && privacyPolicyPopup->ActiveSelf())) {
+    return false;
+  }
   if (adClicked) list = BeginMoment(PromoMoment::BackFromOpenedAd);
 
   const auto promo = FirstAvailablePromo(ShuffledEntries(list), [this](PopupType type) {

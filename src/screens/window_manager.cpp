@@ -9,6 +9,7 @@
 #include "finishing/post_process_manager.h"
 #include "finishing/post_process_preview_manager.h"
 #include "library/init_coloringpage_index.h"
+#include "library/save_load.h"
 #include "overlays/text_manager.h"
 #include "platform/core/service.h"
 #include "platform/scene/animator.h"
@@ -152,6 +153,7 @@ void WindowManager::EnterScreen(ScreenType screen) {
 void WindowManager::CanvasToIndex() {
   Log::Info("CanvasToIndex");
   StopDrawing();
+  OnLeavingCanvas();
   const auto goToIndex = [self = Ref(this)] { self->GotoIndexScreen(); };
   if (PopupManager::Instance()->handlePromoPopupMoment(PromoMoment::BackToCanvas, goToIndex)) return;
   Log::Info("WindowManager: No popup. Let's show an interstitial");
@@ -284,7 +286,9 @@ void WindowManager::OpenUrl(std::string_view URL) {
 void WindowManager::OpenAppStore(std::string_view packageName) { OpenUrl(StoreLink(packageName, "MoreAppsPopup")); }
 
 void WindowManager::QuitApplication() {
-  if (!std::exchange(quittingApp, true)) StartRoutine(QuitNextFrame());
+  if (quittingApp || !SaveLoad::MayQuit()) return;
+  quittingApp = true;
+  StartRoutine(QuitNextFrame());
 }
 
 Routine WindowManager::QuitNextFrame() {

@@ -30,6 +30,8 @@ class WindowManager : public Component {
   /// (from, to), two seconds after every switch to the index and when a panel of the library has ended its slide.
   static inline StaticEvent<ScreenName, ScreenName> OnAfterScreenChangeAnimation;
   static inline StaticEvent<ScreenName> OnScreenNameChange;
+  /// The user has chosen to leave the canvas for the index, before a promotion or an advert may hold up the way there.
+  static inline StaticEvent<> OnLeavingCanvas;
   /// The back key on the canvas, with nothing to close or deselect.
   static inline StaticEvent<> OnBackToIndexByBackButton;
 

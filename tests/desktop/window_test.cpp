@@ -152,6 +152,32 @@ TEST_F(RealWindow, GoesFromTheFirstStartToASavedReopenedAndSharedPicture) {
   EXPECT_THAT(picture.At(picture.width / 7, picture.height / 7), IsColor(paint, 70)) << "the fill, with its gradient";
 }
 
+TEST_F(RealWindow, EachSignalThatEndsItSavesTheOpenPictureFirst) {
+  const auto worksSaved = [&] {
+    std::size_t works = 0;
+    for (const std::string& file : home.Files()) works += file.ends_with("_clean.raw");
+    return works;
+  };
+  Launch();
+  Open();
+  AwaitTwinsPicture("the first start");
+  Click("Accept");
+  // ^C, a kill, and the close of the terminal that started it.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Click("Blank");
+    Click(State().canvasRect.Center(), "a tap on the sheet");
+    const std::size_t before = worksSaved();
+    program->Signal(signal);
+    EXPECT_EQ(program->Wait(), 0);
+    EXPECT_EQ(worksSaved(), before + 1);
+    driver->Restart();
+    Open();
+    AwaitTwinsPicture("the next start");
+  }
+  Close();
+}
+
 TEST_F(RealWindow, TheWheelScrollsTheLibraryAlsoBetweenItsTiles) {
   Launch();
   Open();

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_background.h"
 #include "foundation/kellix_io.h"
+#include "library/init_coloringpage_index.h"
 #include "library/saving/work_files.h"
 #include "library/saving/work_names.h"
 #include "library/tiles/coloring_page_thumbnail.h"
@@ -38,6 +39,20 @@ class SavingFailureTest : public SavingTest {
   }
 
   static bool IsColoured(Vec2i pixel) { return Pictures().first.At(pixel.x, pixel.y) != kWhite.ToColor32(); }
+
+  /// Keeps the writer busy until the promise is kept or the time is up, and the app from waiting for it.
+  std::promise<void> HoldUpTheWriter(std::chrono::seconds most = std::chrono::seconds{30}) {
+    std::promise<void> release;
+    FileBatch blocker;
+    blocker.Write("cache/slow", [released = release.get_future().share(), most] {
+      // Only so that a fault ends in a failure and not in a test that hangs.
+      released.wait_for(most);
+      return Bytes{};
+    });
+    DataFolder::Submit(std::move(blocker));
+    driver->waitsForWrites = false;
+    return release;
+  }
 };
 
 /// By whether the save also changes the form of the pictures.
@@ -116,40 +131,62 @@ TEST_P(SavingStepsTest, WhicheverStepFailsTheUserIsToldAndTheWorkReopens) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAChangeOfForm, SavingStepsTest, testing::Bool());
 
-TEST_F(SavingFailureTest, AWorkThatCouldNotBeWrittenStillOpensAndIsWrittenOnceThereIsRoom) {
+// My work shows what is on the disk. A save that could not be written is kept in memory and tried again with every
+// later save, pause and quit; a quit that the user asks for waits until they have been told that it would lose it.
+TEST_F(SavingFailureTest, AWorkThatCouldNotBeWrittenHasNoNewTileUntilItIsAndAQuitTellsBeforeLosingIt) {
   Start();
+  const auto tileOf = [](const std::string& path) {
+    return InitColoringpageIndex::instance()->GetColoringPageByName(WorkAt(path)->Name);
+  };
+  const auto tellsAtTheBackKey = [&] {
+    driver->Wait(1);
+    driver->Back();
+    driver->Wait(1);
+    const bool isTold = IsUserTold();
+    if (isTold) Tap("Understood");
+    return isTold;
+  };
+
+  // A new work on a full disk.
   FailingDisk::Install(0, FailingDisk::kForGood);
   const std::string path = SaveAWork();
   EXPECT_TRUE(IsUserTold());
-  EXPECT_FALSE(Drawer().BoolSaveNecessary());
   EXPECT_FALSE(PopupManager::Instance()->waitPanel->ActiveSelf());
   EXPECT_THAT(FilesOf(path), IsEmpty());
-  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), ElementsAre(Key(path + "_share.raw")));
+  EXPECT_FALSE(tileOf(path));
+  EXPECT_THAT(SaveLoad::GETSavedDrawingFileNames(), IsEmpty());
+  Tap("Understood");
 
-  driver->Back();
-  Tap("Gallery");
-  Tap(WorkAt(path)->Name);
-  WaitForCanvas(*driver);
-  EXPECT_TRUE(IsColoured(Cell(1, 1)));
-  GoHome();
-
+  // Once there is room, a pause writes it, and then it shows.
   MendDisk();
-  Restart();
+  driver->Pause();
+  driver->Resume();
+  EXPECT_THAT(FilesOf(path), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+  ASSERT_TRUE(tileOf(path));
+  const DateTime shownSince = tileOf(path)->ReleaseTime();
+  const std::string written = data.Content(path + "_clean.raw");
+
+  // The same work coloured more on a full disk: its tile stays that of its files.
+  driver->GetClock().Advance(60);
   OpenWork(path);
-  EXPECT_TRUE(IsColoured(Cell(1, 1)));
+  FailingDisk::Install(0, FailingDisk::kForGood);
+  Fill(Cell(2, 1), kBlue);
+  GoHome();
+  EXPECT_TRUE(IsUserTold());
+  EXPECT_EQ(tileOf(path)->ReleaseTime(), shownSince);
+  Tap("Understood");
+
+  // Quitting by the back key: told once, then gone without the unsaved colours.
+  EXPECT_TRUE(tellsAtTheBackKey());
+  EXPECT_FALSE(driver->HasQuit());
+  EXPECT_FALSE(tellsAtTheBackKey());
+  EXPECT_TRUE(driver->HasQuit());
+  EXPECT_EQ(data.Content(path + "_clean.raw"), written);
 }
 
 TEST_F(SavingFailureTest, NothingWaitsForASlowWriterAndTheLastSaveWins) {
   StartOnGrid();
-  std::promise<void> release;
-  FileBatch blocker;
-  blocker.Write("cache/slow", [released = release.get_future().share()] {
-    // Only so that a fault ends in a failure and not in a test that hangs.
-    released.wait_for(std::chrono::seconds{30});
-    return Bytes{};
-  });
-  DataFolder::Submit(std::move(blocker));
-  driver->waitsForWrites = false;
+  std::promise<void> release = HoldUpTheWriter();
 
   Fill(Cell(1, 1), kRed);
   SaveNow();
@@ -166,6 +203,23 @@ TEST_F(SavingFailureTest, NothingWaitsForASlowWriterAndTheLastSaveWins) {
   Restart();
   OpenWork(path);
   for (int column : {1, 2, 3}) EXPECT_TRUE(IsColoured(Cell(column, 1)));
+}
+
+TEST_F(SavingFailureTest, AWorkTakenBackWhileItsSaveIsOnItsWayGetsNoTile) {
+  StartOnGrid();
+  // The deletion waits for the writer, and meanwhile hears that the save is in place.
+  const std::promise<void> release = HoldUpTheWriter(std::chrono::seconds{2});
+  Fill(Cell(1, 1), kRed);
+  SaveNow();  // As a pause does.
+  const std::string path = Drawing().FullPathFilename;
+  Fill(Cell(2, 1), kGreen);
+  Tap("Home");
+  Tap("No");
+
+  driver->waitsForWrites = true;
+  driver->Wait(2.5);
+  EXPECT_FALSE(InitColoringpageIndex::instance()->GetColoringPageByName(WorkAt(path)->Name));
+  EXPECT_THAT(FilesOf(path), IsEmpty());
 }
 
 TEST_F(SavingFailureTest, AnErrorInsideASaveIsToldAndBlocksNoLaterOne) {

@@ -3,6 +3,7 @@
 #include "canvas/canvas_background.h"
 #include "canvas/eye_dropper.h"
 #include "engagement/advertising_manager.h"
+#include "engagement/review_rate_manager.h"
 #include "foundation/kellix_io.h"
 #include "library/init_coloringpage_index.h"
 #include "library/saving/work_files.h"
@@ -10,6 +11,7 @@
 #include "platform/gfx/sprite_renderer.h"
 #include "platform/scene/input.h"
 #include "platform/storage/data_folder.h"
+#include "screens/popup_screen.h"
 #include "startup/page_ids.h"
 #include "support/edition_file.h"
 #include "support/failing_disk.h"
@@ -206,6 +208,50 @@ TEST_F(SavingTest, APauseOrQuitAtTheWorstMomentStillSavesAllOfTheDrawing) {
   driver->Wait(1);
   EXPECT_EQ(colorSavedAt(path, second), blue);
   EXPECT_THAT(colorSavedAt(path, third), IsColor(kWhite));
+}
+
+/// With the promotion due on the way home, and the rating that comes due after two minutes on a page.
+class WayHomeTest : public SavingTest {
+ protected:
+  WayHomeTest() {
+    ConfigureRemote(R"({"popup_at_back_to_index": "Review", "min_seconds_before_first_promoscreen": -1,
+                        "min_seconds_between_promoscreens": -1, "inapp_review_maxtries": 100})");
+  }
+};
+
+TEST_F(WayHomeTest, YesWritesTheWorkAtOnceAndAtMostOneAskFollows) {
+  const struct {
+    const char* when;
+    std::function<void()> waitOnPage;
+    bool promotes;
+  } cases[] = {
+      {"the rating comes due while the way home is asked about", [&] { driver->Wait(115); }, true},
+      {"the rating is waiting for the user to rest",
+       [&] { ASSERT_TRUE(driver->WaitUntil([] { return static_cast<bool>(FindObject("RatingRequest")); }, 130)); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    StartOnGrid();
+    Fill(Cell(1, 1), kRed);
+    c.waitOnPage();
+    Tap("Home");
+    Tap("Yes");
+    driver->Step();
+    DataFolder::WaitForWrites();
+    EXPECT_THAT(FilesOf(Drawing().FullPathFilename), ElementsAre("_clean.raw", "_data.zip", "_share.raw"));
+    EXPECT_EQ(State().popup, c.promotes ? "Review" : "none");
+
+    // The user takes a while over the promotion.
+    driver->Wait(10);
+    if (c.promotes) Tap("Later");
+    driver->Wait(5);
+    EXPECT_EQ(State().screen, "index");
+    EXPECT_EQ(static_cast<bool>(FindObject("RatingSheet")), !c.promotes);
+    EXPECT_EQ(State().popup, "none");
+    driver->Quit();
+    driver.reset();
+  }
 }
 
 TEST_F(SavingTest, TheCleanUpAfterAnEarlierVisitDoesNotEmptyASaveThatIsWaiting) {

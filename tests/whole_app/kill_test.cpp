@@ -237,8 +237,9 @@ TEST_P(KillTest, EveryWorkOpensAndEachFileIsWhollyOldOrNew) {
     SCOPED_TRACE(outcome);
     // The same outcome has the same bytes, which need not be opened again.
     // A journal that a kill leaves is whole, since a kill can't cut one write short: the start puts the new files in
-    // place.
-    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty() || left.contains(kJournalName));
+    // place. It may be that of another batch, such as the preferences'.
+    const bool isSavedByJournal = left.contains(kJournalName) && left.at(kJournalName).find(saved) != std::string::npos;
+    if (++outcomes[outcome] == 1) OpenEveryWork(!files.empty() || isSavedByJournal);
   }
   for (const auto& [outcome, count] : outcomes) RecordProperty(outcome, count);
 }
@@ -293,6 +294,27 @@ TEST_P(LastPauseTest, WhatWasMadeBeforeIsThereAfterAKill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LastPauseTest, testing::ValuesIn(kLastPauses), testing::PrintToStringParamName());
+
+using KillAfterYesTest = SavingTest;
+
+TEST_F(KillAfterYesTest, AWorkThatTheUserSaidToKeepIsThereThoughAPromotionStillHoldsTheWayHome) {
+  ConfigureRemote(R"({"popup_at_back_to_index": "Review", "min_seconds_before_first_promoscreen": -1,
+                      "min_seconds_between_promoscreens": -1})");
+  {
+    RemoteApp app(options);
+    for (const char* command : {"wait 3", "tap Accept", "wait 3"}) app.Run(command);
+    for (const std::string& command :
+         std::vector<std::string>{"tap NewColoring", "tap Santa", "tap " + PageIdsOfCategory("Santa")[0], "tap 360 640",
+                                  "tap Home", "tap Yes"}) {
+      app.Run(command), app.Run("wait 1");
+    }
+    ASSERT_THAT(app.Ask("state"), testing::HasSubstr(R"("popup":"Review")"));
+    ASSERT_EQ(app.Kill(), -SIGKILL);
+  }
+
+  Start();
+  EXPECT_EQ(SaveLoad::GETSavedDrawingFileNames().size(), 1u);
+}
 
 using UndoneKillTest = SavingTest;
 

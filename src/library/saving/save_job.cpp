@@ -4,6 +4,7 @@
 #include "canvas/coloring.h"
 #include "canvas/current_drawing_model.h"
 #include "canvas/drawer_main.h"
+#include "foundation/kellix_io.h"
 #include "library/coloring_page_model.h"
 #include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
@@ -79,6 +80,18 @@ void ShowInGallery(const ColoringPagePtr& page, const TexturePtr& thumbnail) {
   catalogue->SetSavedColoringPageAsThumbnail(entry, thumbnail);
 }
 
+/// Puts the tile of the work up, with its thumbnail cached: for once its files are in place, since My work shows what
+/// is on the disk. A thumbnail that could not be made is made when the tile is next shown.
+std::function<void()> TileOf(SaveLoad& saveLoad, CurrentDrawingModel& drawing) {
+  TexturePtr thumbnail;
+  auto cache = std::make_shared<FileBatch>();
+  Errors::Guard([&] { std::tie(thumbnail, *cache) = saveLoad.MakeThumbnail(drawing); });
+  return [page = drawing.ColoringPage, thumbnail, cache] {
+    Errors::Guard([&] { KellixIO::Submit(std::move(*cache), WorkFiles::TileFailureReport(PathOf(*page))); });
+    Errors::Guard([&] { ShowInGallery(page, thumbnail); });
+  };
+}
+
 }  // namespace
 
 const char* SaveFailedTerm(bool isOutOfSpace) {
@@ -100,7 +113,7 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
       return false;
     }
     drawing->FullPathFilename = PathOf(*page);
-    WorkFiles::Write(drawing->FullPathFilename, std::move(snapshot), report);
+    WorkFiles::Write(drawing->FullPathFilename, std::move(snapshot), report, TileOf(saveLoad, *drawing));
     DrawerMain::Instance()->MarkSaved();
   } catch (const std::exception& error) {
     Errors::Report(error.what());
@@ -108,10 +121,6 @@ bool RunSaveJob(SaveLoad& saveLoad, const std::shared_ptr<CurrentDrawingModel>& 
     return false;
   }
 
-  // The work is safe from here on, whatever happens to its tile.
-  TexturePtr thumbnail;
-  Errors::Guard([&] { thumbnail = saveLoad.SaveThumbnail(*drawing, WorkFiles::TileFailureReport(PathOf(*page))); });
-  Errors::Guard([&] { ShowInGallery(page, thumbnail); });
   Errors::Guard(WorkFiles::RetryFailedWrites);
   return true;
 }

@@ -36,6 +36,9 @@ struct UnwrittenWork {
   WorkSnapshot snapshot;
   DateTime savedAt = Time::Now();
   bool hasFailed = false;
+  bool isOutOfSpace = false;
+  /// Once the files are in place.
+  std::function<void()> written;
 };
 /// The last save of each work, until it is on the disk.
 PerRun<std::map<std::string, std::shared_ptr<UnwrittenWork>>> unwritten;
@@ -174,11 +177,13 @@ void Submit(const std::string& path, const std::shared_ptr<UnwrittenWork>& work,
   KellixIO::Submit(std::move(batch), [path, work, unread, done = std::move(done)](const auto& failure) {
     work->hasFailed = failure.has_value();
     unread.Settle(failure);
-    if (failure && failure->path.ends_with("_clean.png")) {
-      Log::Warning("<color=orange>Error while saving _clean.png: {} </color>", failure->message);
+    if (failure) {
+      work->isOutOfSpace = failure->isOutOfSpace;
+      Log::Notice("SaveLoad: the work {} could not be written, and is kept in memory only: {}", path, failure->message);
     }
     if (!failure && SnapshotOf(path) == &work->snapshot) unwritten->erase(path);
     if (done) done(failure);
+    if (!failure && work->written) std::exchange(work->written, nullptr)();
   });
   // The tile's own, apart from the work's batch: it is only a cache, and one that can't be changed keeps no work from
   // the disk. A thumbnail that outlives a kill in between is older than the pictures, and so is not trusted.
@@ -268,9 +273,11 @@ bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list)
 
 }  // namespace
 
-void WorkFiles::Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done) {
+void WorkFiles::Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done,
+                      std::function<void()> written) {
   snapshot.record = Extensions::Copy(std::move(snapshot.record));  // The effect settings are shared.
-  const auto work = std::make_shared<UnwrittenWork>(UnwrittenWork{std::move(snapshot)});
+  const auto work =
+      std::make_shared<UnwrittenWork>(UnwrittenWork{.snapshot = std::move(snapshot), .written = std::move(written)});
   (*unwritten)[path] = work;
   Submit(path, work, std::move(done));
 }
@@ -307,6 +314,8 @@ void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
 
 void WorkFiles::Delete(const std::string& path, std::string_view why) {
   Log::Notice("SaveLoad: the work {} is deleted: {}", path, why);
+  // A write still on its way puts up no tile of it.
+  if (const auto found = unwritten->find(path); found != unwritten->end()) found->second->written = nullptr;
   unwritten->erase(path);
   // One batch, so that a kill leaves all of it or none. The record goes last.
   FileBatch batch;
@@ -370,11 +379,21 @@ bool WorkFiles::DeleteIfNothingReads(const std::string& path) {
 
 bool WorkFiles::IsUnwritten(const std::string& path) { return unwritten->contains(path); }
 
+std::map<std::string, WorkFiles::FailedWrite> WorkFiles::FailedWrites() {
+  std::map<std::string, FailedWrite> works;
+  for (const auto& [path, work] : *unwritten) {
+    if (work->hasFailed) works[path] = {work->savedAt, work->isOutOfSpace};
+  }
+  return works;
+}
+
 bool WorkFiles::TakeSetAsideFiles() { return std::exchange(*hasSetAside, false); }
 
 std::map<std::string, DateTime> WorkFiles::Unwritten() {
   std::map<std::string, DateTime> works;
-  for (const auto& [path, work] : *unwritten) works[path] = work->savedAt;
+  for (const auto& [path, work] : *unwritten) {
+    if (!work->hasFailed) works[path] = work->savedAt;
+  }
   return works;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@ class WorkFiles {
   static constexpr std::string_view kFillLayers[]{"_clean.png", "_clean.raw"};
   static constexpr std::string_view kComposites[]{"_share.raw", "_share.jpg", "_share.png"};
 
-  /// Replaces the files in the background, and drops the cached thumbnail.
-  static void Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done);
+  /// Replaces the files in the background, and drops the cached thumbnail. `done` hears how this write ended; `written`
+  /// is called once all the files are in place, by this write or a later try of it.
+  static void Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done,
+                    std::function<void()> written = {});
   /// Hears how a change to the cached tile of the work at that path ended. Its failure is the tile's alone: logged,
   /// and the tile is made again from the work's files when next shown.
   static WriteCallback TileFailureReport(const std::string& path);
@@ -68,8 +71,16 @@ class WorkFiles {
   static bool MayRead(const std::string& path);
   /// Whether its last save is still in memory only.
   static bool IsUnwritten(const std::string& path);
-  /// The paths of all those, each with the time of that save.
+  /// The paths of those that are on their way to the disk, each with the time of that save. One whose write failed is
+  /// not, until a later try has put it in place.
   static std::map<std::string, DateTime> Unwritten();
+  /// The works whose last write failed, each with the time of that save and whether the disk was full.
+  struct FailedWrite {
+    DateTime savedAt;
+    bool isOutOfSpace = false;
+    auto operator<=>(const FailedWrite&) const = default;
+  };
+  static std::map<std::string, FailedWrite> FailedWrites();
 
   /// The first form that reads. These delete nothing, and note the files that did not read.
   static std::optional<Bitmap> ReadFillLayer(const std::string& path);
