@@ -15,10 +15,15 @@ namespace {
 constexpr float kMenuWidth = 490;
 constexpr float kMenuMargin = 28;
 constexpr Vec2 kFanSize{520, 270};
-/// The name stands 130 high at this size.
 constexpr float kNameSize = 96;
+/// The name at its full size.
+constexpr float kNameHeight = 130;
 /// The bottom of the corner buttons.
 constexpr float kCornerBar = theme::kMargin + theme::kTouch;
+/// Where an advert leaves too little room, the pages and the name give way down to these parts of their height, and
+/// the menu keeps all of its own.
+constexpr float kLeastOfFan = 0.5f;
+constexpr float kLeastOfName = 0.6f;
 
 struct FanPicture {
   const char* name;
@@ -36,7 +41,8 @@ constexpr FanPicture kFan[] = {
 
 void BuildFan(Node column) {
   const float scale = std::min(1.f, (theme::ScreenWidth() - theme::kGap) / kFanSize.x);
-  Node fan = column.Child("Fan").Height(kFanSize.y * scale).Scale(scale);
+  Node fan = column.Child("Fan").Size(kFanSize.x * scale, kFanSize.y * scale).Least(kLeastOfFan);
+  fan.Add<ScalesToFit>().designSize = kFanSize;
   for (const FanPicture& picture : kFan) {
     Node card = fan.Child(picture.name).Size(picture.side).Pin(at::kCenter, picture.place).Rotate(picture.tilt);
     card.Paint(kWhite, 22).Shadow(theme::kDeepShadow);
@@ -45,7 +51,7 @@ void BuildFan(Node column) {
 }
 
 void BuildMenu(Node column, WindowManager& windows, PopupManager& popups) {
-  Node menu = column.Child("Menu").Width(std::min(kMenuWidth, theme::ScreenWidth() - 2 * kMenuMargin));
+  Node menu = column.Child("Menu").Width(std::min(kMenuWidth, theme::ScreenWidth() - 2 * kMenuMargin)).Least(1);
   menu.Column(theme::kMargin);
   BigPillButton(menu, "NewColoring", Icon::Palette, "Index_start_coloring")
       .OnClick(windows, &WindowManager::BtnColoringPagesOverview);
@@ -94,13 +100,14 @@ void BuildIndexScreen(const MainScene& scene) {
       scene.index.Child("Background").Picture(SpritePtr{}, ImageFit::Cover).Touchable();
 
   // Below the corner buttons, so that none of them covers the name however little room an advert leaves.
-  Node column = scene.index.Child("Column").Column().Pad({0, kCornerBar, 0, 30});
+  Node column = scene.index.Child("Column").Column().Pad({0, kCornerBar + theme::kSmallGap, 0, 30});
   Spacer(column);
-  // Sized by its text, so that where room is short it gives way as the menu does.
-  PlainText(column, "Name", "Tinsel", theme::kLogoText.Sized(kNameSize));
+  PlainText(column, "Name", "Tinsel", theme::kLogoText.Sized(kNameSize)).Height(kNameHeight).Least(kLeastOfName);
   Spacer(column, 0.6f);
   BuildFan(column);
   Spacer(column);
+  // The shadows of the pages want room however little is left.
+  Gap(column, theme::kGap).Least(1);
   BuildMenu(column, *scene.windows, *scene.popupManager);
   Spacer(column, 0.4f);
 

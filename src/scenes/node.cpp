@@ -94,6 +94,11 @@ Node Node::Flex(float share) const {
   return *this;
 }
 
+Node Node::Least(float part) const {
+  LayoutPart<LayoutItem>(*this).least = part;
+  return *this;
+}
+
 Node Node::FitWidth() const {
   if (auto* item = object->Get<LayoutItem>()) item->width.reset();
   LayoutPart<ContentFitter>(*this).fitsWidth = true;

@@ -71,6 +71,8 @@ class Node {
   Node Size(float side) const { return Size(side, side); }
   /// In a row or column: a share of the room left over.
   Node Flex(float share = 1) const;
+  /// In a row or column too short for all: the part of its length that it keeps, 1 for the whole.
+  Node Least(float part) const;
   /// As wide or as high as its text or the things in its row, column or grid.
   Node FitWidth() const;
   Node FitHeight() const;

@@ -1,6 +1,7 @@
 #include "engagement/admob_manager.h"
 #include "engagement/advertising_manager.h"
 #include "scenes/node.h"
+#include "scenes/theme.h"
 #include "support/analytics_file.h"
 #include "support/canvas_test.h"
 #include "support/edition_file.h"
@@ -45,29 +46,57 @@ TEST_F(HouseAdsTest, AsShippedThereIsNoAdvertAndNoStrip) {
   EXPECT_THAT(data.Content("analytics.jsonl"), Not(HasSubstr("NoInterstitialReady")));
 }
 
-class HouseAdsIndexTest : public HouseAdsTest, public testing::WithParamInterface<Vec2i> {};
+class HouseAdsIndexTest : public HouseAdsTest, public testing::WithParamInterface<Vec2i> {
+ protected:
+  struct Piece {
+    std::string name;
+    Rect rect;
+  };
+
+  /// The controls of the index and its name, as they stand on the screen.
+  std::vector<Piece> Pieces() const {
+    std::vector<Piece> pieces{{"Name", Node(*FindObject("IndexScreen")).Find("Name").GetTransform().WorldRect()}};
+    for (const ControlInfo& control : driver->Controls()) pieces.push_back({control.name, control.rect});
+    return pieces;
+  }
+};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HouseAdsIndexTest,
-                         testing::Values(Vec2i{480, 800}, Vec2i{1080, 1920}, Vec2i{1600, 2560}),
+                         testing::Values(Vec2i{480, 800}, Vec2i{720, 1280}, Vec2i{1080, 1920}, Vec2i{1080, 2400},
+                                         Vec2i{1600, 2560}),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
-TEST_P(HouseAdsIndexTest, AboveTheBannerNoCornerButtonCoversTheName) {
-  Configure("edition.json", EditionWith(R"({"adUnits": {"banner": "strip"},
-      "otherApps": [{"packageName": "org.example.reef"}]})"));
-  PutAdverts();
+// Where a banner leaves too little room, the pages and the gaps between them give way, and the name's size, but no
+// control of the menu.
+TEST_P(HouseAdsIndexTest, WithOrWithoutABannerEveryControlStandsWholeApartFromTheOthers) {
+  const Vec2 screen = GetParam();
+  const float leastGap = 4 * screen.y / theme::kScreenHeight;
   options.engine.screen = GetParam();
-  Start();
-  driver->Wait(6);
-  ASSERT_TRUE(Shot().At(GetParam().x / 2, 40) == kAdvertColor);
-  const Rect name = Node(*FindObject("IndexScreen")).Find("Name").GetTransform().WorldRect();
-  int corner = 0;
-  for (const ControlInfo& control : driver->Controls()) {
-    const std::string_view corners[] = {"Review", "MoreApps", "About", "ShareApp"};
-    if (std::ranges::count(corners, control.name) == 0) continue;
-    ++corner;
-    EXPECT_FALSE(control.rect.Overlaps(name)) << control.name;
+  PutAdverts();
+  std::map<std::string, Vec2> sizeWithoutBanner;
+  for (const bool banner : {false, true}) {
+    SCOPED_TRACE(banner ? "with a banner" : "without a banner");
+    Configure("edition.json", EditionWith(fmt::format(R"({{"adUnits": {{"banner": "{}"}},
+        "otherApps": [{{"packageName": "org.example.reef"}}]}})",
+                                                      banner ? "strip" : "")));
+    driver ? Restart() : Start();
+    driver->Wait(6);
+    ASSERT_EQ(Shot().At(screen.x / 2, 40) == kAdvertColor, banner);
+    const float bannerTop = AdvertisingManager::Instance()->admobManager->GetBannerHeightInPixels();
+    const Rect room = Rect::Between({0, bannerTop}, screen);
+    const std::vector<Piece> pieces = Pieces();
+    EXPECT_EQ(pieces.size(), 10);
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+      EXPECT_TRUE(room.Contains(piece->rect.Min()) && room.Contains(piece->rect.Max())) << piece->name;
+      for (auto other = std::next(piece); other != pieces.end(); ++other) {
+        EXPECT_FALSE(piece->rect.Grown(leastGap / 2).Overlaps(other->rect.Grown(leastGap / 2)))
+            << piece->name << " and " << other->name;
+      }
+      if (piece->name == "Name") continue;
+      if (!banner) sizeWithoutBanner[piece->name] = piece->rect.Size();
+      EXPECT_LT(glm::distance(piece->rect.Size(), sizeWithoutBanner[piece->name]), 0.5f) << piece->name;
+    }
   }
-  EXPECT_EQ(corner, 4);
 }
 
 class HouseAdsLayoutTest : public HouseAdsTest, public testing::WithParamInterface<const char*> {};

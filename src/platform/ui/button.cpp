@@ -17,9 +17,7 @@ void Control::SetUnder(bool value) {
 
 void PressEffect::Affect(DrawState& state) const {
   if (!control || !control->IsPressed()) return;
-  const Affine pressed = state.toWorld * Affine::From(offset + state.rect.Center() * (1 - scale), 0, Vec2{scale});
-  state.effect = pressed * state.toWorld.Inverse() * state.effect;
-  state.toWorld = pressed;
+  state.Apply(Affine::From(offset + state.rect.Center() * (1 - scale), 0, Vec2{scale}));
   state.tint = state.tint * Color{brightness, brightness, brightness, 1};
 }
 

@@ -4,6 +4,12 @@
 
 namespace tinsel {
 
+void DrawState::Apply(const Affine& local) {
+  const Affine moved = toWorld * local;
+  effect = moved * toWorld.Inverse() * effect;
+  toWorld = moved;
+}
+
 Rect DrawState::WorldBounds() const {
   Corners corners = rect.GetCorners();
   for (Vec2& corner : corners) corner = toWorld * corner;

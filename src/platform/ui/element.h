@@ -23,6 +23,8 @@ struct DrawState {
 
   /// The upright box around the rectangle, in world space.
   Rect WorldBounds() const;
+  /// Draws the object and what lies below it as if `local`, a map of the object's own space, came first.
+  void Apply(const Affine& local);
 };
 
 /// A component that has a say in how its object, and everything below it, is laid out, drawn or touched.

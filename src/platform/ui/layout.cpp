@@ -113,4 +113,10 @@ void AspectFitter::FitSelf() {
   Layout::Resize(transform, {width, width / ratio});
 }
 
+void ScalesToFit::Affect(DrawState& state) const {
+  const Vec2 room = state.rect.Size() / glm::max(designSize, Vec2{1e-3f});
+  const float scale = std::min({1.f, room.x, room.y});
+  if (scale < 1) state.Apply(Affine::From(state.rect.Center() * (1 - scale), 0, Vec2{scale}));
+}
+
 }  // namespace tinsel

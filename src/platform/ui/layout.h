@@ -46,6 +46,9 @@ class LayoutItem : public UiElement {
   std::optional<float> width, height;
   /// The object's share of the room left over along a row or column.
   float flex = 0;
+  /// The part of its length that it keeps in a row or column too short for all: 1 keeps it whole. By default a part
+  /// that the group chooses.
+  std::optional<float> least;
   /// The group leaves the object where its anchors put it.
   bool ignored = false;
 };
@@ -78,6 +81,15 @@ class AspectFitter : public UiElement {
 
  private:
   float ratio = 1;
+};
+
+/// Draws its object and everything below it, which are placed for a rectangle of `designSize`, as large as fits its
+/// rectangle, and never larger. The transforms and the touch areas stay as they are.
+class ScalesToFit : public UiElement {
+ public:
+  Vec2 designSize{1, 1};
+
+  void Affect(DrawState& state) const override;
 };
 
 }  // namespace tinsel

@@ -1,5 +1,7 @@
 #include "platform/ui/layout_groups.h"
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "platform/core/redraw.h"
@@ -8,7 +10,7 @@
 namespace tinsel {
 namespace {
 
-/// In a crowded line no item becomes smaller than this part of what it asked for.
+/// In a crowded line an item that says no other becomes no smaller than this part of what it asked for.
 constexpr float kLeastOfContent = 0.4f;
 constexpr float kLeastOfOwnSize = 0.7f;
 
@@ -35,14 +37,29 @@ float WidthWithin(const SceneObject& object, float room) {
   return HasOwnSize(object, Axis::Horizontal) ? Layout::PreferredWidth(object).value_or(room) : room;
 }
 
-/// Takes up to `excess` off the chosen lengths, in proportion, and answers what is still too much.
-float Squeeze(std::vector<float>& lengths, const std::vector<std::size_t>& chosen, float excess, float least) {
-  float total = 0;
-  for (const std::size_t i : chosen) total += lengths[i];
-  if (total <= 0 || excess <= 0) return excess;
-  const float factor = std::max(least, 1 - excess / total);
-  for (const std::size_t i : chosen) lengths[i] *= factor;
-  return excess - total * (1 - factor);
+/// Takes up to `excess` off the chosen lengths, the same part of each, though none is left below its least part, and
+/// answers what is still too much.
+float Squeeze(std::vector<float>& lengths, std::vector<std::pair<std::size_t, float>> chosen, float excess) {
+  if (excess <= 0) return excess;
+  // Those that keep most come to their least first.
+  std::ranges::sort(chosen, std::greater{}, &std::pair<std::size_t, float>::second);
+  float kept = 0, free = 0;
+  for (const auto& [i, least] : chosen) free += lengths[i];
+  const float wanted = free - excess;
+  for (std::size_t held = 0; held < chosen.size() && free > 0; ++held) {
+    const float factor = (wanted - kept) / free;
+    if (factor >= chosen[held].second) {
+      for (std::size_t j = held; j < chosen.size(); ++j) lengths[chosen[j].first] *= factor;
+      for (std::size_t j = 0; j < held; ++j) lengths[chosen[j].first] *= chosen[j].second;
+      return 0;
+    }
+    kept += lengths[chosen[held].first] * chosen[held].second;
+    free -= lengths[chosen[held].first];
+  }
+  float left = 0;
+  for (const auto& [i, least] : chosen) left += lengths[i] * (1 - least);
+  for (const auto& [i, least] : chosen) lengths[i] *= least;
+  return excess - left;
 }
 
 }  // namespace
@@ -67,7 +84,7 @@ void LayoutGroup::Put(Transform& item, const Rect& place) const {
 
 std::vector<float> LineLayout::Lengths(const std::vector<Transform*>& items, Vec2 inner) const {
   std::vector<float> lengths, shares;
-  std::vector<std::size_t> sizedByContent, sizedByItself;
+  std::vector<std::pair<std::size_t, float>> sizedByContent, sizedByItself;
   for (const Transform* item : items) {
     const SceneObject& object = item->Object();
     const auto wish = axis == Axis::Horizontal ? Layout::PreferredWidth(object)
@@ -75,14 +92,15 @@ std::vector<float> LineLayout::Lengths(const std::vector<Transform*>& items, Vec
     const auto* settings = object.Get<LayoutItem>();
     const float flex = settings ? settings->flex : 0;
     const bool own = HasOwnSize(object, axis);
-    (own ? sizedByItself : sizedByContent).push_back(lengths.size());
+    const float least = settings && settings->least ? *settings->least : own ? kLeastOfOwnSize : kLeastOfContent;
+    (own ? sizedByItself : sizedByContent).emplace_back(lengths.size(), std::clamp(least, 0.f, 1.f));
     lengths.push_back(own || flex == 0 ? wish.value_or(0) : 0);
     shares.push_back(flex > 0 || wish ? flex : 1);
   }
 
   const float spare = Oriented(axis, inner).x - Gaps(items.size(), gap) - Sum(lengths);
   if (spare < 0) {
-    Squeeze(lengths, sizedByItself, Squeeze(lengths, sizedByContent, -spare, kLeastOfContent), kLeastOfOwnSize);
+    Squeeze(lengths, sizedByItself, Squeeze(lengths, sizedByContent, -spare));
   } else if (const float allShares = Sum(shares); allShares > 0) {
     for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] += spare * shares[i] / allShares;
   }

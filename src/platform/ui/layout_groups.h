@@ -27,7 +27,8 @@ class LayoutGroup : public UiElement {
 
 /// A row from left to right or a column from top to bottom. An item takes its own size, else its content's, else a
 /// share of what is left; across the line, one without a size of its own is stretched. When the items are too long for
-/// it, those sized by their content give way first, then the others a little.
+/// it, those sized by their content give way first, then the others a little; each gives the same part of its length
+/// until it comes to the least that it keeps.
 class LineLayout : public LayoutGroup {
  public:
   Axis axis = Axis::Horizontal;

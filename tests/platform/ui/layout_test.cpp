@@ -33,6 +33,18 @@ TEST_F(UiLayout, InACrowdedRowTextGivesWayBeforeButtons) {
   EXPECT_THAT(RectOf(button), IsRect(0, 0, 75, 64));
 }
 
+TEST_F(UiLayout, InACrowdedColumnEachGivesTheSamePartDownToTheLeastThatItKeeps) {
+  // Four hundred high in three hundred, and then in two hundred and forty: the whole, 0.6 and 0.4 are kept at least.
+  for (const auto& [room, heights] : {std::pair{300.f, std::array{100.f, 133.3f, 66.7f}}, {240.f, {100, 120, 40}}}) {
+    SCOPED_TRACE(room);
+    const Node column = At({0, 0, 100, room}).Column();
+    const Node items[] = {column.Child("Kept").Height(100).Least(1), column.Child("Picture").Height(200).Least(0.6f),
+                          column.Child("Gap").Height(100).Least(0.4f)};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(RectOf(items[i]).height, heights[i], 0.1f) << i;
+    EXPECT_NEAR(RectOf(items[0]).Max().y, room, 0.1f);
+  }
+}
+
 TEST_F(UiLayout, AFittedColumnGrowsWithWrappedTextAndNestedGrids) {
   const Node column = root.Child("Column").Width(220).Pin(at::kTopLeft).Column(10).FitHeight();
   const Node text = PlainText(column, "Text", "Short");
