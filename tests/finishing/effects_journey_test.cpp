@@ -1,4 +1,5 @@
 #include "drive/creator_journey.h"
+#include "finishing/effects/effect_resources.h"
 #include "finishing/post_process_preview_manager.h"
 #include "library/saving/work_files.h"
 #include "overlays/stamp_manager.h"
@@ -106,14 +107,16 @@ TEST_F(EffectsJourneyTest, UntouchedSettingsKeepThePaintedColoursAndTheLastDrawi
 TEST_F(EffectsJourneyTest, LeavingTheScreenEitherWayLetsGoOfItsPictures) {
   StartOnEffects();
   const Ref<Image> sample = FindObject("Effect_snowfall")->Get<Image>();
+  std::weak_ptr<Texture> effect;
   const auto picturesHeld = [&] {
     const auto preview = PostProcessPreviewManager::Instance();
     const auto manager = PostProcessManager::Instance();
     return std::vector<bool>{!!manager->GetDefaultColorSprite(), !!preview->coloringPreviewImage->GetSprite(),
-                             !!preview->outlinePreviewImage->GetSprite(), !!sample->GetTexture()};
+                             !!preview->outlinePreviewImage->GetSprite(), !!sample->GetTexture(), !effect.expired()};
   };
-  const std::vector<bool> all(4, true), none(4, false);
+  const std::vector<bool> all(5, true), none(5, false);
   ChooseOneOfEverything();
+  effect = LoadEffectTexture("snowfall");
   EXPECT_EQ(picturesHeld(), all);
   driver->Back();
   driver->Wait(1);
@@ -121,6 +124,7 @@ TEST_F(EffectsJourneyTest, LeavingTheScreenEitherWayLetsGoOfItsPictures) {
   EXPECT_EQ(picturesHeld(), none);
 
   Finish();
+  effect = LoadEffectTexture("snowfall");
   EXPECT_EQ(picturesHeld(), all);
   TapAll({"Next", "Done"});
   driver->WaitFor("Gallery");
