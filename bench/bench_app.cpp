@@ -15,11 +15,9 @@ std::filesystem::path ConfigurationIn(const TemporaryFolder& folder) {
 
 }  // namespace
 
-BenchApp::BenchApp(std::function<void()> buildScene, EngineOptions engine)
-    : driver({.data = folder.Path() / "data",
-              .config = ConfigurationIn(folder),
-              .engine = std::move(engine),
-              .buildScene = std::move(buildScene)}) {}
+BenchApp::BenchApp(std::function<void()> buildScene)
+    : driver({.data = folder.Path() / "data", .config = ConfigurationIn(folder), .buildScene = std::move(buildScene)}) {
+}
 
 std::shared_ptr<const int> DrawChangedFrames(Driver& driver, int stride) {
   const auto drawn = std::make_shared<int>(0);

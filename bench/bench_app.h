@@ -12,7 +12,7 @@ namespace tinsel {
 class BenchApp {
  public:
   /// With `buildScene`, that is shown in place of the app's scenes.
-  explicit BenchApp(std::function<void()> buildScene = {}, EngineOptions engine = {});
+  explicit BenchApp(std::function<void()> buildScene = {});
 
   /// Draws the screen as it stands, as for a window of its full size.
   void Draw() { driver.GetApp().GetGraphics().DrawToWindow(Screen::Size()); }

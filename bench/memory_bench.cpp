@@ -124,13 +124,15 @@ const Measurement kPeak("peak", [](Figures& figures) {
   figures["peak_browsed_mb"] = MostMegabytesSoFar() - emptyWindow;
 });
 
-// A long session of random touches, keys, pauses and waits, as `tinsel-drive --seed 7` works it on `monkey 8000`.
+// A long session of random touches, keys, pauses and waits: `monkey 8000` of `tinsel-drive --seed 7`, on the shipped
+// configuration, as the driver runs it.
 const Measurement kSessionPeak("session", [](Figures& figures) {
   constexpr std::uint64_t kSeed = 7;
   const double emptyWindow = MegabytesOfEmptyWindow();
-  BenchApp app({}, {.seed = kSeed});
-  DrawChangedFrames(app.driver, kDrawingStride);
-  Monkey(app.driver, kSeed).Run(8000);
+  const TemporaryFolder folder;
+  Driver driver({.data = folder.Path() / "data", .engine = {.seed = kSeed}});
+  DrawChangedFrames(driver, kDrawingStride);
+  Monkey(driver, kSeed).Run(8000);
   figures["session_peak_mb"] = MostMegabytesSoFar() - emptyWindow;
 });
 
