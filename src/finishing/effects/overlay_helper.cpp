@@ -12,8 +12,6 @@ void OverlayHelper::AddMaterialToTexture(const TexturePtr& picture, const Textur
   if (effect) CalcTiling(*effect, picture->Size(), crop);
   SetBlend(*BackgroundBlend, effect, intensity);
   VantorToolsGeneral::ApplyMaterialToTexture(picture, adjusted, BackgroundBlend);
-  // The next render loads it again, if nothing else holds it.
-  SetBlend(*BackgroundBlend, nullptr, 0);
 }
 
 }  // namespace tinsel
