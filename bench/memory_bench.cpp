@@ -5,6 +5,7 @@
 #include "drive/app_state.h"
 #include "drive/canvas_journey.h"
 #include "drive/journey.h"
+#include "drive/monkey.h"
 #include "fresh_process.h"
 #include "library/save_load.h"
 #include "overlays/stamp_library.h"
@@ -121,6 +122,18 @@ const Measurement kPeak("peak", [](Figures& figures) {
   ScrollThroughEveryStamp(driver);
   FinishAndShare(driver);
   figures["peak_browsed_mb"] = MostMegabytesSoFar() - emptyWindow;
+});
+
+// A long session of random touches, keys, pauses and waits: `monkey 8000` of `tinsel-drive --seed 7`, on the shipped
+// configuration, as the driver runs it.
+const Measurement kSessionPeak("session", [](Figures& figures) {
+  constexpr std::uint64_t kSeed = 7;
+  const double emptyWindow = MegabytesOfEmptyWindow();
+  const TemporaryFolder folder;
+  Driver driver({.data = folder.Path() / "data", .engine = {.seed = kSeed}});
+  DrawChangedFrames(driver, kDrawingStride);
+  Monkey(driver, kSeed).Run(8000);
+  figures["session_peak_mb"] = MostMegabytesSoFar() - emptyWindow;
 });
 
 // Sixty different pages, each opened from the library, coloured, and saved on the way home.

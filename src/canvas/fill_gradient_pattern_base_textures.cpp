@@ -20,11 +20,14 @@ TexturePtr FillGradientPatternBaseTextures::GetGradientTexture(FloodfillGradient
 }
 
 SpritePtr FillGradientPatternBaseTextures::GetPatternTexture(FloodFillPatternType patternType) {
-  SpritePtr& sprite = patterns[patternType];
-  if (!sprite) sprite = LoadSprite(fmt::format("Patterns/{}", NameOf(patternType)));
+  SpritePtr sprite = patterns[patternType].lock();
+  if (sprite) return sprite;
+  sprite = LoadSprite(fmt::format("Patterns/{}", NameOf(patternType)));
   if (!sprite) sprite = LoadSprite("Patterns/wood");
   if (!sprite) throw std::runtime_error("The pictures of the patterns are missing");
   sprite->texture->SetWrap(WrapMode::Repeat);
+  patterns[patternType] = sprite;
+  sizes[patternType] = sprite->texture->Size();
   return sprite;
 }
 
@@ -32,15 +35,16 @@ TexturePtr FillGradientPatternBaseTextures::GetPatternTile(FloodFillPatternType 
   // Bilinear filtering copes with up to so many texels a pixel.
   constexpr float kMostShrink = 1.5f;
 
-  const TexturePtr whole = GetPatternTexture(patternType)->texture;
-  Vec2i size = whole->Size();
+  if (!sizes.contains(patternType)) GetPatternTexture(patternType);
+  const Vec2i wholeSize = sizes.at(patternType);
+  Vec2i size = wholeSize;
   while (size.x > kMostShrink * pixelsWide && std::min(size.x, size.y) > 1) size /= 2;
-  if (size == whole->Size()) return whole;
+  if (size == wholeSize) return GetPatternTexture(patternType)->texture;
 
   TexturePtr& tile = tiles[{patternType, size.x}];
   if (!tile) {
     tile = Texture::Create(size.x, size.y, TextureFormat::RGB24, {.wrap = WrapMode::Repeat});
-    Blit(whole, tile);
+    Blit(GetPatternTexture(patternType)->texture, tile);
   }
   return tile;
 }

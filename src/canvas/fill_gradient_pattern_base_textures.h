@@ -1,16 +1,19 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "canvas/flood_fill_effect_model.h"
 #include "canvas/flood_fill_pattern_model.h"
 #include "foundation/singleton.h"
+#include "platform/core/geometry.h"
 #include "platform/gfx/fwd.h"
 
 namespace tinsel {
 
 /// The pictures of gradients and patterns, each loaded when it is first asked for. All are grey; 0.5 changes nothing.
+/// A whole pattern is kept only while something else holds it: its smaller copies are kept, and made from it.
 class FillGradientPatternBaseTextures : public Singleton<FillGradientPatternBaseTextures> {
  public:
   /// White for none.
@@ -22,7 +25,9 @@ class FillGradientPatternBaseTextures : public Singleton<FillGradientPatternBase
 
  private:
   std::map<FloodfillGradientType, TexturePtr> gradients;
-  std::map<FloodFillPatternType, SpritePtr> patterns;
+  std::map<FloodFillPatternType, std::weak_ptr<const Sprite>> patterns;
+  /// Those of the whole patterns, so that a smaller copy that is there needs none loaded.
+  std::map<FloodFillPatternType, Vec2i> sizes;
   std::map<std::pair<FloodFillPatternType, int>, TexturePtr> tiles;
 };
 

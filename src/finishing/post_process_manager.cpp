@@ -46,6 +46,7 @@ void PostProcessManager::InitializeData() {
 void PostProcessManager::LetGoOfPictures() {
   originalColorsSprite = originalOutlineSprite = adjustedColorsSprite = adjustedOutlineSprite = nullptr;
   adjustedOutlineStyle = OutlineEffectType::NONE;
+  if (overlayHelper) OverlayHelper::DisableBlendOnMaterial(*overlayHelper->BackgroundBlend);
 }
 
 void PostProcessManager::InitializePostProcess() {

@@ -42,7 +42,8 @@ class PostProcessManager : public Singleton<PostProcessManager> {
   void InitializePostProcess();
   void ApplyPostProcess();
   void Deactivate() { hasBeenInitialized = false; }
-  /// Gives up the sprites of the last visit, once the screen has been left; the next visit makes them anew.
+  /// Gives up the sprites of the last visit and the effect that they were blended with, once the screen has been left;
+  /// the next visit makes them anew.
   void LetGoOfPictures();
 
   // Each change is put into the drawing's record and announced.

@@ -58,6 +58,7 @@ void PostProcessView::Initialize() {
 void PostProcessView::OnDisable() {
   if (const auto preview = PostProcessPreviewManager::Instance()) preview->LetGoOfPictures();
   if (const auto manager = PostProcessManager::Instance()) manager->LetGoOfPictures();
+  if (PostprocessLiveMaterial) OutlineHelper::DisableBlendOnMaterial(*PostprocessLiveMaterial);
 }
 
 void PostProcessView::Start() {

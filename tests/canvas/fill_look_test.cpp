@@ -1,4 +1,5 @@
 #include "canvas/fill_drawer.h"
+#include "canvas/fill_gradient_pattern_base_textures.h"
 #include "canvas/fill_material_factory.h"
 #include "platform/gfx/blit.h"
 #include "platform/gfx/material.h"
@@ -104,6 +105,23 @@ TEST_F(FillLookTest, ASeamlessPatternRunsOnAcrossAreas) {
     }
   }
   EXPECT_LT(2 * aligned, shifted);
+}
+
+// The pattern buttons and the fills ask for small copies; the whole patterns that they were made from are let go.
+TEST_F(FillLookTest, AWholePatternIsKeptOnlyWhileSomethingHoldsIt) {
+  Start();
+  FillGradientPatternBaseTextures& patterns = *FillGradientPatternBaseTextures::Instance();
+  for (const FloodFillPatternType type : {FloodFillPatternType::bark, FloodFillPatternType::dots}) {
+    SpritePtr whole = patterns.GetPatternTexture(type);
+    EXPECT_EQ(patterns.GetPatternTexture(type), whole) << "a pattern in use is loaded again";
+    EXPECT_EQ(patterns.GetPatternTile(type, 1e6f), whole->texture);
+
+    const std::weak_ptr<const Sprite> let = std::exchange(whole, nullptr);
+    const TexturePtr tile = patterns.GetPatternTile(type, 8);
+    EXPECT_LE(tile->Width(), 16);
+    EXPECT_TRUE(let.expired()) << "the whole pattern is held after its copy was made";
+    EXPECT_EQ(patterns.GetPatternTile(type, 8), tile);
+  }
 }
 
 TEST_F(FillLookTest, EveryEffectLooksDifferentOnLightDarkAndSaturatedColours) {

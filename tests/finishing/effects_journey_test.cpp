@@ -1,5 +1,6 @@
 #include "canvas/coloring.h"
 #include "drive/creator_journey.h"
+#include "finishing/effects/effect_resources.h"
 #include "finishing/post_process_preview_manager.h"
 #include "library/saving/work_files.h"
 #include "library/tiles/coloring_page_thumbnail.h"
@@ -110,14 +111,16 @@ TEST_F(EffectsJourneyTest, UntouchedSettingsKeepThePaintedColoursAndTheLastDrawi
 TEST_F(EffectsJourneyTest, LeavingTheScreenEitherWayLetsGoOfItsPictures) {
   StartOnEffects();
   const Ref<Image> sample = FindObject("Effect_snowfall")->Get<Image>();
+  std::weak_ptr<Texture> effect;
   const auto picturesHeld = [&] {
     const auto preview = PostProcessPreviewManager::Instance();
     const auto manager = PostProcessManager::Instance();
     return std::vector<bool>{!!manager->GetDefaultColorSprite(), !!preview->coloringPreviewImage->GetSprite(),
-                             !!preview->outlinePreviewImage->GetSprite(), !!sample->GetTexture()};
+                             !!preview->outlinePreviewImage->GetSprite(), !!sample->GetTexture(), !effect.expired()};
   };
-  const std::vector<bool> all(4, true), none(4, false);
+  const std::vector<bool> all(5, true), none(5, false);
   ChooseOneOfEverything();
+  effect = LoadEffectTexture("snowfall");
   EXPECT_EQ(picturesHeld(), all);
   driver->Back();
   driver->Wait(1);
@@ -125,6 +128,7 @@ TEST_F(EffectsJourneyTest, LeavingTheScreenEitherWayLetsGoOfItsPictures) {
   EXPECT_EQ(picturesHeld(), none);
 
   Finish();
+  effect = LoadEffectTexture("snowfall");
   EXPECT_EQ(picturesHeld(), all);
   TapAll({"Next", "Done"});
   driver->WaitFor("Gallery");

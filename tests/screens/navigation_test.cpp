@@ -1,5 +1,6 @@
 #include "platform/core/redraw.h"
 #include "platform/gfx/camera.h"
+#include "platform/ui/image.h"
 #include "screens/camera_control.h"
 #include "screens/popup_manager.h"
 #include "screens/window_manager.h"
@@ -121,6 +122,24 @@ TEST_F(Navigation, TheDrawingIsOnlyDrawnWhileNoMenuCoversIt) {
   const auto revision = Redraw::Revision();
   driver->Wait(3);
   EXPECT_EQ(Redraw::Revision(), revision) << "a resting index needs no drawing";
+}
+
+// The screens slide over the index and leave it undrawn; its background is held only while it is drawn.
+TEST_F(Navigation, TheIndexHoldsItsBackgroundOnlyWhileItShowsAndLooksTheSameWhenItComesBack) {
+  Start();
+  driver->Wait(3);
+  const Ref<Image> background = FindObject("Background")->Get<Image>();
+  ASSERT_TRUE(background->GetSprite());
+  const Bitmap index = Shot();
+  for (const auto& [away, back] : {std::pair{"NewColoring", "Back"}, {"Blank", "Home"}}) {
+    Tap(away);
+    driver->Wait(1);
+    EXPECT_FALSE(background->GetSprite()) << "behind " << State().screen;
+    Tap(back);
+    driver->WaitFor("NewColoring");
+    driver->Wait(3);
+    EXPECT_TRUE(Shot().pixels == index.pixels) << "back from " << away;
+  }
 }
 
 TEST_F(Navigation, RemoteSwitchesTakeButtonsOffTheIndex) {

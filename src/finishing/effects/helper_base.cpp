@@ -14,6 +14,11 @@ void HelperBase::CalcTiling(const Texture& effect, Vec2 pictureSize, int crop) {
   tiling.offset = CropOffset(tiling.scale, crop).value_or(tiling.offset);
 }
 
+void HelperBase::DisableBlendOnMaterial(Material& material) {
+  material.SetTexture("_BlendTexture", nullptr);
+  material.SetFloat("_BlendIntensity", 0);
+}
+
 void HelperBase::SetBlend(Material& material, const TexturePtr& effect, float intensity) const {
   material.SetTexture("_BlendTexture", effect);
   material.SetFloat("_BlendIntensity", effect && std::isfinite(intensity) ? intensity : 0);

@@ -14,6 +14,8 @@ class HelperBase : public Component {
   /// Answers the picture with the effect; the base has none.
   virtual TexturePtr Apply(const TexturePtr& originalTexture, const TexturePtr& adjustedTexture, std::string_view id,
                            int cropTypeIndex, float blendIntensity);
+  /// Has `material` blend nothing, and hold no effect.
+  static void DisableBlendOnMaterial(Material& material);
 
  protected:
   /// A number that is no crop position keeps the last offset.

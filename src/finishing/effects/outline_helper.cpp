@@ -16,8 +16,6 @@ void OutlineHelper::ProcessOutlineTexture(const TexturePtr& lineArt, const Textu
   }
 }
 
-void OutlineHelper::DisableBlendOnMaterial(Material& material) { material.SetFloat("_BlendIntensity", 0); }
-
 void OutlineHelper::AddBlendTextureToMaterial(Material& material, std::string_view id, int crop, float intensity,
                                               Vec2 outlineSize, Vec2 backgroundSize) {
   const TexturePtr effect = LoadEffectTexture(id);

@@ -16,7 +16,6 @@ class OutlineHelper : public HelperBase {
   /// `NONE` leaves `edited` as it is.
   void ProcessOutlineTexture(const TexturePtr& lineArt, const TexturePtr& edited, OutlineEffectType style) const;
 
-  static void DisableBlendOnMaterial(Material& material);
   /// Line art that lies centred on the colours gets the same part of the effect as the colours under it.
   void AddBlendTextureToMaterial(Material& material, std::string_view id, int crop, float intensity, Vec2 outlineSize,
                                  Vec2 backgroundSize);

@@ -13,7 +13,7 @@ class Animator;
 class Image;
 class Label;
 
-/// Gives the index this edition's background.
+/// Gives the index this edition's background, while the index is drawn.
 class IndexLayout : public Component {
  public:
   static constexpr char ImgBackgroundFileName[] = "Images/GUI/";
@@ -22,6 +22,7 @@ class IndexLayout : public Component {
 
  private:
   void Start() override;
+  void LateUpdate() override;
 };
 
 /// Makes a navigation button, whose `Image` is on the same object, look selected while its screen shows.

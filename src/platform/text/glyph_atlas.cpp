@@ -1,6 +1,7 @@
 #include "platform/text/glyph_atlas.h"
 
 #include <map>
+#include <set>
 
 #include "platform/core/per_run.h"
 #include "platform/gfx/texture.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kGap = 1;
-/// With more pages than this, the atlas starts afresh. Texts on show keep the pages that they use.
+/// With more pages than this, the atlas starts afresh. Texts on show keep the pages that they use. Before a page is
+/// made, those that no text holds any more are given up with their glyphs.
 constexpr int kMaxPages = 24;
 constexpr float kDotRadius = 0.03f;
 
@@ -47,6 +49,7 @@ class GlyphAtlas {
 
     Shelves& shelves = shelvesByResolution[key.resolution];
     if (!shelves.MakeRoom(size)) {
+      GiveUpUnheldPages();
       shelves = {Texture::Create(kPageSide, kPageSide, TextureFormat::Alpha8, {.mipmaps = Mipmaps::Never})};
       ++pageCount;
     }
@@ -56,6 +59,24 @@ class GlyphAtlas {
     shelves.rowHeight = std::max(shelves.rowHeight, size.y);
     return {shelves.page, Rect::Between(Vec2(at) / float{kPageSide}, Vec2(at + size) / float{kPageSide}),
             Rect::Between(field.corner / em, (field.corner + Vec2(size)) / em)};
+  }
+
+  void GiveUpUnheldPages() {
+    std::map<const Texture*, long> ownHolds;
+    for (const auto& [key, glyph] : glyphs) ++ownHolds[glyph.page.get()];
+    for (const auto& [resolution, shelves] : shelvesByResolution) ++ownHolds[shelves.page.get()];
+    std::set<const Texture*> unheld;
+    const auto look = [&](const TexturePtr& page) {
+      if (page && page.use_count() == ownHolds[page.get()]) unheld.insert(page.get());
+    };
+    for (const auto& [key, glyph] : glyphs) look(glyph.page);
+    for (const auto& [resolution, shelves] : shelvesByResolution) look(shelves.page);
+
+    std::erase_if(glyphs, [&](const auto& entry) { return unheld.contains(entry.second.page.get()); });
+    for (auto& [resolution, shelves] : shelvesByResolution) {
+      if (unheld.contains(shelves.page.get())) shelves = {};
+    }
+    pageCount -= static_cast<int>(unheld.size());
   }
 
   std::map<GlyphKey, AtlasGlyph> glyphs;

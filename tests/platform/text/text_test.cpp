@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/gfx/texture.h"
 #include "platform/text/distance_field.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/text/text_layout.h"
 #include "platform/text/unicode.h"
 #include "support/engine_test.h"
@@ -123,6 +125,24 @@ TEST_F(TextTest, AFieldHasNoSeamWhereContoursOverlap) {
   const auto levelAt = [&](int x) { return field.bitmap.At(x - field.corner.x, -field.corner.y).a; };
   for (int x = -6; x < 16; ++x) EXPECT_EQ(levelAt(x), 255) << x;
   EXPECT_NEAR(levelAt(-11) + levelAt(-10), 255, 4);
+}
+
+// Before the atlas makes another page, it gives up those that no text shows any more; one that a text shows stays.
+TEST_F(TextTest, TheAtlasGivesUpOnlyThePagesThatNoTextHolds) {
+  int growth = 300;  // Each dot is a glyph of its own, about 200 texels wide.
+  const auto nextGlyph = [&] { return FindGlyph({.resolution = 320, .growth = growth++}); };
+  const AtlasGlyph shown = nextGlyph();
+  AtlasGlyph glyph = nextGlyph();
+  while (glyph.page == shown.page) glyph = nextGlyph();
+  const std::weak_ptr<Texture> unheld = glyph.page;
+  const Texture* const unheldPage = std::exchange(glyph, {}).page.get();
+  while (nextGlyph().page.get() == unheldPage) {
+  }
+
+  EXPECT_TRUE(unheld.expired()) << "a page that no text holds is kept";
+  const AtlasGlyph again = FindGlyph({.resolution = 320, .growth = 300});
+  EXPECT_EQ(again.page, shown.page) << "a page that a text holds is given up";
+  EXPECT_EQ(again.uv, shown.uv);
 }
 
 }  // namespace
