@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "library/save_load.h"
+#include "screens/popup_manager.h"
 #include "support/failing_disk.h"
 #include "support/log_capture.h"
 #include "support/saving_test.h"
@@ -48,17 +49,15 @@ TEST_F(RemnantsTest, WhatADeletionCutShortLeftGoesAtTheStartAndAnythingElseStays
     std::optional<std::pair<Steps, std::string>> fault = {};
   } cases[] = {
       {"the record alone", work, {{"_data.zip", kSound}}, false},
-      {"the record and the composite", work, {{"_data.zip", kSound}, {"_share.raw", kSound}}, false},
-      {"a blank sheet's record and composite", sheet, {{"_data.zip", kSound}, {"_share.raw", kSound}}, false},
+      // A composite shows the work, and a finished picture that lost its fill layer otherwise keeps its effects there.
+      {"the record and the composite", work, {{"_data.zip", kSound}, {"_share.raw", kSound}}, true},
+      {"a blank sheet's record alone", sheet, {{"_data.zip", kSound}}, false},
       {"a record that does not read", work, {{"_data.zip", "garbage"}}, false},
-      {"the record and a composite that does not read",
-       work,
-       {{"_data.zip", kSound}, {"_share.raw", "garbage"}},
-       false},
+      {"the record and a composite that does not read", work, {{"_data.zip", kSound}, {"_share.raw", "garbage"}}, true},
       {"the record and a composite of the other form",
        work,
        {{"_data.zip", kSound}, {"_share.jpg", "\xFF\xD8\xFFx"}},
-       false},
+       true},
       {"the whole work", work, {{"_clean.raw", kSound}, {"_data.zip", kSound}, {"_share.raw", kSound}}, true},
       // A work without a record was never saved by a build that deletes the record last.
       {"the composite alone", work, {{"_share.raw", kSound}}, true},
@@ -164,6 +163,29 @@ TEST_F(RemnantsTest, WhatADeletionCutShortLeftGoesAtTheStartAndAnythingElseStays
           << testing::PrintToString(lines);
     }
   }
+}
+
+/// Older stamps beside what is left of a work stay where they are when it is opened: moved into a record, they would
+/// leave the shape of what a deletion left, which the next start deletes.
+TEST_F(RemnantsTest, OpeningWhatIsLeftOfAnOlderWorkMovesNoStampsIntoARecord) {
+  Start();
+  OpenPage(*driver, "grid");
+  Fill(Cell(1, 1), kRed);
+  const std::string work = GoHome();
+  fs::remove(data.Path() / (work + "_clean.raw"));
+  fs::remove(data.Path() / (work + "_data.zip"));
+  fs::copy_file("fixtures/records/stamps.xml", data.Path() / (work + ".xml"));
+  const std::vector<std::string> left{".xml", "_share.raw"};
+  Restart();
+  OpenWork(work);
+  PopupManager::Instance()->CloseAllPopups();  // Part of it could not be read.
+  driver->Wait(0.5);
+  EXPECT_GT(Drawing().CurrentDrawinSaveData.Stamps.value_or(std::vector<StampSaveObject>{}).size(), 0u);
+  GoHome();
+  DataFolder::WaitForWrites();
+  EXPECT_EQ(FilesOf(work), left);
+  Restart();
+  EXPECT_EQ(FilesOf(work), left);
 }
 
 }  // namespace

@@ -269,10 +269,6 @@ bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list)
   return true;
 }
 
-/// The files that a deletion of an older build, cut short, may leave of a work beside its record: each form of the
-/// composite that such a build writes. It deleted them before the record, and after the fill layer.
-constexpr std::string_view kLeftByADeletion[]{"_share.raw", "_share.jpg"};
-
 /// Why the files that bear its name do not prove that what is left of a work without a fill layer is what a deletion
 /// that was cut short left of it; nothing where they do.
 std::optional<std::string> WhyNoRemnantOfDeletion(const std::string& path) {
@@ -291,8 +287,12 @@ std::optional<std::string> WhyNoRemnantOfDeletion(const std::string& path) {
   bool hasRecord = false;
   for (const std::string& file : bearingItsName) {
     const std::string_view ending = std::string_view(file).substr(name.size());
-    hasRecord = hasRecord || ending == kRecordFile;
-    if (ending != kRecordFile && std::ranges::find(kLeftByADeletion, ending) == std::end(kLeftByADeletion)) {
+    if (ending == kRecordFile) {
+      hasRecord = true;
+    } else if (IsComposite(path, folder + file)) {
+      // A deletion cut short leaves it too, but so does a fill layer lost otherwise; its effects are kept only there.
+      return fmt::format("{}{} shows it, and is the user's to delete", folder, file);
+    } else {
       return fmt::format("{}{} lies beside it", folder, file);
     }
   }
@@ -300,9 +300,7 @@ std::optional<std::string> WhyNoRemnantOfDeletion(const std::string& path) {
   // Whatever else lies in the place of a file of it, or of one set aside, is not a plain file, and is not listed.
   for (const char* ending : kAllFiles) {
     const std::string file = path + ending;
-    const bool isLeft =
-        file.ends_with(kRecordFile) ||
-        std::ranges::any_of(kLeftByADeletion, [&](std::string_view left) { return file.ends_with(left); });
+    const bool isLeft = file.ends_with(kRecordFile);
     for (const std::string& place : {file, file + kDamagedEnding, file + kStrayEnding}) {
       const std::filesystem::file_type kind = DataFolder::KindOf(place);
       if (kind == std::filesystem::file_type::unknown) return fmt::format("{} can't be looked at now", place);
@@ -310,11 +308,8 @@ std::optional<std::string> WhyNoRemnantOfDeletion(const std::string& path) {
       if (kind != std::filesystem::file_type::not_found) return fmt::format("{} lies beside it", place);
     }
     if (!isLeft) continue;
-    const FileState state =
-        file.ends_with(kRecordFile)
-            ? Examine(file, Disk::kWhole,
-                      [](ByteView bytes) { KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes); })
-            : ExaminePicture(file, /*isWhole=*/false);
+    const FileState state = Examine(
+        file, Disk::kWhole, [](ByteView bytes) { KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes); });
     if (state == FileState::NotReadableNow) return fmt::format("{} can't be read now", file);
     if (state == FileState::Stray) return fmt::format("{} is not a file", file);
   }
@@ -386,8 +381,8 @@ bool WorkFiles::DeleteIfRemnantOfDeletion(const std::string& path) {
     return false;
   }
   return Delete(path,
-                "it is what a deletion that was cut short left of it: its fill layer, which every save puts in place "
-                "first and a deletion deleted first, is gone, and nothing of it was set aside");
+                "it is what a deletion that was cut short left of it: its record alone, which every save writes after "
+                "the fill layer and a deletion deleted last, and nothing of it was set aside");
 }
 
 bool WorkFiles::Exists(const std::string& path) {

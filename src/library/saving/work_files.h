@@ -49,10 +49,10 @@ class WorkFiles {
   static bool Delete(const std::string& path, std::string_view why);
   /// Deletes what is left of a work without a fill layer only on proof that it is what a deletion that was cut short
   /// left: older builds deleted a work file by file, the fill layer first and the record last, while every save puts
-  /// the fill layer in place first and setting a file aside leaves it beside. So its record must be there, with at
-  /// most a composite of a form that such a build writes, and nothing else that bears its name: no older save's file,
-  /// nothing set aside, no journal of a change not yet complete, and nothing that can't be looked at or read now.
-  /// Otherwise it stays as it is, with a line in the log. Answers whether it was deleted.
+  /// the fill layer in place first and setting a file aside leaves it beside. So its record must be there alone, with
+  /// nothing else that bears its name: no composite, which shows it and may hold a finished picture's effects, no
+  /// older save's file, nothing set aside, no journal of a change not yet complete, and nothing that can't be looked
+  /// at or read now. Otherwise it stays as it is, with a line in the log. Answers whether it was deleted.
   static bool DeleteIfRemnantOfDeletion(const std::string& path);
   /// Deletes it only on proof that nothing of it is left: each of its pictures, its record and the XML files of an
   /// older save is missing or was read and found wrong. A file that can't be read now, through an error of the disk
