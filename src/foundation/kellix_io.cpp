@@ -110,10 +110,21 @@ bool KellixIO::Delete(std::string_view path) {
 }
 
 void KellixIO::DeleteFiles(std::string_view path, std::string_view selection) {
-  // A link in the place of the folder is not the folder: the start sets it aside.
-  if (!fs::is_directory(fs::symlink_status(DataFolder::Resolve(path)))) return;
+  // A link in the place of the folder is not the folder: the start sets it aside. What lies in a folder that can't be
+  // looked at or listed now is not known, so nothing of it is deleted.
+  const fs::file_type kind = DataFolder::KindOf(path);
+  if (kind == fs::file_type::unknown)
+    Log::Notice("KellixIO: nothing in {} is deleted: it can't be looked at now", path);
+  if (kind != fs::file_type::directory) return;
+  std::vector<std::string> names;
+  try {
+    names = DataFolder::List(path, selection);
+  } catch (const std::system_error& error) {
+    Log::Notice("KellixIO: nothing in {} is deleted: it can't be listed now ({})", path, error.what());
+    return;
+  }
   FileBatch batch;
-  for (const std::string& name : DataFolder::List(path, selection)) batch.Delete(std::string(path) + '/' + name);
+  for (const std::string& name : names) batch.Delete(std::string(path) + '/' + name);
   ApplyOrRaise(std::move(batch));
 }
 

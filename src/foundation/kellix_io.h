@@ -52,7 +52,8 @@ class KellixIO {
   static bool CreateDirectory(std::string_view path);
   /// True also when there was no file.
   static bool Delete(std::string_view path);
-  /// Deletes the files directly in a folder that fit a pattern of "*" and "?". Raises.
+  /// Deletes the files directly in a folder that fit a pattern of "*" and "?", in one batch. A folder that can't be
+  /// looked at or listed now keeps all, with a line in the log. Raises when the deletion fails.
   static void DeleteFiles(std::string_view path, std::string_view selection);
   /// The names of the files directly in a folder; all of them for an empty pattern.
   static std::optional<std::vector<std::string>> GetFileList(std::string_view folderPath,

@@ -146,6 +146,31 @@ TEST_F(FailingDiskTest, ANewWorkNeverTakesTheNameOfOneThatCantBeLookedAt) {
   }
 }
 
+/// An update from an early build deletes the designs of the old form, but nothing through a look or a listing that
+/// failed: what lies in a folder that can't be looked at now is not known.
+TEST_F(FailingDiskTest, AnUpdateDeletesNoOldDesignThroughALookThatFailed) {
+  Start();
+  const struct {
+    const char* name;
+    Fault fault;
+    Steps steps;
+  } faults[] = {
+      {"EIO on looking at the folder", Fault::InputOutput, Steps::Looks},
+      {"EACCES on looking at the folder", Fault::Refused, Steps::Looks},
+      {"EIO on listing the folder", Fault::InputOutput, Steps::Listings},
+  };
+  for (const auto& [name, fault, steps] : faults) {
+    SCOPED_TRACE(name);
+    data.Put("createdMandala/old.jpg", "x");
+    FailingDisk::Install(0, FailingDisk::kForGood, fault, steps, {"createdMandala"});
+    EXPECT_NO_THROW(KellixIO::DeleteFiles("createdMandala", "*.jpg"));
+    MendDisk();
+    EXPECT_TRUE(data.Files().contains("createdMandala/old.jpg"));
+  }
+  KellixIO::DeleteFiles("createdMandala", "*.jpg");
+  EXPECT_FALSE(data.Files().contains("createdMandala/old.jpg"));
+}
+
 /// The roads by which the app reads and writes the files of works.
 enum class Road {
   StartListing,

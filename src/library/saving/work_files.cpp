@@ -5,7 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "foundation/extensions.h"
 #include "foundation/kellix_io.h"
@@ -26,7 +29,7 @@ namespace {
 
 using ImageEncoding = KellixIO::ImageEncoding;
 
-constexpr char kRecordFile[] = "_data.zip";
+constexpr const char* kRecordFile = WorkFiles::kRecord;
 constexpr char kOlderStamps[] = ".xml";
 constexpr char kOlderTexts[] = "_text.xml";
 constexpr const char* kAllFiles[]{"_clean.png", "_clean.raw", "_share.png", "_share.jpg", "_share.raw",
@@ -271,6 +274,53 @@ bool TakeOlderList(const std::string& file, std::optional<std::vector<T>>& list)
   return true;
 }
 
+/// Why the files that bear its name do not prove that what is left of a work without a fill layer is what a deletion
+/// that was cut short left of it; nothing where they do.
+std::optional<std::string> WhyNoRemnantOfDeletion(const std::string& path) {
+  if (DataFolder::KindOf(kJournalName) != std::filesystem::file_type::not_found) {
+    return "a change of the data folder may not be complete yet";
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = path.substr(folder.size());
+  std::vector<std::string> bearingItsName;
+  try {
+    bearingItsName = DataFolder::List(folder.empty() ? "/" : folder, name + "*");
+  } catch (const std::exception& error) {
+    return fmt::format("its folder can't be listed now ({})", error.what());
+  }
+  bool hasRecord = false;
+  for (const std::string& file : bearingItsName) {
+    const std::string_view ending = std::string_view(file).substr(name.size());
+    if (ending == kRecordFile) {
+      hasRecord = true;
+    } else if (IsComposite(path, folder + file)) {
+      // A deletion cut short leaves it too, but so does a fill layer lost otherwise; its effects are kept only there.
+      return fmt::format("{}{} shows it, and is the user's to delete", folder, file);
+    } else {
+      return fmt::format("{}{} lies beside it", folder, file);
+    }
+  }
+  if (!hasRecord) return "it has no record, which such a deletion deleted last";
+  // Whatever else lies in the place of a file of it, or of one set aside, is not a plain file, and is not listed.
+  for (const char* ending : kAllFiles) {
+    const std::string file = path + ending;
+    const bool isLeft = file.ends_with(kRecordFile);
+    for (const std::string& place : {file, file + kDamagedEnding, file + kStrayEnding}) {
+      const std::filesystem::file_type kind = DataFolder::KindOf(place);
+      if (kind == std::filesystem::file_type::unknown) return fmt::format("{} can't be looked at now", place);
+      if (place == file && isLeft) continue;
+      if (kind != std::filesystem::file_type::not_found) return fmt::format("{} lies beside it", place);
+    }
+    if (!isLeft) continue;
+    const FileState state = Examine(
+        file, Disk::kWhole, [](ByteView bytes) { KellixIO::ObjectFromFileBytes<CurrentDrawinSaveDataClass>(bytes); });
+    if (state == FileState::NotReadableNow) return fmt::format("{} can't be read now", file);
+    if (state == FileState::Stray) return fmt::format("{} is not a file", file);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void WorkFiles::Write(const std::string& path, WorkSnapshot snapshot, WriteCallback done,
@@ -312,7 +362,7 @@ void WorkFiles::WriteComposite(const std::string& path, Bitmap composite) {
   KellixIO::Submit(std::move(batch), [unread](const auto& failure) { unread.Settle(failure); });
 }
 
-void WorkFiles::Delete(const std::string& path, std::string_view why) {
+bool WorkFiles::Delete(const std::string& path, std::string_view why) {
   Log::Notice("SaveLoad: the work {} is deleted: {}", path, why);
   // A write still on its way puts up no tile of it.
   if (const auto found = unwritten->find(path); found != unwritten->end()) found->second->written = nullptr;
@@ -323,11 +373,25 @@ void WorkFiles::Delete(const std::string& path, std::string_view why) {
     Note(path + ending, FileState::Missing);
     batch.Delete(path + ending);
   }
-  if (const auto failure = DataFolder::Apply(std::move(batch))) {
-    Log::Notice("SaveLoad: the work {} stays, since it could not be deleted: {}", path, failure->message);
-  }
+  const auto failure = DataFolder::Apply(std::move(batch));
+  if (failure) Log::Notice("SaveLoad: the work {} stays, since it could not be deleted: {}", path, failure->message);
   // Apart from the work: the thumbnail is only a cache, and one that outlives its work is never shown.
   KellixIO::Delete(CacheFileOf(path + kSavedThumbnailSuffix));
+  return !failure;
+}
+
+bool WorkFiles::DeleteIfRemnantOfDeletion(const std::string& path) {
+  if (IsUnwritten(path)) return false;
+  const auto why = WhyNoRemnantOfDeletion(path);
+  if (why) {
+    Log::Notice(
+        "SaveLoad: what is left of the work {} is left as it is, though its folder lists no fill layer of it: {}", path,
+        *why);
+    return false;
+  }
+  return Delete(path,
+                "it is what a deletion that was cut short left of it: its record alone, which every save writes after "
+                "the fill layer and a deletion deleted last, and nothing of it was set aside");
 }
 
 bool WorkFiles::Exists(const std::string& path) {
@@ -437,7 +501,12 @@ bool WorkFiles::ReadRecord(const std::string& path, CurrentDrawinSaveDataClass& 
 
   const bool hasOlderTexts = TakeOlderList(path + kOlderTexts, record.Texts);
   const bool hasOlderStamps = TakeOlderList(path + kOlderStamps, record.Stamps);
-  if ((hasOlderTexts || hasOlderStamps) && !IsOutOfReach(path)) {
+  // Without a fill layer, a record beside the composite would be taken for what a deletion left at the next start.
+  const auto hasFillLayer = [&] {
+    return std::ranges::any_of(kFillLayers,
+                               [&](std::string_view ending) { return KellixIO::Exists(path + std::string(ending)); });
+  };
+  if ((hasOlderTexts || hasOlderStamps) && !IsOutOfReach(path) && hasFillLayer()) {
     FileBatch migration;
     UnreadInBatch unread;
     SetAsideIfUnread(migration, unread, path + kRecordFile);

@@ -28,6 +28,7 @@ class WorkFiles {
   /// The endings of the two pictures, in the order in which they are tried.
   static constexpr std::string_view kFillLayers[]{"_clean.png", "_clean.raw"};
   static constexpr std::string_view kComposites[]{"_share.raw", "_share.jpg", "_share.png"};
+  static constexpr char kRecord[] = "_data.zip";
 
   /// Replaces the files in the background, and drops the cached thumbnail. `done` hears how this write ended; `written`
   /// is called once all the files are in place, by this write or a later try of it.
@@ -47,8 +48,15 @@ class WorkFiles {
   static bool TakeSetAsideFiles();
   /// Once a batch that set a file of a work aside is in place, on the main thread.
   static inline StaticEvent<> OnFilesSetAside;
-  /// Deletes every file of it, with a line in the log that says why.
-  static void Delete(const std::string& path, std::string_view why);
+  /// Deletes every file of it, with a line in the log that says why. Answers whether they are gone.
+  static bool Delete(const std::string& path, std::string_view why);
+  /// Deletes what is left of a work without a fill layer only on proof that it is what a deletion that was cut short
+  /// left: older builds deleted a work file by file, the fill layer first and the record last, while every save puts
+  /// the fill layer in place first and setting a file aside leaves it beside. So its record must be there alone, with
+  /// nothing else that bears its name: no composite, which shows it and may hold a finished picture's effects, no
+  /// older save's file, nothing set aside, no journal of a change not yet complete, and nothing that can't be looked
+  /// at or read now. Otherwise it stays as it is, with a line in the log. Answers whether it was deleted.
+  static bool DeleteIfRemnantOfDeletion(const std::string& path);
   /// Deletes it only on proof that nothing of it is left: each of its pictures, its record and the XML files of an
   /// older save is missing or was read and found wrong. A file that can't be read now, through an error of the disk
   /// or something else in its place, may be sound, and keeps the work. Answers whether it was deleted.

@@ -32,6 +32,7 @@ void NoteRefused(const std::string& path, std::string_view as) {
 struct FoundWork {
   std::string fillLayer;
   std::string composite;
+  std::string record;
 };
 
 /// A folder that can't be listed now hides its works for this run, and a line says so; its files stay as they are.
@@ -66,13 +67,11 @@ class PageTest {
   std::unordered_map<std::string, bool> answers;
 };
 
-/// By name. Any other file is left alone. A work of a page that has left the library has the name of a work all the
-/// same, and its fill layer tells that it is one: only a save writes that.
-std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type, PageTest& isPage) {
+/// The files of the works in the folder of `type`, by the name of the work. Any other file is left alone.
+std::map<std::string, FoundWork> FindFilesOfWorks(ColoringPageTypes type) {
   const std::string folder = FolderOf(type);
   std::map<std::string, FoundWork> found;
   const NameTest isAnyPage = [](const std::string& id) { return !id.empty(); };
-  const NameTest isKnownPage = [&](const std::string& id) { return isPage(id); };
   for (const std::string& file : FilesIn(folder, "*")) {
     // The gallery would look for a file with the name of another folder in it there.
     if (TypeOfWorkAt(folder + file) != type) continue;
@@ -90,9 +89,22 @@ std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type, PageTest& isP
     };
     note(WorkFiles::kFillLayers, &FoundWork::fillLayer);
     note(WorkFiles::kComposites, &FoundWork::composite);
+    if (file.ends_with(WorkFiles::kRecord)) {
+      std::string name = file.substr(0, file.size() - std::string_view(WorkFiles::kRecord).size());
+      if (IsWorkName(name, type, isAnyPage)) found[std::move(name)].record = folder + file;
+    }
   }
+  return found;
+}
+
+/// A work of a page that has left the library has the name of a work all the same, and its fill layer tells that it
+/// is one: only a save writes that.
+std::map<std::string, FoundWork> FindWorks(ColoringPageTypes type, PageTest& isPage) {
+  std::map<std::string, FoundWork> found = FindFilesOfWorks(type);
+  const NameTest isKnownPage = [&](const std::string& id) { return isPage(id); };
   std::erase_if(found, [&](const auto& work) {
-    return work.second.fillLayer.empty() && !IsWorkName(work.first, type, isKnownPage);
+    return work.second.fillLayer.empty() &&
+           (work.second.composite.empty() || !IsWorkName(work.first, type, isKnownPage));
   });
   return found;
 }
@@ -133,6 +145,16 @@ std::map<std::string, DateTime> ListWorks() {
       works[UsualCompositeOf(path)] = KellixIO::GetLastWriteTime(work.fillLayer);
     } else {
       works[work.composite] = KellixIO::GetLastWriteTime(work.composite);
+    }
+  }
+  return works;
+}
+
+std::vector<std::string> ListWorksWithoutFillLayer() {
+  std::vector<std::string> works;
+  for (const ColoringPageTypes type : kSavedTypes) {
+    for (const auto& [name, work] : FindFilesOfWorks(type)) {
+      if (work.fillLayer.empty()) works.push_back(FolderOf(type) + name);
     }
   }
   return works;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/date_time.h"
 
@@ -15,6 +16,8 @@ void CreateWorkFolders();
 /// Every work that has a fill layer or a composite, by the path that its composite has or would have, with the time
 /// of its last save. No two have the same name.
 std::map<std::string, DateTime> ListWorks();
+/// Every work that has a record or a composite but no fill layer, by its folder and name.
+std::vector<std::string> ListWorksWithoutFillLayer();
 /// The folder and name of the work whose composite has that path.
 std::string WorkPathOfComposite(std::string_view composite);
 std::map<std::string, DateTime> ListCreatedMandalas();

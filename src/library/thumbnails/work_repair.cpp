@@ -1,5 +1,7 @@
 #include "library/thumbnails/work_repair.h"
 
+#include <set>
+
 #include "canvas/canvas_size.h"
 #include "foundation/kellix_io.h"
 #include "library/coloring_page_model.h"
@@ -64,8 +66,15 @@ void DiscardDamagedWork(const ColoringPageModel& work) { WorkFiles::DeleteIfNoth
 
 void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
                              const std::function<bool(std::string_view)>& isListed) {
+  std::set<std::string> remnants;
+  for (const std::string& path : ListWorksWithoutFillLayer()) {
+    if (!isListed(KellixIO::RemovePathFromFilePath(path)) && WorkFiles::DeleteIfRemnantOfDeletion(path)) {
+      remnants.insert(path);
+    }
+  }
   std::erase_if(works, [&](const auto& listed) {
     const std::string path = WorkPathOfComposite(listed.first);
+    if (remnants.contains(path)) return true;
     if (isListed(KellixIO::RemovePathFromFilePath(path)) || WorkFiles::MayRead(path)) return false;
     return WorkFiles::DeleteIfNothingReads(path);
   });

@@ -22,8 +22,9 @@ std::optional<Bitmap> ReadOrRepairComposite(const ColoringPageModel& work);
 void DiscardDamagedWork(const ColoringPageModel& work);
 
 /// Takes out of a listing of works, by the paths of their composites, every one of which nothing reads, and deletes
-/// its files, with a line for each. One with a file that can't be read now stays listed. Those that `isListed` by name
-/// are neither looked at nor taken out.
+/// its files, with a line for each. First it deletes what proves to be left of a deletion that was cut short (see
+/// `WorkFiles::DeleteIfRemnantOfDeletion`), listed or not. One with a file that can't be read now stays listed. Those
+/// that `isListed` by name are neither looked at nor taken out.
 void SetAsideUnreadableWorks(std::map<std::string, DateTime>& works,
                              const std::function<bool(std::string_view)>& isListed);
 

@@ -30,8 +30,13 @@ constexpr char kStrayWhy[] = "is a folder, where the app keeps a file";
 
 /// Held from the journal of a batch to its end, so that no two batches of the app are being carried out at once.
 std::mutex committing;
-/// The data folders whose last journal could not be completed, which every later batch first tries again.
-std::set<fs::path> unfinishedRoots;  // Under `committing`.
+/// The data folders whose last journal could not be completed, which every later batch first tries again. Under
+/// `committing`. It is no `PerRun`, and is not cleared between runs of one process: the writer's thread uses it, and
+/// a run's writer may still carry out a batch while the run is torn down; cleared then, it would let that batch go
+/// ahead of a journal that is not yet complete, which the next start would then roll forward over newer files. Nor
+/// does it keep anything of a run: it holds what the disk holds, a journal that is there, and `DataFolder::Open`
+/// marks or clears its folder anew from that journal at every start.
+std::set<fs::path> unfinishedRoots;
 
 fs::path FileBelow(const fs::path& root, const std::string& path) {
   const auto safe = SafeRelativePath(path);
