@@ -130,7 +130,7 @@ double OpenAsPage(Design& design, double& longestFrameQ) {
     last = Clock::now();
     driver.Tap("OK");
     driver.Tap("Yes");
-    if (!driver.WaitUntil([&] { return loaded; })) throw std::runtime_error("the page did not open");
+    if (!driver.WaitUntil([&] { return loaded; }, 60)) throw std::runtime_error("the page did not open");
     CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
     design.app.Draw();
   });

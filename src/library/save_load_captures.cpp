@@ -124,14 +124,15 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala() {
   return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + NewMandalaName(IsMandalaNameTaken));
 }
 
-void SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design) {
+int SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design, int from, int bands) {
   SetCanvasSizeAndRectangles();
   // Zoomed out for the capture, and then back to the user's view: a pause saves too, after which the user goes on.
   ZoomController& zoom = *ZoomController::Instance();
   zoom.RegisterCurrentZoomStatus();
   zoom.SetZoom(ZoomController::MinZoomFactor());
-  savingCamera->DrawSmoothly(canvasSize, strokes, design);
+  const int drawn = savingCamera->DrawSmoothly(canvasSize, strokes, design, from, bands);
   zoom.RestorePreviousZoomStatus();
+  return drawn;
 }
 
 ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
