@@ -11,6 +11,7 @@
 #include "library/saving/work_files.h"
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
+#include "library/thumbnails/thumbnail_loader.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
@@ -154,8 +155,10 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   if (!page) page = library.AddCreatedMandalaToIndex(naam);
   if (!page) return nullptr;
   lineArt->SetFilter(FilterMode::Bilinear);
-  page->SetThumbnail(Sprite::Create(
-      SaveImageAsThumbnail(lineArt, InitColoringpageIndex::ThumbnailSize(), page->Name + kThumbnailSuffix, false)));
+  // Held, as every page's thumbnail, only while it may show.
+  ThumbnailLoader::Instance()->Deliver(
+      page, Sprite::Create(SaveImageAsThumbnail(lineArt, InitColoringpageIndex::ThumbnailSize(),
+                                                page->Name + kThumbnailSuffix, false)));
   page->SetReleaseTime(Time::Now());
   return page;
 }

@@ -1,6 +1,8 @@
 #include "canvas/area_counter.h"
 #include "canvas/drawer_main.h"
 #include "foundation/kellix_io.h"
+#include "library/catalogue/catalogue.h"
+#include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
 #include "platform/storage/image_codec.h"
 #include "platform/ui/label.h"
@@ -381,6 +383,45 @@ TEST_F(CreatorJourneyTest, TheWaitPanelShowsAndFramesGoOnWhileTheStrokesAreLaidI
   EXPECT_GT(frames, 3) << "the page is written once its picture is whole";
   EXPECT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
   EXPECT_EQ(Designs(), 1u);
+}
+
+TEST_F(CreatorJourneyTest, TheThumbnailOfADesignIsHeldOnlyWhileItMayShowWhicheverWayItBecameAPage) {
+  // Those of the designs on disk that a page holds.
+  const auto heldThumbnails = [] {
+    InitColoringpageIndex& library = *InitColoringpageIndex::instance();
+    const CategoryModel* designs = library.GetCategoryByType(ColoringPageCategoryType::OwnDesign);
+    int held = 0;
+    for (const auto& [path, written] : SaveLoad::GetCreatedMandalaColoringpageFileNames()) {
+      const ColoringPagePtr page = library.GetColoringPageByName(std::filesystem::path(path).stem().string(), designs);
+      held += page && page->Thumbnail();
+    }
+    return held;
+  };
+  const std::pair<std::string_view, std::function<void()>> roads[] = {
+      {"OK and Yes", [&] { Tap("OK"), Tap("Yes"), driver->WaitUntil([] { return State().screen == "canvas"; }); }},
+      {"home and Yes", [&] { Tap("CreatorHome"), Tap("Yes"), driver->WaitFor("Design"); }},
+      {"a pause", [&] { driver->Pause(), driver->Resume(); }},
+  };
+  Start();
+  std::size_t designs = 0;
+  for (const auto& [road, take] : roads) {
+    SCOPED_TRACE(road);
+    if (State().screen == "canvas") Tap("Home");
+    OpenCreator(*driver);
+    EXPECT_EQ(heldThumbnails(), 0) << "none shows in the creator";
+    DrawWheel();
+    take();
+    EXPECT_EQ(Designs(), ++designs);
+  }
+  Tap("OK"), Tap("Yes");
+  ASSERT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+  EXPECT_EQ(heldThumbnails(), 0);
+
+  Tap("Home");
+  Tap("NewColoring");
+  Tap("OwnDesign");
+  driver->Wait(2);
+  EXPECT_EQ(heldThumbnails(), 3) << "as their tiles show";
 }
 
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
