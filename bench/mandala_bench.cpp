@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "bench_app.h"
 #include "canvas/canvas_background.h"
 #include "canvas/coloring.h"
@@ -29,16 +31,19 @@ void DrawFinishedStrokes(Driver& driver, int count) {
 }
 
 /// Spirals from the centre to the rim, each turned a little further, so that in 24 segments they cover the canvas.
-/// The user rests for a moment after every twenty.
-void DrawLongStrokes(Driver& driver, int count) {
+/// With `rests`, the user rests for a moment after every twenty; without, the finger is never off the screen for a
+/// second.
+void DrawSpirals(Driver& driver, int count, bool rests) {
   const float rim = float(std::min(ReadAppState().canvas.x, ReadAppState().canvas.y)) / 2 - 10;
   for (int stroke = 0; stroke < count; ++stroke) {
     std::vector<Vec2> spiral;
     for (int i = 0; i <= 24; ++i) spiral.push_back(Rotated({20 + (rim - 20) * i / 24, 0}, stroke * 3.7f + i * 2.5f));
     DrawInCreator(driver, spiral);
-    if (stroke % 20 == 19) driver.Wait(1);
+    if (rests && stroke % 20 == 19) driver.Wait(1);
   }
 }
+void DrawLongStrokes(Driver& driver, int count) { DrawSpirals(driver, count, true); }
+void DrawLongStrokesWithoutRest(Driver& driver, int count) { DrawSpirals(driver, count, false); }
 
 /// A design of so many mirrored strokes in 24 segments.
 struct Design {
@@ -107,23 +112,63 @@ const Measurement kMandalaCrowd("mandala_crowd", [](Figures& figures) {
       });
 });
 
+/// OK and Yes, until the page is drawn, open for colouring. Answers the time in Q, and gives the longest frame on the
+/// way, without its drawing: how long the screen was left as it was.
+double OpenAsPage(Design& design, double& longestFrameQ) {
+  Driver& driver = design.app.driver;
+  bool loaded = false;
+  Coloring::OnNewColoringPageFullyLoaded.Add([&] { loaded = true; });
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  Clock::time_point last;
+  driver.afterFrame = [&] {
+    const Clock::time_point now = Clock::now();
+    longest = std::max(longest, now - last);
+    last = now;
+  };
+  const double q = MedianQ(1, [&] {
+    last = Clock::now();
+    driver.Tap("OK");
+    driver.Tap("Yes");
+    if (!driver.WaitUntil([&] { return loaded; }, 60)) throw std::runtime_error("the page did not open");
+    CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
+    design.app.Draw();
+  });
+  driver.afterFrame = {};
+  longestFrameQ = std::chrono::duration<double>(longest).count() / SecondsOfQ();
+  return q;
+}
+
 // OK and Yes on a design of 400 long strokes in 24 segments, until its page is drawn, open for colouring.
 const Measurement kMandalaPage("mandala_page", [](Figures& figures) {
   std::vector<double> times;
+  double frame = 0;
   for (int run = 0; run < 3; ++run) {
     Design design(400, DrawLongStrokes);
-    Driver& driver = design.app.driver;
-    bool loaded = false;
-    Coloring::OnNewColoringPageFullyLoaded.Add([&] { loaded = true; });
-    times.push_back(MedianQ(1, [&] {
-      driver.Tap("OK");
-      driver.Tap("Yes");
-      if (!driver.WaitUntil([&] { return loaded; })) throw std::runtime_error("the page did not open");
-      CanvasBackground::Instance()->CleanColoringPageSprite()->texture->ForReading();
-      design.app.Draw();
-    }));
+    times.push_back(OpenAsPage(design, frame));
   }
   figures["mandala_page_q"] = Median(times);
+});
+
+// The same design drawn without a rest: OK and Yes on it; a pause, which keeps it whole; and OK and Yes after twenty
+// strokes are undone.
+const Measurement kMandalaUnrested("mandala_unrested", [](Figures& figures) {
+  double frame = 0;
+  {
+    Design design(400, DrawLongStrokesWithoutRest);
+    figures["mandala_page_unrested_q"] = OpenAsPage(design, frame);
+    figures["mandala_page_unrested_frame_q"] = frame;
+  }
+  {
+    Design design(400, DrawLongStrokesWithoutRest);
+    Driver& driver = design.app.driver;
+    figures["mandala_unrested_pause_q"] = MedianQ(1, [&] { driver.Pause(); });
+    driver.Resume();
+    DataFolder::WaitForWrites();
+    for (int stroke = 0; stroke < 20; ++stroke) driver.Tap("Undo");
+    figures["mandala_page_undone_q"] = OpenAsPage(design, frame);
+    figures["mandala_page_undone_frame_q"] = frame;
+  }
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bench_app.h"
 #include "drive/app_state.h"
 #include "drive/canvas_journey.h"
+#include "drive/creator_journey.h"
 #include "drive/journey.h"
 #include "drive/monkey.h"
 #include "fresh_process.h"
@@ -151,6 +152,29 @@ const Measurement kGrowth("growth", [](Figures& figures) {
   }
   figures["growth_mb"] = MegabytesNow() - afterTenth;
   if (SaveLoad::GETSavedDrawingFileNames().size() != 60) throw std::runtime_error("not every page was saved");
+});
+
+// Thirty designs of 25 strokes, each made into a page and left for home.
+const Measurement kDesignGrowth("design_growth", [](Figures& figures) {
+  BenchApp app;
+  Driver& driver = app.driver;
+  BeginJourney(driver);
+  double afterTenth = 0;
+  for (int count = 1; count <= 30; ++count) {
+    OpenCreator(driver);
+    for (int stroke = 0; stroke < 25; ++stroke) {
+      DrawInCreator(
+          driver, {Rotated({40 + stroke * 12, 0}, count * 5 + stroke * 9), Rotated({60 + stroke * 12, 40}, count * 5)});
+    }
+    TapAll(driver, {"OK", "Yes"});
+    if (!driver.WaitUntil([] { return ReadAppState().screen == "canvas"; })) throw std::runtime_error("no page");
+    TapAll(driver, {"Home"});
+    driver.WaitFor("Design");
+    driver.Wait(2);
+    if (count == 10) afterTenth = MegabytesNow();
+  }
+  figures["design_growth_mb"] = MegabytesNow() - afterTenth;
+  if (SaveLoad::GetCreatedMandalaColoringpageFileNames().size() != 30) throw std::runtime_error("a design is missing");
 });
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "canvas/drawer_main.h"
 #include "creator/master_mandala_drawer.h"
 #include "library/save_load.h"
+#include "library/saving/save_job.h"
 #include "platform/gfx/lines/line_renderer.h"
 #include "platform/gfx/sprite.h"
 #include "platform/scene/application.h"
 #include "platform/scene/input.h"
 #include "platform/ui/image.h"
+#include "screens/popup_manager.h"
 #include "screens/window_manager.h"
 #include "screens/zoom_controller.h"
 #include "startup/remote_settings.h"
@@ -20,16 +22,23 @@ namespace {
 constexpr float lineThicknessFactorOfScreenHieght = 0.0035f;
 constexpr float kThinnestLine = 3;
 constexpr float kSnapFactorOfScreenHeight = 0.008f;
-/// After so long without a touch, the user rests.
-constexpr float kRestSeconds = 1;
 /// The newest lines, which an undo is likely to take back, are laid into the picture of the design only at a save.
 constexpr std::size_t kUnlaidLines = 16;
+/// Between two strokes, each frame without a finger on the screen lays a few lines into one band of the picture, which
+/// lengthens it by about a frame; once the user rests, a few more, so that a touch waits hardly longer. Behind the wait
+/// panel it lays more again, but still so few that the panel is drawn several times a second.
+constexpr DesignPicture::Pace kBetweenStrokes{.strokes = 4, .bands = 1}, kAtRest{.strokes = 16, .bands = 1},
+    kBehindWaitPanel{.strokes = 48, .bands = 1};
+/// After so long without a touch, the user rests.
+constexpr float kRestSeconds = 1;
 /// The smaller width is this part of the usual one, but at least so many canvas pixels.
 constexpr float kSmallerWidthFactor = 0.6f, kThinnestSmallerLine = 2.2f;
 
 float ZoomScale() { return ZoomController::Instance()->CurrentZoomFactor().x; }
 
-void DrawStrokes(LayerMask strokes, FineCoverage& design) { SaveLoad::Instance()->DrawCreatedMandala(strokes, design); }
+int DrawStrokes(LayerMask strokes, FineCoverage& design, int from, int bands) {
+  return SaveLoad::Instance()->DrawCreatedMandala(strokes, design, from, bands);
+}
 
 }  // namespace
 
@@ -38,17 +47,40 @@ void MandalaCreator::Awake() {
     if (to == ScreenType::MandalCreator && !isMandalaCreatorInitialized) InitializeMandalaEnvironment();
     // The next visit starts a design of its own. What was kept of this one stays, unless the user gave it up first;
     // its picture, which is as large as sixteen pages, goes.
-    if (from == ScreenType::MandalCreator) unfinishedDesign.clear(), picture.Clear();
+    if (from == ScreenType::MandalCreator) unfinishedDesign.clear(), picture.Clear(), waitingExit = {};
   });
   DrawerMain::OnDrawingSettled.Add(this, [this] { DropUnfinishedDesignIfItShowsNothing(); });
 }
 
 void MandalaCreator::Update() {
-  if (Input::TouchCount() > 0) lastTouch = Time::RealtimeSinceStartup();
-  if (allMandalaLines.size() <= linesAtLastPicture || Time::RealtimeSinceStartup() - lastTouch < kRestSeconds) return;
   if (WindowManager::instance()->ActiveScreen() != ScreenType::MandalCreator) return;
-  linesAtLastPicture = allMandalaLines.size();
-  picture.CatchUp(FinishedLines(), kUnlaidLines, DrawStrokes);
+  if (Input::TouchCount() > 0) lastTouch = Time::RealtimeSinceStartup();
+  if (!waitingExit) {
+    const bool rests = Time::RealtimeSinceStartup() - lastTouch >= kRestSeconds;
+    if (Input::TouchCount() == 0) LayInStrokes(rests ? kAtRest : kBetweenStrokes, kUnlaidLines);
+    return;
+  }
+  // The frame that put up the wait panel is drawn first.
+  if (Time::FrameCount() <= exitAskedInFrame) return;
+  try {
+    if (!LayInStrokes(kBehindWaitPanel, 0)) return;
+  } catch (...) {
+    waitingExit = {};
+    PopupManager::Instance()->ShowWait(false);
+    PopupManager::Instance()->ShowNotificationBasedOnTerm(SaveFailedTerm(false));
+    throw;
+  }
+  std::exchange(waitingExit, {})();
+}
+
+bool MandalaCreator::LayInStrokes(DesignPicture::Pace pace, std::size_t unlaid) {
+  return picture.LayIn(FinishedLines(), unlaid, pace, DrawStrokes);
+}
+
+void MandalaCreator::OnceDesignIsLaidIn(std::function<void()> exit) {
+  PopupManager::Instance()->ShowWait(true);
+  waitingExit = std::move(exit);
+  exitAskedInFrame = Time::FrameCount();
 }
 
 void MandalaCreator::InitializeMandalaEnvironment() {
@@ -149,7 +181,6 @@ void MandalaCreator::ClearObjects() {
   for (MasterMandalaDrawer* drawer : Drawers()) drawer->ClearObjects();
   allMandalaLines.clear();
   picture.Clear();
-  linesAtLastPicture = 0;
   allPointsInLines = SnapGrid(allPointsInLines.Size());
   undoLinepointerPoints.clear();
   undoCounterForPointsInLines = 0;
@@ -162,10 +193,7 @@ std::vector<Ref<LineRenderer>> MandalaCreator::FinishedLines() const {
   return lines;
 }
 
-TexturePtr MandalaCreator::PictureOfDesign() {
-  linesAtLastPicture = allMandalaLines.size();
-  return picture.Update(FinishedLines(), DrawStrokes);
-}
+TexturePtr MandalaCreator::PictureOfDesign() { return picture.Update(FinishedLines(), DrawStrokes); }
 
 void MandalaCreator::CreateAllPointsInLines() {
   allPointsInLines = SnapGrid(Coloring::CurrentDrawing()->DrawingSizeInt());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -79,8 +80,8 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   void setAllLinesToDefaultWidth();
   /// Does nothing while a page is being coloured.
   void ClearObjects();
-  /// A new texture of the design as its page is saved. It draws only the strokes that are new since the last such
-  /// picture, or since the user last rested, unless one that it holds was undone or has changed.
+  /// A new texture of the design as its page is saved, at once. It draws only the strokes that are not yet laid into
+  /// it, unless one that it holds was undone or has changed.
   TexturePtr PictureOfDesign();
 
   // Snapping.
@@ -114,8 +115,14 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   };
 
   void Awake() override;
-  /// Lays the newer strokes into the picture of the design while the user rests.
+  /// Lays strokes into the picture of the design in frames without a finger on the screen, all but the newest; and
+  /// behind the wait panel, all of them, before the way out that waits for them.
   void Update() override;
+  /// The one way in which strokes are laid into the picture of the design, at the pace of the moment. Answers whether
+  /// the picture holds all but the newest `unlaid`.
+  bool LayInStrokes(DesignPicture::Pace pace, std::size_t unlaid);
+  /// Shows the wait panel, and takes `exit` once the picture holds every stroke, with frames drawn meanwhile.
+  void OnceDesignIsLaidIn(std::function<void()> exit);
   // Nobody can be asked at a pause or a quit, and a pause may be the last that the app hears, so an unfinished design
   // is kept then.
   void OnApplicationPause(bool paused) override {
@@ -148,8 +155,10 @@ class MandalaCreator : public Singleton<MandalaCreator> {
   std::vector<Ref<SceneObject>> helperLines;
   std::vector<FinishedLine> allMandalaLines;
   DesignPicture picture;
-  std::size_t linesAtLastPicture = 0;  ///< Of `allMandalaLines`.
-  float lastTouch = 0;                 ///< In real seconds since the start.
+  /// The way out that waits behind the wait panel for the picture, and the frame in which the user took it.
+  std::function<void()> waitingExit;
+  int exitAskedInFrame = 0;
+  float lastTouch = 0;  ///< In real seconds since the start.
   /// The name of the page that a pause or a quit kept of the design on the screen; empty when none was.
   std::string unfinishedDesign;
 

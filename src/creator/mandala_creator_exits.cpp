@@ -70,16 +70,21 @@ void MandalaCreator::DropUnfinishedDesignIfItShowsNothing() {
 }
 
 void MandalaCreator::BtnCreateMandalaColoringPage() {
+  if (waitingExit) return;
   ZoomController::Instance()->ResetZoom();
   OwnDesigns().SetPreferredVisibility(true);
   PopupManager::Instance()->CloseAllPopups();
-  const ColoringPagePtr page = isMandalaAvailableForColoring ? SaveDesign() : nullptr;
-  if (!page) return;
-  OwnDesigns().SetColoringPageAsThumbnail(page);
-  Coloring::Instance()->StartNormalColoring(page, true, false);
+  if (!isMandalaAvailableForColoring) return;
+  OnceDesignIsLaidIn([this] {
+    const ColoringPagePtr page = SaveDesign();
+    if (!page) return;
+    OwnDesigns().SetColoringPageAsThumbnail(page);
+    Coloring::Instance()->StartNormalColoring(page, true, false);
+  });
 }
 
 void MandalaCreator::handleHomeButtonWhenCreating() {
+  if (waitingExit) return;
   if (!DrawerMain::Instance()->BoolCanvasClear()) {
     return PopupManager::Instance()->OpenPopup(PopupType::SaveMandalaGoingHome);
   }
@@ -89,10 +94,13 @@ void MandalaCreator::handleHomeButtonWhenCreating() {
 
 void MandalaCreator::handleYesButtonOnSavePopup() {
   PopupManager::Instance()->CloseAllPopups();
-  if (!SaveDesign()) return;
-  Library().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
-  WindowManager::instance()->SwitchToPage(ScreenType::index);
-  PopupManager::Instance()->ShowWait(false);
+  if (waitingExit) return;
+  OnceDesignIsLaidIn([this] {
+    if (!SaveDesign()) return;
+    Library().SetAndUpdateThumbnailOfCategoryToFirstColorpageInCategory(ColoringPageCategoryType::OwnDesign);
+    WindowManager::instance()->SwitchToPage(ScreenType::index);
+    PopupManager::Instance()->ShowWait(false);
+  });
 }
 
 void MandalaCreator::handleNoButtonOnSavePopup() {

@@ -119,8 +119,9 @@ class SaveLoad : public Singleton<SaveLoad> {
   ColoringPagePtr SaveCreatedMandala(const std::string& naam);
   /// Whether the last design that could not be saved failed for a full disk.
   bool IsDesignOutOfSpace() const { return isDesignOutOfSpace; }
-  /// Draws these layers of the creator over the fine coverage from which `SaveCreatedMandala` writes its design.
-  void DrawCreatedMandala(LayerMask strokes, FineCoverage& design);
+  /// Draws these layers of the creator over the fine coverage from which `SaveCreatedMandala` writes its design, in
+  /// `bands` bands of rows from the row `from` on. Answers the row after the last that it drew.
+  int DrawCreatedMandala(LayerMask strokes, FineCoverage& design, int from, int bands);
 
   // Thumbnails
 

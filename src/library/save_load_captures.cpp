@@ -12,6 +12,7 @@
 #include "library/saving/work_listing.h"
 #include "library/saving/work_names.h"
 #include "library/thumbnails/thumbnail_cache.h"
+#include "library/thumbnails/thumbnail_loader.h"
 #include "overlays/stamp_manager.h"
 #include "overlays/text_manager.h"
 #include "platform/core/clock.h"
@@ -142,14 +143,15 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala() {
   return SaveCreatedMandala(FolderOf(ColoringPageTypes::CleanLoadedMandala) + name);
 }
 
-void SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design) {
+int SaveLoad::DrawCreatedMandala(LayerMask strokes, FineCoverage& design, int from, int bands) {
   SetCanvasSizeAndRectangles();
   // Zoomed out for the capture, and then back to the user's view: a pause saves too, after which the user goes on.
   ZoomController& zoom = *ZoomController::Instance();
   zoom.RegisterCurrentZoomStatus();
   zoom.SetZoom(ZoomController::MinZoomFactor());
-  savingCamera->DrawSmoothly(canvasSize, strokes, design);
+  const int drawn = savingCamera->DrawSmoothly(canvasSize, strokes, design, from, bands);
   zoom.RestorePreviousZoomStatus();
+  return drawn;
 }
 
 ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
@@ -171,8 +173,10 @@ ColoringPagePtr SaveLoad::SaveCreatedMandala(const std::string& naam) {
   if (!page) page = library.AddCreatedMandalaToIndex(naam);
   if (!page) return nullptr;
   lineArt->SetFilter(FilterMode::Bilinear);
-  page->SetThumbnail(Sprite::Create(
-      SaveImageAsThumbnail(lineArt, InitColoringpageIndex::ThumbnailSize(), page->Name + kThumbnailSuffix, false)));
+  // Held, as every page's thumbnail, only while it may show.
+  ThumbnailLoader::Instance()->Deliver(
+      page, Sprite::Create(SaveImageAsThumbnail(lineArt, InitColoringpageIndex::ThumbnailSize(),
+                                                page->Name + kThumbnailSuffix, false)));
   page->SetReleaseTime(Time::Now());
   return page;
 }

@@ -37,7 +37,8 @@ FileBatch SaveLoad::ShrinkIntoThumbnail(const TexturePtr& img, int width, std::s
   img->SetFilter(FilterMode::Bilinear);
   Shrink(img, width, invertColors && img->HasAlpha() ? CleanColoringThumbBakeMaterial : nullptr);
   FileBatch batch;
-  KellixIO::SaveTextureBinary(batch, img->Pixels(), CacheFileOf(fileName), kThumbnailCompressionLevel);
+  // A copy for the writer: the texture keeps none of its own once it is on the GPU.
+  KellixIO::SaveTextureBinary(batch, img->ReadPixels(img->Format()), CacheFileOf(fileName), kThumbnailCompressionLevel);
   return batch;
 }
 

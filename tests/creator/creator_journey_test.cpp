@@ -1,6 +1,8 @@
 #include "canvas/area_counter.h"
 #include "canvas/drawer_main.h"
 #include "foundation/kellix_io.h"
+#include "library/catalogue/catalogue.h"
+#include "library/init_coloringpage_index.h"
 #include "library/save_load.h"
 #include "platform/storage/image_codec.h"
 #include "platform/ui/label.h"
@@ -288,19 +290,23 @@ TEST_F(CreatorJourneyTest, ADesignKeptAfterEveryFewStrokesIsThePictureOfAllAtOnc
   expectAlike(keptPicture(), beforeLine);
 }
 
-TEST_F(CreatorJourneyTest, EveryWayADesignBecomesAPageGivesThePageDrawnWholeHoweverMuchWasLaidInAtRest) {
+TEST_F(CreatorJourneyTest, EveryWayADesignBecomesAPageGivesThePageDrawnWholeHoweverMuchWasLaidInBefore) {
   const std::filesystem::path designs = data.Path() / "createdMandala";
+  const std::vector<std::function<void()>> strokes = [&] {
+    std::vector<std::function<void()>> all{[&] { DrawWheel(); }, [&] { Tap("ToolMirror"); }};
+    for (int stroke = 0; stroke < 12; ++stroke) {
+      all.push_back([&, stroke] { Draw({Rotated({120, -40}, stroke * 3), Rotated({420, 10}, stroke * 2)}); });
+    }
+    all.push_back([&] { Draw("ToolDiamond", {{0, 0}, {180, 260}}); });
+    all.push_back([&] { Draw("ToolStraight", {{-300, 100}, {300, 160}}); });
+    return all;
+  }();
   const auto drawDesign = [&](bool rests) {
     StartInCreator(8);
-    DrawWheel();
-    Tap("ToolMirror");
-    for (int stroke = 0; stroke < 12; ++stroke) {
-      Draw({Rotated({120, -40}, stroke * 3), Rotated({420, 10}, stroke * 2)});
+    for (const auto& stroke : strokes) {
+      stroke();
       if (rests) driver->Wait(1.5);
     }
-    Draw("ToolDiamond", {{0, 0}, {180, 260}});
-    if (rests) driver->Wait(1.5);
-    Draw("ToolStraight", {{-300, 100}, {300, 160}});
   };
   const auto openForColouring = [&] {
     Tap("OK");
@@ -326,20 +332,96 @@ TEST_F(CreatorJourneyTest, EveryWayADesignBecomesAPageGivesThePageDrawnWholeHowe
   const Bitmap whole = keptPage();
   ASSERT_GT(std::ranges::count_if(whole.pixels, [](std::uint8_t byte) { return byte > 150; }), 10000);
 
-  const std::pair<std::string_view, std::function<void()>> waysOut[] = {
-      {"OK and Yes", openForColouring},
-      {"home and Yes", [&] { Tap("CreatorHome"), Tap("Yes"), driver->WaitFor("Design"); }},
-      {"a pause", [&] { driver->Pause(); }},
-      {"quitting", [&] { driver->Quit(); }},
+  const struct {
+    const char* wayOut;
+    bool rests;
+    std::function<void()> take;
+  } waysOut[] = {
+      {"OK and Yes", true, openForColouring},
+      {"OK and Yes without a rest", false, openForColouring},
+      {"home and Yes", true, [&] { Tap("CreatorHome"), Tap("Yes"), driver->WaitFor("Design"); }},
+      {"a pause", true, [&] { driver->Pause(); }},
+      {"a pause without a rest", false, [&] { driver->Pause(); }},
+      {"a pause while OK lays the strokes in", false,
+       [&] {
+         Tap("OK");
+         Tap("Yes");
+         ASSERT_EQ(State().screen, "MandalCreator");
+         driver->Pause();
+       }},
+      {"quitting", true, [&] { driver->Quit(); }},
+      // More strokes than the picture leaves out for an undo.
+      {"OK and Yes after strokes laid in were undone and drawn again", true,
+       [&] {
+         for (std::size_t undone = 0; undone < strokes.size() - 2; ++undone) Tap("Undo");
+         for (std::size_t stroke = 1; stroke < strokes.size(); ++stroke) strokes[stroke]();
+         openForColouring();
+       }},
   };
-  for (const auto& [wayOut, take] : waysOut) {
+  for (const auto& [wayOut, rests, take] : waysOut) {
     SCOPED_TRACE(wayOut);
-    drawDesign(true);
+    drawDesign(rests);
     take();
     const Bitmap kept = keptPage();
     ASSERT_EQ(kept.width, whole.width);
     EXPECT_TRUE(kept.pixels == whole.pixels) << "the lines that a fill stops at are those of the whole design";
   }
+}
+
+TEST_F(CreatorJourneyTest, TheWaitPanelShowsAndFramesGoOnWhileTheStrokesAreLaidInForThePage) {
+  StartInCreator(24);
+  for (int stroke = 0; stroke < 12; ++stroke) Draw({Rotated({20, 0}, stroke * 7), Rotated({500, 0}, stroke * 7 + 40)});
+  Tap("OK");
+  Tap("Yes");
+  int frames = 0;
+  for (; Designs() == 0; driver->Step(), ++frames) {
+    ASSERT_LT(frames, 300);
+    EXPECT_TRUE(PopupManager::Instance()->waitPanel->ActiveSelf()) << frames;
+    EXPECT_EQ(State().popup, "none") << "the question went at once";
+    EXPECT_EQ(State().screen, "MandalCreator");
+  }
+  EXPECT_GT(frames, 3) << "the page is written once its picture is whole";
+  EXPECT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+  EXPECT_EQ(Designs(), 1u);
+}
+
+TEST_F(CreatorJourneyTest, TheThumbnailOfADesignIsHeldOnlyWhileItMayShowWhicheverWayItBecameAPage) {
+  // Those of the designs on disk that a page holds.
+  const auto heldThumbnails = [] {
+    InitColoringpageIndex& library = *InitColoringpageIndex::instance();
+    const CategoryModel* designs = library.GetCategoryByType(ColoringPageCategoryType::OwnDesign);
+    int held = 0;
+    for (const auto& [path, written] : SaveLoad::GetCreatedMandalaColoringpageFileNames()) {
+      const ColoringPagePtr page = library.GetColoringPageByName(std::filesystem::path(path).stem().string(), designs);
+      held += page && page->Thumbnail();
+    }
+    return held;
+  };
+  const std::pair<std::string_view, std::function<void()>> roads[] = {
+      {"OK and Yes", [&] { Tap("OK"), Tap("Yes"), driver->WaitUntil([] { return State().screen == "canvas"; }); }},
+      {"home and Yes", [&] { Tap("CreatorHome"), Tap("Yes"), driver->WaitFor("Design"); }},
+      {"a pause", [&] { driver->Pause(), driver->Resume(); }},
+  };
+  Start();
+  std::size_t designs = 0;
+  for (const auto& [road, take] : roads) {
+    SCOPED_TRACE(road);
+    if (State().screen == "canvas") Tap("Home");
+    OpenCreator(*driver);
+    EXPECT_EQ(heldThumbnails(), 0) << "none shows in the creator";
+    DrawWheel();
+    take();
+    EXPECT_EQ(Designs(), ++designs);
+  }
+  Tap("OK"), Tap("Yes");
+  ASSERT_TRUE(driver->WaitUntil([] { return State().screen == "canvas"; }));
+  EXPECT_EQ(heldThumbnails(), 0);
+
+  Tap("Home");
+  Tap("NewColoring");
+  Tap("OwnDesign");
+  driver->Wait(2);
+  EXPECT_EQ(heldThumbnails(), 3) << "as their tiles show";
 }
 
 TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
@@ -363,7 +445,7 @@ TEST_F(CreatorJourneyTest, ADesignThatCannotBeWrittenStaysInTheCreator) {
     FailingDisk::Install(0, FailingDisk::kForGood, fault);
     Tap(exit);
     Tap("Yes");
-    EXPECT_EQ(State().popup, "Notification");
+    ASSERT_TRUE(driver->WaitUntil([] { return State().popup == "Notification"; }));
     EXPECT_EQ(PopupManager::Instance()->notificationText->Text(), told);
     Tap("Understood");
     driver->Wait(1);

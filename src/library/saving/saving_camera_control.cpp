@@ -20,12 +20,13 @@ TexturePtr SavingCameraControl::Capture(Vec2i size, TextureFormat format, std::o
   return picture;
 }
 
-void SavingCameraControl::DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage) {
+int SavingCameraControl::DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage, int from, int bands) {
   int times = 4;
   while (times > 1 && times * size.x > kMaxPictureSide) times /= 2;
   if (coverage.size != size || coverage.times != times) coverage = FineCoverage::Empty(size, times);
   // Bands that do not overlap: each of its samples is drawn over once.
-  for (int y = 0; y < size.y; y += kRowsOfABand) {
+  int y = std::max(from, 0);
+  for (; y < size.y && bands > 0; y += kRowsOfABand, --bands) {
     const int rows = std::min(kRowsOfABand, size.y - y);
     const std::span<std::uint8_t> samples = coverage.Rows(y, rows);
     const bool isBlank = std::ranges::all_of(samples, [](std::uint8_t sample) { return sample == 0; });
@@ -37,6 +38,7 @@ void SavingCameraControl::DrawSmoothly(Vec2i size, LayerMask only, FineCoverage&
     const Bitmap drawn = band->ReadPixels(TextureFormat::Alpha8);
     std::ranges::copy(drawn.pixels, samples.begin());
   }
+  return std::min(y, size.y);
 }
 
 void SavingCameraControl::Render(const TexturePtr& picture, View view, std::optional<LayerMask> only, bool over) {

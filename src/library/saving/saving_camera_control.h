@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/core/bitmap.h"
@@ -26,8 +27,10 @@ class SavingCameraControl : public Component {
   TexturePtr Capture(Vec2i size, TextureFormat format, std::optional<LayerMask> only = {});
   /// Draws what is on the layers `only` over `coverage`, finer than the picture of `size` and shrunk to it later, for
   /// lines that lie on each other: at the picture's size their soft edges add up to a jagged one. A coverage of
-  /// another size is started anew.
-  void DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage);
+  /// another size is started anew. It draws in bands of rows, `bands` of them from the row `from` on, and answers the
+  /// row after the last that it drew.
+  int DrawSmoothly(Vec2i size, LayerMask only, FineCoverage& coverage, int from = 0,
+                   int bands = std::numeric_limits<int>::max());
 
  private:
   /// In world units; `rise` is how far its middle lies above the subject.
