@@ -66,6 +66,18 @@ const Measurement kStroke("stroke", [](Figures& figures) {
   tool.DrawBegin(middle, 0);
   for (int i = 0; i < 500; ++i) addPoint();
   figures["stroke_q"] = MedianQ(3 * kRepeats, addPoint);
+
+  // The lift that ends a stroke of hundreds of points round the middle, each drawn anew and undone.
+  DrawerMain& drawer = *DrawerMain::Instance();
+  const auto drawStroke = [&] {
+    drawer.UndoLastDraw();
+    angle = 0;
+    tool.DrawBegin(middle, 0);
+    for (int i = 0; i < 500; ++i) addPoint();
+  };
+  tool.DrawEnd();
+  figures["stroke_end_q"] = MedianQ(
+      kRepeats, [&] { tool.DrawEnd(); }, drawStroke);
 });
 
 // From the request for a page, another each time, to its first drawn frame. The frames of the animation are left out.

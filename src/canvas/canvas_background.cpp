@@ -132,7 +132,17 @@ void CanvasBackground::SetupCanvasSizesCurrentColoringPage(Vec2 size) {
 void CanvasBackground::SetBackgroundColoringPage(TexturePtr loadedColoring, Vec2 localPosition, bool setActiveState) {
   if (!loadedColoring) return Log::Info("Loading... setloadedcoloringpage failed. loadedcoloring == null");
   isBackgroundColoured = HoldsColour(loadedColoring->ReadPixels(TextureFormat::RGB24));
-  BackgroundRenderer().SetSprite(Sprite::Create(std::move(loadedColoring)));
+  ShowBackground(std::move(loadedColoring), localPosition, setActiveState);
+}
+
+void CanvasBackground::SetFlattenedColoring(TexturePtr flattened) {
+  // Drawn here and never encoded, so it is read as a fill or a stroke is.
+  isBackgroundColoured = flattened->ShowsOnWhite();
+  ShowBackground(std::move(flattened), {0, 0}, true);
+}
+
+void CanvasBackground::ShowBackground(TexturePtr picture, Vec2 localPosition, bool setActiveState) {
+  BackgroundRenderer().SetSprite(Sprite::Create(std::move(picture)));
   backgroundImage->SetLocalPosition(localPosition);
   backgroundImage->Object().SetActive(setActiveState);
 }

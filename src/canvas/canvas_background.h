@@ -55,7 +55,10 @@ class CanvasBackground : public Singleton<CanvasBackground> {
   /// Gives the canvas the size of the current drawing, and prepares the captures for it.
   void SetupCanvasSizesCurrentColoringPage(Vec2 size);
 
+  /// Shows a picture read from a file, in which a channel a little off the white is still the page.
   void SetBackgroundColoringPage(TexturePtr loadedColoring, Vec2 localPosition, bool setActiveState);
+  /// Shows the fills and strokes that the undo history has flattened: any pixel off the white is the user's.
+  void SetFlattenedColoring(TexturePtr flattened);
   /// Whether the picture of saved or flattened work is shown, and holds more than the white page.
   bool ShowsColouredBackground() const;
   void SetVisibilityLoadedColoringPage(bool isVisible, bool destroySpriteIfExists);
@@ -82,6 +85,7 @@ class CanvasBackground : public Singleton<CanvasBackground> {
 
  private:
   SpriteRenderer& BackgroundRenderer() const;
+  void ShowBackground(TexturePtr picture, Vec2 localPosition, bool setActiveState);
   void SetInUse(bool inUse);
   void SetCanvasSize(Vec2 size);
   void HandleScreenChange(ScreenType from, ScreenType to);

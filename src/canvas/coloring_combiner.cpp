@@ -106,7 +106,7 @@ Routine ColoringCombiner::Capture() {
 void ColoringCombiner::Flatten() {
   SetIsColoringCombined(true);
   Log::Info("Combiner: clean up");
-  CanvasBackground::Instance()->SetBackgroundColoringPage(std::exchange(backgroundTexture, nullptr), {0, 0}, true);
+  CanvasBackground::Instance()->SetFlattenedColoring(std::exchange(backgroundTexture, nullptr));
 
   DrawerMain& drawer = *DrawerMain::Instance();
   const std::vector<UndoStackObject> entries = std::exchange(drawer.UndoStack(), {});

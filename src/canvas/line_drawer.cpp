@@ -6,6 +6,7 @@
 #include "platform/gfx/sprite.h"
 #include "platform/gfx/texture.h"
 #include "platform/scene/application.h"
+#include "screens/zoom_controller.h"
 
 namespace tinsel {
 namespace {
@@ -31,13 +32,47 @@ constexpr BrushStyle kStyles[] = {
 };
 constexpr std::size_t kEraserStyle = 0;
 
-/// A stroke, or one of its lines.
-bool ShowsOnWhite(const Transform& part) {
-  const SceneObject& object = part.Object();
-  if (!object.ActiveSelf() || object.IsBeingDestroyed()) return false;
-  const LineRenderer* line = object.Get<LineRenderer>();
-  return (line && line->GetColor().ShowsOnWhite()) ||
-         std::ranges::any_of(part.Children(), [](const Transform* child) { return ShowsOnWhite(*child); });
+/// Kept with a finished stroke: whether its pixels change the white page.
+class StrokeShows : public Component {
+ public:
+  explicit StrokeShows(bool onWhite) : onWhite(onWhite) {}
+  const bool onWhite;
+};
+
+/// Draws the lines over the white page as the canvas does, within `view` of the world at one pixel to a unit, and
+/// reads back whether any pixel changed. Only a view larger than a picture can be is drawn smaller.
+bool ShowOnWhiteWithin(std::span<LineRenderer* const> lines, const Rect& view) {
+  const Vec2 min = glm::floor(view.Min()), max = glm::ceil(view.Max());
+  const float scale = std::min(1.f, kMaxPictureSide / std::max({max.x - min.x, max.y - min.y, 1.f}));
+  const Vec2i size = glm::clamp(Vec2i(glm::ceil((max - min) * scale)), 1, kMaxPictureSide);
+  const TexturePtr picture = Texture::Create(size.x, size.y);
+  {
+    Batch batch(picture, Rect::Between(min, min + Vec2(size) / scale));
+    batch.Clear(kWhite);
+    for (LineRenderer* line : lines) line->Draw(batch);
+  }
+  return picture->ShowsOnWhite();
+}
+
+/// Whatever the colour, opacity and brush, what counts is what the stroke's pixels show.
+bool PixelsShowOnWhite(SceneObject& stroke) {
+  const std::vector<LineRenderer*> lines = stroke.GetAllInChildren<LineRenderer>();
+  std::optional<Rect> drawn;
+  for (const LineRenderer* line : lines) {
+    const Rect bounds = line->WorldBounds(1);
+    if (bounds.IsEmpty()) continue;
+    drawn = drawn ? Rect::Between(glm::min(drawn->Min(), bounds.Min()), glm::max(drawn->Max(), bounds.Max())) : bounds;
+  }
+  // The canvas shows nothing of it beyond its edges.
+  if (drawn) drawn = drawn->Intersection(ZoomController::Instance()->GetTransform().WorldRect());
+  if (!drawn || drawn->IsEmpty()) return false;
+  // Most strokes show where they begin already, which is quick to draw alone; only the others are drawn whole.
+  const LineRenderer& first = *lines.front();
+  const Affine& toWorld = first.GetTransform().LocalToWorld();
+  const Vec2 start = toWorld * first.Points()->front();
+  const float reach = std::max(first.Width() * std::sqrt(std::abs(toWorld.Determinant())), 8.f);
+  const Rect begin = Rect::Between(start - reach, start + reach).Intersection(*drawn);
+  return (!begin.IsEmpty() && ShowOnWhiteWithin(lines, begin)) || ShowOnWhiteWithin(lines, *drawn);
 }
 
 void Discard(SceneObject& object) {
@@ -83,8 +118,13 @@ void LineDrawer::ChangeColor() {
 }
 
 bool LineDrawer::HoldsStroke() const {
-  return std::ranges::any_of(parentTransform->Children(),
-                             [](const Transform* stroke) { return ShowsOnWhite(*stroke); });
+  return std::ranges::any_of(parentTransform->Children(), [this](const Transform* part) {
+    const SceneObject& object = part->Object();
+    if (!object.ActiveSelf() || object.IsBeingDestroyed()) return false;
+    if (const StrokeShows* shows = object.Get<StrokeShows>()) return shows->onWhite;
+    // Until its end tells, the stroke under the finger counts, unless it erases.
+    return stroke.Get() == &object && piece && !piece->erases;
+  });
 }
 
 void LineDrawer::SetVisibility(bool isVisible) { parentTransform->Object().SetActive(isVisible); }
@@ -148,7 +188,10 @@ void LineDrawer::EndPiece() {
 
 void LineDrawer::DrawEnd() {
   if (!piece) DrawStartLine();
+  const bool erases = piece->erases;
   EndPiece();
+  // Decided once, from the pixels; the eraser's white never counts.
+  if (stroke) stroke->Add<StrokeShows>(!erases && PixelsShowOnWhite(*stroke));
   stroke = {};
 }
 

@@ -33,7 +33,8 @@ class LineDrawer : public Singleton<LineDrawer>, public IDrawer {
   /// The eraser draws plain white strokes.
   bool EraserActivated() const { return eraserActivated; }
   void SetEraserActivated(bool on) { eraserActivated = on; }
-  /// Whether some stroke can be told from the white page; the eraser's, and any other in white, cannot.
+  /// Whether some stroke changes a pixel of the white page, as its end read from its pixels; the eraser's never does.
+  /// The stroke under the finger counts until its end.
   bool HoldsStroke() const;
 
   void AppStart() override;

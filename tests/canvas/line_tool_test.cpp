@@ -45,6 +45,45 @@ TEST_F(LineToolTest, StrokesLieOnEachOtherAndAreUndoneNewestFirst) {
   EXPECT_FALSE(Drawer().BoolSaveNecessary());
 }
 
+TEST_F(LineToolTest, AStrokeCountsAsWorkExactlyWhenItsPixelsChangeThePageInEveryStyle) {
+  // The light greys at these opacities change the page by a level or none, depending on how the GPU rounds.
+  const Color colors[] = {kBlue, {0.9f, 0.9f, 0.9f}, {0.97f, 0.97f, 0.97f}};
+  const auto pageChanged = [&] {
+    const Bitmap shot = Shot();
+    for (int y = 400; y < 620; ++y) {
+      for (int x = 100; x < 900; ++x) {
+        if (ColorOnScreenAt(shot, {x, y}) != kWhite.ToColor32()) return true;
+      }
+    }
+    return false;
+  };
+  for (const char* style : {"ThickLine", "spray", "glow", "stripes", "hearts", "stars", "circles", "slingers"}) {
+    Lines().SetMaterial(style);
+    for (const Color color : colors) {
+      for (const float opacity : {0.f, 0.01f, 0.02f, 0.05f, 0.1f, 1.f}) {
+        for (const bool erases : {false, true}) {
+          SCOPED_TRACE(fmt::format("{} {} at {}{}", style, color.r, opacity, erases ? ", the eraser" : ""));
+          if (erases && (opacity != 1 || color != kBlue)) continue;
+          Lines().SetEraserActivated(erases);
+          Drawer().ChangeCurColor(color.WithAlpha(opacity));
+          DragOnCanvas({{200, 500}, {800, 520}});
+          const bool changed = pageChanged();
+          if (erases || opacity == 0) {
+            EXPECT_FALSE(changed);
+          } else if (color == kBlue) {
+            EXPECT_TRUE(changed);
+          }
+          EXPECT_EQ(Drawer().HoldsUsersWork(), changed);
+          EXPECT_EQ(driver->CanTouch("OK"), changed);
+          Undo();
+          EXPECT_FALSE(Drawer().HoldsUsersWork());
+        }
+      }
+    }
+  }
+  Lines().SetEraserActivated(false);
+}
+
 TEST_F(LineToolTest, EveryStyleMakesADotAndStaysWithinItsWidthAroundSharpCorners) {
   Lines().SetLineThicknessPromilOffScreenHeight(28);
   const std::vector<Vec2i> zigzag{{200, 300}, {700, 300}, {250, 400}, {700, 700}, {700, 450}, {900, 450}};

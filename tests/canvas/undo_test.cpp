@@ -96,6 +96,36 @@ TEST_F(UndoTest, AStrokeOfManyLinesIsFlattenedWhole) {
   for (const Vec2i& corner : rows) EXPECT_THAT(ColorOnScreenAt(corner), IsColor(kRed));
 }
 
+TEST_F(UndoTest, WhatIsFlattenedCountsExactlyWhenItShowsHoweverFaint) {
+  enum class Drawn { nothing, fill, stroke };
+  for (const Drawn drawn : {Drawn::nothing, Drawn::fill, Drawn::stroke}) {
+    SCOPED_TRACE(int(drawn));
+    drawn == Drawn::nothing ? Start() : Restart();
+    OpenPage(*driver, "grid");
+    // It changes the page by a few levels of each channel but blue.
+    const Color faint = kBlue.WithAlpha(0.02f);
+    if (drawn == Drawn::stroke) {
+      Tap("ToolLine");
+      Drawer().ChangeCurColor(faint);
+      DragOnCanvas({Cell(2, 5), Cell(6, 5)});
+    } else if (drawn == Drawn::fill) {
+      Fill(Cell(4, 5), faint);
+    }
+    const bool shows = drawn != Drawn::nothing;
+    ASSERT_EQ(ColorOnScreenAt(Cell(4, 5)) != kWhite.ToColor32(), shows);
+    ASSERT_EQ(Drawer().HoldsUsersWork(), shows);
+
+    // The eraser's dots on the white page are entries that show nothing.
+    Tap("ToolLine");
+    Tap("Eraser");
+    while (!ColoringCombiner::IsColoringCombined()) TapCanvas(*driver, Cell(1, 1));
+    EXPECT_EQ(LiveObjects(), 25);
+    EXPECT_EQ(ColorOnScreenAt(Cell(4, 5)) != kWhite.ToColor32(), shows);
+    EXPECT_EQ(Drawer().HoldsUsersWork(), shows);
+    EXPECT_EQ(driver->CanTouch("OK"), shows);
+  }
+}
+
 TEST_F(UndoTest, UndoingTheRecolourOfAFlattenedFillUncoversTheStrokesOnIt) {
   StartOnGrid();
   const Vec2i cells[] = {Cell(2, 5), Cell(4, 5)};

@@ -17,11 +17,6 @@ Color32 Color::ToColor32() const {
   return {byte(r), byte(g), byte(b), byte(a)};
 }
 
-bool Color::ShowsOnWhite() const {
-  const float cover = Clamp01(a);
-  return (kWhite * (1 - cover) + WithAlpha(1) * cover).ToColor32() != kWhite.ToColor32();
-}
-
 Hsv Color::ToHsv() const {
   const float high = std::max({r, g, b});
   const float range = high - std::min({r, g, b});

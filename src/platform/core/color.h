@@ -29,9 +29,6 @@ struct Color {
   /// Each component clamped, times 255, rounded.
   Color32 ToColor32() const;
   Hsv ToHsv() const;
-  /// Whether it can be told from white where it lies on white, as on a page: blended by its opacity, a component of
-  /// the pixel then differs from white in 8 bits.
-  bool ShowsOnWhite() const;
   constexpr float Grey() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -53,26 +53,6 @@ TEST(Color, SurvivesTheWayThroughHsv) {
   }
 }
 
-TEST(Color, ShowsOnWhiteOnlyWhereABlendedPixelIsNoLongerWhite) {
-  const struct {
-    Color color;
-    bool shows;
-  } cases[]{
-      {kBlack, true},
-      {kWhite, false},
-      {Color::Hex(0xd8434e).WithAlpha(0), false},
-      {kBlack.WithAlpha(1 / 510.f - 1e-5f), false},
-      {kBlack.WithAlpha(1 / 255.f), true},
-      {Color::Hex(0xd8434e).WithAlpha(0.5f), true},
-      {Color{1, 1, 0.999f}, false},
-      {Color{1, 1, 0.99f}, true},
-      {kWhite.WithAlpha(0.3f), false},
-  };
-  for (const auto& [color, shows] : cases) {
-    EXPECT_EQ(color.ShowsOnWhite(), shows) << color.r << " " << color.g << " " << color.b << " " << color.a;
-  }
-}
-
 TEST(Geometry, RoundsHalvesToEven) {
   EXPECT_EQ(RoundToInt(14.5f), 14);
   EXPECT_EQ(RoundToInt(15.5f), 16);

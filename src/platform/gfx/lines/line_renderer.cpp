@@ -112,6 +112,22 @@ void LineRenderer::Draw(Batch& batch) {
   for (const Affine& copy : copies) DrawAt(ownPlace * copy, batch);
 }
 
+Rect LineRenderer::WorldBounds(float pixelsPerUnit) const {
+  if (!mesh || mesh->Triangles().empty() || !(pixelsPerUnit > 0)) return {};
+  const Affine& ownPlace = GetTransform().LocalToWorld();
+  const auto around = [&](const Affine& toWorld) {
+    const float fringe = kFringePixels / (std::sqrt(std::abs(toWorld.Determinant())) * pixelsPerUnit);
+    return toWorld.Bounds(mesh->Bounds().Grown(fringe));
+  };
+  if (copies.empty()) return around(ownPlace);
+  Rect all = around(ownPlace * copies.front());
+  for (const Affine& copy : copies) {
+    const Rect one = around(ownPlace * copy);
+    all = Rect::Between(glm::min(all.Min(), one.Min()), glm::max(all.Max(), one.Max()));
+  }
+  return all;
+}
+
 void LineRenderer::DrawAt(const Affine& toWorld, Batch& batch) {
   const float pixelsPerUnit = std::sqrt(std::abs(toWorld.Determinant())) * batch.PixelScale();
   if (!mesh || mesh->Triangles().empty() || !(pixelsPerUnit > 0)) return;

@@ -58,6 +58,9 @@ class LineRenderer : public Renderer {
   void Rebuild();
 
   void Draw(Batch& batch) override;
+  /// The upright box in the world around all that `Draw` covers at `pixelsPerUnit`, its soft edge included. Empty
+  /// before the first `Rebuild`.
+  Rect WorldBounds(float pixelsPerUnit) const;
   bool IsSeenBy(LayerMask cullingMask) const override { return mesh && Renderer::IsSeenBy(cullingMask); }
   std::uint64_t Fingerprint() const override;
 
