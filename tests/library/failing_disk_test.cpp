@@ -308,10 +308,14 @@ TEST_P(FailingDiskRoadTest, WhicheverReadOrWriteFailsNoSoundFileIsLostAndWhatThe
       {"EIO on a rename", Fault::InputOutput, Steps::Renames},
   };
 
-  for (const auto& [faultName, fault, steps, onPathsWith] : faults) {
+  // The long run fails each step in turn. The plain run fails every third, each fault from a step of its own, so that
+  // faults of one kind share out the steps between them.
+  const int stride = IsLongRun() ? 1 : 3;
+  for (int index = 0; index < std::ssize(faults); ++index) {
+    const auto& [faultName, fault, steps, onPathsWith] = faults[index];
     const bool isRead = steps == Steps::Reads || steps == Steps::Looks || steps == Steps::Listings;
     if (road.readsOnly && !isRead) continue;
-    for (int step = 0;; ++step) {
+    for (int step = onPathsWith.empty() ? index % stride : 0;; step += stride) {
       SCOPED_TRACE(fmt::format("{} at step {}", faultName, step));
       RestoreWorks(intact, all);
       road.prepare();
